@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The one list of system packages the project needs on Debian 12: building, the desktop
+# program, the tests (including the end-to-end ones on a real X server), benchmarks and fuzzing.
+set -euo pipefail
+
+packages=(
+  g++ make cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth openbox xdotool imagemagick xclip x11-utils
+  fonts-dejavu-core
+)
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${packages[@]}" </dev/null

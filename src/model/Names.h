@@ -1,0 +1,40 @@
+#pragma once
+
+// The two forms of a coloured name.
+//
+// Internal encoding (what the editor edits): a byte 0..9 is an invisible colour mark, every
+// other byte is a character. Caret-code form (frames, scripts, clipboard): "^" followed by a
+// digit switches the colour. Positions are 1-based, as everywhere in the editor.
+
+#include <string>
+#include <string_view>
+
+namespace gq {
+
+inline constexpr bool IsMark(unsigned char b) { return b <= 9; }
+inline constexpr bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
+
+// Internal encoding -> caret-code normal form: a code only before a character whose colour differs.
+std::string ColToStr(std::string_view text);
+
+// Caret-code text (normal form or not) -> internal encoding, with marks only where colour changes.
+std::string StrToCol(std::string_view text);
+
+// The colour in force at Pos: the last mark among positions 1 .. Pos - 1, or 7.
+int GetColor(std::string_view text, int pos);
+
+// The editor's text with the four positions that must stay on the byte they address whenever
+// bytes are removed from it. SelStart == 0 means no selection.
+struct TEditState {
+  std::string EditText;
+  int CursorPos = 1;
+  int FirstChar = 1;
+  int SelStart = 0;
+  int SelEnd = 0;
+};
+
+// Removes colour marks that colour nothing, keeping every character's colour and every position
+// on the byte it addressed.
+void OptimizeColors(TEditState& state);
+
+}  // namespace gq
