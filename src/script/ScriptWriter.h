@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "model/FrameList.h"
+
+namespace gq {
+
+// Wait units (of 500 / AnimFPS ms) for a frame's delay, rounded half to even.
+int WaitCount(int delay);
+
+// The exact bytes of the config script for `frames`, ending with a frame rate of `gameFps`.
+std::string WriteScript(const TFrameList& frames, int gameFps);
+
+// Writes the script to `path`, replacing any old file atomically: a failed save leaves the old
+// file as it was. Throws TFileError with a message naming the file.
+void SaveScript(const std::string& path, const TFrameList& frames, int gameFps);
+
+// Copies `path` to `path` + ".bak", overwriting an older copy. Failure is not reported.
+void BackupScript(const std::string& path);
+
+}  // namespace gq
