@@ -1,0 +1,70 @@
+#include "ui/frames/FrameCommands.h"
+
+#include <algorithm>
+
+namespace gq {
+
+void TFrameCommands::Select(int top, int bottom) {
+  const int last = EmptyRow();
+  Sel.Anchor = std::clamp(top, 1, last);
+  Sel.Current = std::clamp(bottom, 1, last);
+}
+
+void TFrameCommands::ExtendTo(int row) { Sel.Current = std::clamp(row, 1, EmptyRow()); }
+
+void TFrameCommands::Revalidate() { Select(Sel.Anchor, Sel.Current); }
+
+int TFrameCommands::SelectedFrameCount() const {
+  if (Cfgs.Empty()) return 0;
+  const int last = Bottom() == EmptyRow() ? Bottom() - 1 : Bottom();
+  return std::max(0, last - Top() + 1);
+}
+
+bool TFrameCommands::Add(TCfg frame) {
+  const int p = Bottom();
+  Cfgs.Insert(p - 1, std::move(frame));
+  SelectRow(p + 1);
+  return true;
+}
+
+std::optional<TCfg> TFrameCommands::TakeBack() {
+  const int b = Bottom();
+  if (b == EmptyRow()) return std::nullopt;
+  TCfg frame = Cfgs[b - 1];
+  SelectRow(b);
+  GridDelete();
+  return frame;
+}
+
+bool TFrameCommands::GridCopy() {
+  if (!CanGridAction()) return false;
+  const auto first = Cfgs.Frames().begin() + FirstSelectedFrame();
+  Clip.assign(first, first + SelectedFrameCount());
+  return false;
+}
+
+bool TFrameCommands::GridCut() {
+  if (!CanGridAction()) return false;
+  GridCopy();
+  return GridDelete();
+}
+
+bool TFrameCommands::GridDelete() {
+  if (!CanGridAction()) return false;
+  const int top = Top();
+  Cfgs.Remove(FirstSelectedFrame(), SelectedFrameCount());
+  SelectRow(top);
+  return true;
+}
+
+bool TFrameCommands::GridPaste() {
+  if (Clip.empty()) return false;
+  // Pasting over a range replaces it; over one row it inserts before that row.
+  if (Top() != Bottom()) GridDelete();
+  const int p = Top();
+  Cfgs.InsertFrames(p - 1, Clip);
+  SelectRow(p + static_cast<int>(Clip.size()));
+  return true;
+}
+
+}  // namespace gq

@@ -1,0 +1,68 @@
+#pragma once
+
+// The frame grid's rules without the widget: its rows, its selection, and every command that
+// changes the frames through it. Rows are the grid's: 0 the header, 1 .. CfgCount the frames
+// (row r shows frame r - 1), CfgCount + 1 the empty row where Add and Paste append.
+
+#include <optional>
+#include <vector>
+
+#include "model/FrameList.h"
+
+namespace gq {
+
+// A range of whole rows. Anchor is where a Shift extension starts, Current the end that moves.
+struct TGridSelection {
+  int Anchor = 1;
+  int Current = 1;
+
+  int Top() const { return Anchor < Current ? Anchor : Current; }
+  int Bottom() const { return Anchor < Current ? Current : Anchor; }
+};
+
+class TFrameCommands {
+public:
+  explicit TFrameCommands(TFrameList& cfgs) : Cfgs(cfgs) {}
+
+  const TFrameList& Frames() const { return Cfgs; }
+  int RowCount() const { return Cfgs.CfgCount() + 2; }
+  int EmptyRow() const { return Cfgs.CfgCount() + 1; }
+
+  const TGridSelection& Selection() const { return Sel; }
+  int Top() const { return Sel.Top(); }
+  int Bottom() const { return Sel.Bottom(); }
+  // Selects rows top .. bottom, brought within 1 .. the empty row (row 0 is never selected).
+  void Select(int top, int bottom);
+  void SelectRow(int row) { Select(row, row); }
+  // Moves the moving end of the range, keeping the anchor (Shift with arrows or a click).
+  void ExtendTo(int row);
+  // Ctrl+A: every frame and the empty row.
+  void SelectAll() { Select(1, EmptyRow()); }
+  // Brings the selection back within the rows after the list changed behind the grid's back.
+  void Revalidate();
+
+  // The frame rows of the selection: rows Top .. Bottom less the empty row.
+  int FirstSelectedFrame() const { return Top() - 1; }
+  int SelectedFrameCount() const;
+  // True exactly when the selection holds a frame.
+  bool CanGridAction() const { return SelectedFrameCount() > 0; }
+
+  const std::vector<TCfg>& GridClip() const { return Clip; }
+
+  // Each returns true when it changed the frame list.
+  bool Add(TCfg frame);
+  // Removes the bottom row's frame and returns it, selecting the row where it stood; nothing when
+  // the bottom row is the empty row.
+  std::optional<TCfg> TakeBack();
+  bool GridCopy();
+  bool GridCut();
+  bool GridDelete();
+  bool GridPaste();
+
+private:
+  TFrameList& Cfgs;
+  TGridSelection Sel;
+  std::vector<TCfg> Clip;
+};
+
+}  // namespace gq
