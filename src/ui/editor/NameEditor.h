@@ -1,0 +1,154 @@
+#pragma once
+
+// The name editor's behaviour: a one-line editor of a name in internal encoding (colour marks are
+// invisible bytes) with its caret, selection, view scrolling, keys, mouse selection, clipboard
+// text, undo ring and colour panels. Plain C++; the view turns events into these calls and paints
+// the layout it computes.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/Constants.h"
+#include "model/Names.h"
+#include "ui/editor/EditorHost.h"
+
+namespace gq {
+
+// Virtual-key codes of the keys the editor knows.
+enum TKey : int {
+  VK_BACK = 8,
+  VK_RETURN = 13,
+  VK_SHIFT = 16,
+  VK_CONTROL = 17,
+  VK_END = 35,
+  VK_HOME = 36,
+  VK_LEFT = 37,
+  VK_UP = 38,
+  VK_RIGHT = 39,
+  VK_DOWN = 40,
+  VK_INSERT = 45,
+  VK_DELETE = 46,
+  VK_0 = 48,
+  VK_9 = 57,
+  VK_OTHER = 0xFF,
+};
+
+struct TShiftState {
+  bool Shift = false;
+  bool Ctrl = false;
+  bool ExactlyShift() const { return Shift && !Ctrl; }
+  bool ExactlyCtrl() const { return Ctrl && !Shift; }
+};
+
+struct TUndo {
+  int FirstChar = 1;
+  int CursorPos = 1;
+  std::string Text;
+};
+
+inline constexpr int UndoSlots = 50;
+
+// One character as the view draws it.
+struct TDrawnChar {
+  int Pos;             // 1-based byte position in EditText
+  unsigned char Byte;  // the character
+  int X;               // left edge in the view
+  int Color;           // colour code 0..9
+  bool Selected;
+};
+
+struct TEditLayout {
+  std::vector<TDrawnChar> Chars;
+  int FillX = TextMargin;  // background fill from here to the right edge
+};
+
+class TNameEditor {
+ public:
+  TNameEditor(IEditorHost& host, const IGlyphWidths& widths) : Host(host), Widths(widths) {}
+
+  // EditText, CursorPos, FirstChar, SelStart, SelEnd.
+  TEditState S;
+  bool CursorOn = false;
+  TShiftState ShiftState;
+  bool ScrollTowardStart = false;
+  int ActivePanel = 0;
+  bool PanelSync = false;
+  std::string ClipText;
+  std::string EditClip;
+  std::array<TUndo, UndoSlots> Undos;
+  int UndoTop = 0;
+  int UndoBottom = 0;
+
+  const std::string& EditText() const { return S.EditText; }
+  bool HasSelection() const { return S.SelStart != S.SelEnd; }
+  bool CanUndo() const { return UndoTop != UndoBottom; }
+
+  // View.
+  int LengthEdit(int from) const;
+  void ScrollRight();
+  void ScrollBack();
+  void ScrollToEnd();
+  TEditLayout Layout() const;
+  int CaretX() const;
+  int CaretColor() const;
+  void UpdateCursor();
+  void BlinkTick();
+
+  // Keyboard. Each returns true when the key or character is consumed (not passed on).
+  bool KeyDown(int key);
+  bool KeyUp(int key);
+  bool Char(unsigned char code);
+  // Alt+Backspace.
+  void SysKeyDown(int key);
+
+  // Mouse on the view; x relative to it.
+  void MouseDown(int x, bool forDrag = false);
+  void MouseMove(int x, bool onlyLeftButton);
+  void MouseUp();
+  void SelectTimerTick();
+
+  // Clipboard and undo.
+  void Copy();
+  void Cut();
+  void Paste();
+  void DeleteCommand();
+  void GetClip();
+  void EditDelete();
+  void AddUndo(const std::string& text);
+  void DoUndo();
+
+  // Colour panels.
+  void PanelColorClick(int code);
+  void UpdatePanels();
+
+  // Seams for the rest of the window.
+  // A frame taken back into the editor: its caret-code name, all of it selected.
+  void LoadName(const std::string& caretName);
+  // After Add: select everything, as Ctrl+A does, when the editor is the active control.
+  void SelectAllAfterAdd();
+  // File > New empties the editor; the undo ring survives.
+  void Clear();
+
+ private:
+  int ByteAt(int pos) const;
+  bool IsCharAt(int pos) const;
+  int Length() const { return static_cast<int>(S.EditText.size()); }
+  std::string CharsBetween(int from, int to) const;
+  void ClearSelection() { S.SelStart = S.SelEnd = 0; }
+  void SkipMarks(int& boundary, bool leftwards);
+  void PushUndo(TUndo snapshot);
+
+  void Left();
+  void Right();
+  void Home();
+  void End();
+  void Backspace();
+  void Delete();
+  void Type(unsigned char c);
+
+  IEditorHost& Host;
+  const IGlyphWidths& Widths;
+};
+
+}  // namespace gq
