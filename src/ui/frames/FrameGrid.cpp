@@ -1,0 +1,340 @@
+#include "ui/frames/FrameGrid.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "model/Constants.h"
+#include "render/DrawName.h"
+#include "render/NameFont.h"
+
+namespace gq {
+
+namespace {
+
+constexpr int Pitch = TFrameGrid::RowHeight + TFrameGrid::LineWidth;
+
+Qt::KeyboardModifiers KeyModifiers(const QKeyEvent* e) {
+  return e->modifiers() &
+         (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+bool IsOwnShortcut(const QKeyEvent* e) {
+  const auto mods = KeyModifiers(e);
+  switch (e->key()) {
+    case Qt::Key_X:
+    case Qt::Key_C:
+    case Qt::Key_V:
+    case Qt::Key_A:
+      return mods == Qt::ControlModifier;
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TFrameGrid::TFrameGrid(TFrameList& cfgs, QWidget* parent)
+    : QAbstractScrollArea(parent), FCmd(cfgs) {
+  setFocusPolicy(Qt::StrongFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  verticalScrollBar()->setSingleStep(1);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
+          qOverload<>(&QWidget::update));
+  viewport()->setAutoFillBackground(false);
+  // The Name and Delay columns use an Arial-like face for anything not drawn by DrawName.
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(13);
+  font.setBold(true);
+  setFont(font);
+
+  popGrid = new QMenu(this);
+  mniCut = popGrid->addAction(QStringLiteral("Cut"));
+  mniCopy = popGrid->addAction(QStringLiteral("Copy"));
+  mniPaste = popGrid->addAction(QStringLiteral("Paste"));
+  mniDelete = popGrid->addAction(QStringLiteral("Delete"));
+  popGrid->addSeparator();
+  mniDelay = popGrid->addAction(QStringLiteral("Modify delay..."));
+  mniDuration = popGrid->addAction(QStringLiteral("New duration..."));
+  // Shown in the menu; the grid handles the keys itself so that they work with the menu closed.
+  mniCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  mniCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  mniPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  mniDelete->setShortcut(QKeySequence(Qt::Key_Delete));
+  for (QAction* a : popGrid->actions()) {
+    a->setShortcutContext(Qt::WidgetShortcut);
+    a->setEnabled(false);
+  }
+  connect(mniCut, &QAction::triggered, this, &TFrameGrid::GridCut);
+  connect(mniCopy, &QAction::triggered, this, &TFrameGrid::GridCopy);
+  connect(mniPaste, &QAction::triggered, this, &TFrameGrid::GridPaste);
+  connect(mniDelete, &QAction::triggered, this, &TFrameGrid::GridDelete);
+  UpdateScrollRange();
+}
+
+void TFrameGrid::popGridPopup() {
+  const bool can = FCmd.CanGridAction();
+  mniCut->setEnabled(can);
+  mniCopy->setEnabled(can);
+  mniPaste->setEnabled(!FCmd.GridClip().empty());
+  mniDelete->setEnabled(can);
+  mniDelay->setEnabled(can);
+  mniDuration->setEnabled(can);
+}
+
+void TFrameGrid::ListChanged() {
+  UpdateScrollRange();
+  viewport()->update();
+  emit FramesChanged();
+}
+
+void TFrameGrid::Add(TCfg frame) {
+  FCmd.Add(std::move(frame));
+  ListChanged();
+}
+
+std::optional<TCfg> TFrameGrid::TakeBack() {
+  auto frame = FCmd.TakeBack();
+  if (frame) ListChanged();
+  return frame;
+}
+
+void TFrameGrid::GridCopy() { FCmd.GridCopy(); }
+
+void TFrameGrid::GridCut() {
+  if (FCmd.GridCut()) ListChanged();
+}
+
+void TFrameGrid::GridPaste() {
+  if (FCmd.GridPaste()) ListChanged();
+}
+
+void TFrameGrid::GridDelete() {
+  if (FCmd.GridDelete()) ListChanged();
+}
+
+void TFrameGrid::SelectAll() {
+  FCmd.SelectAll();
+  viewport()->update();
+}
+
+void TFrameGrid::SelectRows(int top, int bottom) {
+  FCmd.Select(top, bottom);
+  viewport()->update();
+}
+
+void TFrameGrid::FramesReset() {
+  FCmd.Revalidate();
+  UpdateScrollRange();
+  viewport()->update();
+}
+
+int TFrameGrid::VisibleRowCount() const {
+  return std::max(1, (viewport()->height() - Pitch) / Pitch);
+}
+
+int TFrameGrid::TopRow() const { return verticalScrollBar()->value() + 1; }
+
+int TFrameGrid::RowAt(int y) const {
+  if (y < 0) return -1;
+  if (y < Pitch) return 0;
+  const int row = TopRow() + (y - Pitch) / Pitch;
+  return row < FCmd.RowCount() ? row : -1;
+}
+
+QRect TFrameGrid::CellRect(int col, int row) const {
+  const int y = row == 0 ? 0 : (row - TopRow() + 1) * Pitch;
+  const int nameWidth = std::max(0, viewport()->width() - DelayColWidth - LineWidth);
+  if (col == 0) return QRect(0, y, nameWidth, RowHeight);
+  return QRect(nameWidth + LineWidth, y, DelayColWidth, RowHeight);
+}
+
+void TFrameGrid::UpdateScrollRange() {
+  QScrollBar* bar = verticalScrollBar();
+  const int scrollable = FCmd.RowCount() - 1;  // every row below the header
+  bar->setRange(0, std::max(0, scrollable - VisibleRowCount()));
+  bar->setPageStep(VisibleRowCount());
+}
+
+void TFrameGrid::EnsureVisible(int row) {
+  const int top = TopRow();
+  const int visible = VisibleRowCount();
+  if (row < top) verticalScrollBar()->setValue(row - 1);
+  else if (row >= top + visible) verticalScrollBar()->setValue(row - visible);
+}
+
+void TFrameGrid::MoveTo(int row, bool extend) {
+  row = std::clamp(row, 1, FCmd.EmptyRow());
+  if (extend) FCmd.ExtendTo(row);
+  else FCmd.SelectRow(row);
+  EnsureVisible(row);
+  viewport()->update();
+}
+
+void TFrameGrid::TriggerByShortcut(QAction* action) {
+  popGridPopup();
+  if (action->isEnabled()) action->trigger();
+}
+
+void TFrameGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rect) {
+  QFont font = NameFont();
+  if (row == 0) {
+    font.setBold(false);
+    painter.setFont(font);
+    painter.fillRect(rect, palette().color(QPalette::Button));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setClipRect(rect);
+    painter.drawText(rect.left() + 2, rect.top() + 1 + TGlyphWidths::For(font).Ascent(),
+                     col == 0 ? QStringLiteral("Name") : QStringLiteral("Delay"));
+    painter.setClipping(false);
+    return;
+  }
+  painter.setFont(font);
+  const bool selected = row >= FCmd.Top() && row <= FCmd.Bottom();
+  const TColor back = !selected ? BackColor : hasFocus() ? SelectColor : SelectColorInactive;
+  painter.fillRect(rect, ToQColor(back));
+  if (row > FCmd.Frames().CfgCount()) return;
+  const TCfg& frame = FCmd.Frames()[row - 1];
+  painter.setClipRect(rect);
+  if (col == 0) {
+    painter.setBackground(ToQColor(back));
+    DrawName(painter, rect, frame.Name);
+  } else {
+    painter.setPen(Qt::white);
+    painter.drawText(rect.left() + 4, rect.top() + 2 + TGlyphWidths::For(font).Ascent(),
+                     QString::number(frame.Delay));
+  }
+  painter.setClipping(false);
+}
+
+void TFrameGrid::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  const QRect area = viewport()->rect();
+  painter.fillRect(area, ToQColor(BackColor));
+  const QColor line = palette().color(QPalette::Mid);
+  auto paintRow = [&](int row) {
+    const QRect name = CellRect(0, row);
+    const QRect delay = CellRect(1, row);
+    PaintCell(painter, 0, row, name);
+    PaintCell(painter, 1, row, delay);
+    painter.fillRect(QRect(name.right() + 1, name.top(), LineWidth, Pitch), line);
+    painter.fillRect(QRect(delay.right() + 1, name.top(), LineWidth, Pitch), line);
+    painter.fillRect(QRect(0, name.bottom() + 1, area.width(), LineWidth), line);
+  };
+  paintRow(0);
+  // Only the rows in view, the last one perhaps in part.
+  const int last = std::min(FCmd.RowCount() - 1, TopRow() + VisibleRowCount());
+  for (int row = TopRow(); row <= last; ++row) paintRow(row);
+}
+
+void TFrameGrid::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  UpdateScrollRange();
+}
+
+void TFrameGrid::keyPressEvent(QKeyEvent* e) {
+  const auto mods = KeyModifiers(e);
+  const bool shift = mods & Qt::ShiftModifier;
+  const int current = FCmd.Selection().Current;
+  switch (e->key()) {
+    case Qt::Key_X:
+    case Qt::Key_C:
+    case Qt::Key_V:
+      if (mods == Qt::ControlModifier) {
+        TriggerByShortcut(e->key() == Qt::Key_X   ? mniCut
+                          : e->key() == Qt::Key_C ? mniCopy
+                                                  : mniPaste);
+        return;
+      }
+      break;
+    case Qt::Key_Delete:
+      if (mods == Qt::NoModifier) TriggerByShortcut(mniDelete);
+      else GridDelete();
+      return;
+    case Qt::Key_A:
+      if (mods == Qt::ControlModifier) {
+        SelectAll();
+        return;
+      }
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit TakeBackRequested();
+      return;
+    case Qt::Key_Up:
+      MoveTo(current - 1, shift);
+      return;
+    case Qt::Key_Down:
+      MoveTo(current + 1, shift);
+      return;
+    case Qt::Key_PageUp:
+      MoveTo(current - VisibleRowCount(), shift);
+      return;
+    case Qt::Key_PageDown:
+      MoveTo(current + VisibleRowCount(), shift);
+      return;
+    case Qt::Key_Home:
+      MoveTo(1, shift);
+      return;
+    case Qt::Key_End:
+      MoveTo(FCmd.EmptyRow(), shift);
+      return;
+    default:
+      break;
+  }
+  QAbstractScrollArea::keyPressEvent(e);
+}
+
+bool TFrameGrid::event(QEvent* event) {
+  // The grid's own keys win over window shortcuts while it has the focus.
+  if (event->type() == QEvent::ShortcutOverride && IsOwnShortcut(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QAbstractScrollArea::event(event);
+}
+
+void TFrameGrid::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  const int row = RowAt(e->position().toPoint().y());
+  if (row >= 1) MoveTo(row, e->modifiers() & Qt::ShiftModifier);
+}
+
+void TFrameGrid::mouseMoveEvent(QMouseEvent* e) {
+  if (!(e->buttons() & Qt::LeftButton)) return;
+  const int y = e->position().toPoint().y();
+  int row = RowAt(y);
+  if (y < Pitch) row = TopRow() - 1;  // dragging over the header scrolls up
+  else if (row < 0) row = std::min(FCmd.EmptyRow(), TopRow() + VisibleRowCount());
+  MoveTo(row, true);
+}
+
+void TFrameGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) emit TakeBackRequested();
+}
+
+void TFrameGrid::contextMenuEvent(QContextMenuEvent* e) {
+  setFocus(Qt::PopupFocusReason);
+  popGridPopup();
+  popGrid->exec(e->globalPos());
+}
+
+void TFrameGrid::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void TFrameGrid::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+}
+
+}  // namespace gq

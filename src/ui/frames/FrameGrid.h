@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <optional>
+
+#include "ui/frames/FrameCommands.h"
+
+class QAction;
+class QMenu;
+
+namespace gq {
+
+// The frame grid: a header row, one row per frame (its coloured name and its delay) and the empty
+// row, with whole-row range selection. It holds no frame data; it paints the visible rows of the
+// frame list, so a million frames cost nothing until they are shown. Selections made by commands
+// never scroll it; keyboard and mouse navigation do.
+class TFrameGrid : public QAbstractScrollArea {
+  Q_OBJECT
+
+public:
+  static constexpr int RowHeight = 18;
+  static constexpr int LineWidth = 1;
+  static constexpr int DelayColWidth = 50;
+
+  explicit TFrameGrid(TFrameList& cfgs, QWidget* parent = nullptr);
+
+  TFrameCommands& Commands() { return FCmd; }
+  const TFrameCommands& Commands() const { return FCmd; }
+
+  // The popup menu popGrid and its items; the owner connects Modify delay and New duration.
+  QMenu* popGrid = nullptr;
+  QAction* mniCut = nullptr;
+  QAction* mniCopy = nullptr;
+  QAction* mniPaste = nullptr;
+  QAction* mniDelete = nullptr;
+  QAction* mniDelay = nullptr;
+  QAction* mniDuration = nullptr;
+
+  // Sets the items' enabled states, as when the menu opens.
+  void popGridPopup();
+
+  // Frame commands on the selection; the ones that change the list emit FramesChanged.
+  void Add(TCfg frame);
+  std::optional<TCfg> TakeBack();
+  void GridCopy();
+  void GridCut();
+  void GridPaste();
+  void GridDelete();
+  void SelectAll();
+  void SelectRows(int top, int bottom);
+  // After the frame list was replaced or edited elsewhere (New, Load, the delay dialogs).
+  void FramesReset();
+
+  // The first grid row shown below the header, and the grid row at a viewport position (-1 when
+  // none: below the last row; 0 for the header).
+  int TopRow() const;
+  int RowAt(int y) const;
+  QRect CellRect(int col, int row) const;
+  int VisibleRowCount() const;
+
+signals:
+  void FramesChanged();
+  // Enter, or a double click: take the bottom frame back into the editor.
+  void TakeBackRequested();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
+
+private:
+  void UpdateScrollRange();
+  void ListChanged();
+  void EnsureVisible(int row);
+  void MoveTo(int row, bool extend);
+  // Runs a menu item's command from its shortcut: the states are set first, a disabled item does
+  // nothing, and the key is consumed either way.
+  void TriggerByShortcut(QAction* action);
+  void PaintCell(QPainter& painter, int col, int row, const QRect& rect);
+
+  TFrameCommands FCmd;
+};
+
+}  // namespace gq

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "model/Constants.h"
+#include "render/NameFont.h"
+#include "ui/frames/FrameGrid.h"
+
+using namespace gq;
+
+namespace {
+
+// The grid at its window size beside a second control to take the focus away.
+struct GridWindow {
+  TFrameList Cfgs;
+  QWidget Window;
+  TFrameGrid* Grid;
+  QLineEdit* Other = new QLineEdit(&Window);
+
+  explicit GridWindow(int frames = 3) {
+    for (int i = 0; i < frames; ++i) Cfgs.Append({40, i % 2 ? "^1Red" : "^2Green"});
+    Grid = new TFrameGrid(Cfgs, &Window);
+    auto* layout = new QVBoxLayout(&Window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Other);
+    layout->addWidget(Grid);
+    Grid->setFixedSize(412, 252);
+    Grid->FramesReset();
+    Window.show();
+    Window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Grid->setFocus(Qt::TabFocusReason);
+  }
+
+  QImage Shot() { return Grid->viewport()->grab().toImage(); }
+  QColor At(int col, int row, int dx = 1, int dy = 1) {
+    const QRect r = Grid->CellRect(col, row);
+    return Shot().pixelColor(r.right() - dx, r.bottom() - dy);
+  }
+  std::pair<int, int> Sel() const { return {Grid->Commands().Top(), Grid->Commands().Bottom()}; }
+  void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(Grid, static_cast<Qt::Key>(key), mods);
+  }
+  void Click(int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::mouseClick(Grid->viewport(), Qt::LeftButton, mods, Grid->CellRect(0, row).center());
+  }
+};
+
+}  // namespace
+
+TEST(FrameGrid, CellColoursFollowTheSelectionAndTheFocus) {
+  GridWindow w;
+  w.Grid->SelectRows(2, 4);  // two frames and the empty row
+  EXPECT_EQ(w.At(1, 1), ToQColor(BackColor));
+  EXPECT_EQ(w.At(0, 2), ToQColor(SelectColor));
+  EXPECT_EQ(w.At(1, 3), ToQColor(SelectColor));
+  EXPECT_EQ(w.At(0, 4), ToQColor(SelectColor));  // the empty row, selected
+  EXPECT_EQ(w.At(0, 0), w.Grid->palette().color(QPalette::Button));
+  w.Other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w.At(0, 2), ToQColor(SelectColorInactive));
+  w.Grid->SelectRows(1, 1);
+  EXPECT_EQ(w.At(0, 4), ToQColor(BackColor));
+}
+
+TEST(FrameGrid, PaintsNamesInTheirColoursAndDelaysInWhite) {
+  GridWindow w;
+  const QImage shot = w.Shot();
+  auto has = [&](QRect r, QColor c) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (shot.pixelColor(x, y) == c) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(w.Grid->CellRect(0, 1), ToQColor(GameColors[2])));
+  EXPECT_TRUE(has(w.Grid->CellRect(0, 2), ToQColor(GameColors[1])));
+  EXPECT_TRUE(has(w.Grid->CellRect(1, 2), Qt::white));
+  EXPECT_FALSE(has(w.Grid->CellRect(0, 4), Qt::white));  // the empty row never shows text
+}
+
+TEST(FrameGrid, KeysOfTheGrid) {
+  GridWindow w;
+  QSignalSpy takeBack(w.Grid, &TFrameGrid::TakeBackRequested);
+  w.Key(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.Sel(), std::pair(1, 1));
+  w.Key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(w.Sel(), std::pair(1, 4));
+  w.Key(Qt::Key_Return);
+  EXPECT_EQ(takeBack.count(), 1);
+  w.Key(Qt::Key_Down);  // moves the moving end alone
+  EXPECT_EQ(w.Sel(), std::pair(4, 4));
+  w.Key(Qt::Key_Up, Qt::ShiftModifier);
+  w.Key(Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_EQ(w.Sel(), std::pair(2, 4));
+  w.Key(Qt::Key_Home);
+  EXPECT_EQ(w.Sel(), std::pair(1, 1));
+}
+
+TEST(FrameGrid, ClipboardShortcutsWorkWithTheMenuNeverOpened) {
+  GridWindow w;
+  QSignalSpy changed(w.Grid, &TFrameGrid::FramesChanged);
+  w.Key(Qt::Key_V, Qt::ControlModifier);  // nothing copied yet: consumed, nothing happens
+  EXPECT_EQ(w.Cfgs.CfgCount(), 3);
+  w.Grid->SelectRows(1, 1);
+  w.Key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(w.Cfgs.CfgCount(), 2);
+  w.Grid->SelectRows(3, 3);
+  w.Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.Cfgs[2].Name, "^2Green");
+  w.Key(Qt::Key_C, Qt::ControlModifier);  // the empty row: nothing to copy, the clip stays
+  EXPECT_EQ(w.Grid->Commands().GridClip().size(), 1u);
+  w.Key(Qt::Key_A, Qt::ControlModifier);
+  w.Key(Qt::Key_Delete);
+  EXPECT_EQ(w.Cfgs.CfgCount(), 0);
+  EXPECT_EQ(w.Sel(), std::pair(1, 1));
+  EXPECT_EQ(changed.count(), 3);
+}
+
+TEST(FrameGrid, PopupItemStates) {
+  GridWindow w;
+  QAction* frameItems[] = {w.Grid->mniCut, w.Grid->mniCopy, w.Grid->mniDelete,
+                           w.Grid->mniDelay, w.Grid->mniDuration};
+  for (QAction* a : frameItems) EXPECT_FALSE(a->isEnabled());  // all start disabled
+  w.Grid->SelectRows(4, 4);
+  w.Grid->popGridPopup();
+  for (QAction* a : frameItems) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  EXPECT_FALSE(w.Grid->mniPaste->isEnabled());
+  w.Grid->SelectRows(3, 4);
+  w.Grid->popGridPopup();
+  for (QAction* a : frameItems) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  w.Grid->GridCopy();
+  w.Grid->popGridPopup();
+  EXPECT_TRUE(w.Grid->mniPaste->isEnabled());
+}
+
+TEST(FrameGrid, MouseSelectsRowsButNotTheHeader) {
+  GridWindow w;
+  w.Click(2);
+  EXPECT_EQ(w.Sel(), std::pair(2, 2));
+  w.Click(4, Qt::ShiftModifier);
+  EXPECT_EQ(w.Sel(), std::pair(2, 4));
+  w.Click(0);
+  EXPECT_EQ(w.Sel(), std::pair(2, 4));
+  QSignalSpy takeBack(w.Grid, &TFrameGrid::TakeBackRequested);
+  QTest::mouseDClick(w.Grid->viewport(), Qt::LeftButton, {}, w.Grid->CellRect(0, 1).center());
+  EXPECT_EQ(takeBack.count(), 1);
+}
+
+TEST(FrameGrid, CommandsDoNotScrollNavigationDoes) {
+  GridWindow w(1000);
+  QScrollBar* bar = w.Grid->verticalScrollBar();
+  w.Grid->SelectRows(900, 900);
+  w.Grid->Add({40, "x"});
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(w.Sel(), std::pair(901, 901));
+  w.Key(Qt::Key_Down);
+  EXPECT_EQ(w.Sel(), std::pair(902, 902));
+  EXPECT_EQ(w.Grid->TopRow() + w.Grid->VisibleRowCount() - 1, 902);
+  w.Key(Qt::Key_End);
+  EXPECT_EQ(w.Sel(), std::pair(1002, 1002));
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_EQ(w.Grid->RowAt(w.Grid->CellRect(0, 1002).center().y()), 1002);
+}
