@@ -5,10 +5,14 @@
 
 namespace gq {
 
-// An operation on a file that cannot go on. The message is the one shown to the user, naming the
-// file; the command that started the operation catches it and shows the error box.
+// An operation on a file that cannot go on. The message is the one shown to the user, always of
+// the form
+//     Cannot <open|read|write> "<path>": <the system's message for the failure>
+// for example `Cannot open "/home/p/anim.cfg": No such file or directory`. It names the file the
+// user chose, never a temporary one. The command that started the operation catches it and shows
+// the error box (which adds the full stop).
 class TFileError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 

@@ -17,6 +17,7 @@ struct TUnknownCommand {
 struct TReadOptions {
   int MinDelay = ComputeMinDelay(30);
   // Asked at the first unknown command only: true skips it and all later ones, false gives up.
+  // Without a callback, unknown commands are skipped.
   std::function<bool(const TUnknownCommand&)> AskIgnoreUnknown;
   // Told of every unknown command that is skipped.
   std::function<void(const TUnknownCommand&)> OnSkipped;
@@ -33,13 +34,26 @@ TReadResult ReadScript(std::string_view bytes, const TReadOptions& options);
 
 // A read that failed part way: the message names the file; Frames holds what was read.
 class TScriptReadError : public TFileError {
-public:
+ public:
   TScriptReadError(const std::string& message, TFrameList frames)
       : TFileError(message), Frames(std::move(frames)) {}
   TFrameList Frames;
 };
 
 // Reads the script file at `path`. Throws TScriptReadError when it cannot be opened or read.
+//
+// A file that cannot be opened gives no frames. When reading fails part way, the lines before
+// the failure are read as usual (unknown commands are asked about as they come) and the error
+// carries their frames, with the last delay as read (not raised to MinDelay); if the user gave up
+// at an unknown command before the failure, the result is returned and nothing is thrown.
 TReadResult LoadScript(const std::string& path, const TReadOptions& options);
+
+// What LoadScript does with `bytes`, the part of a file read before a failure described by
+// `message`: always throws TScriptReadError, unless the user gives up first.
+TReadResult ReadScriptBeforeError(std::string_view bytes, const std::string& message,
+                                  const TReadOptions& options);
+
+// A name token brought to normal form: ColToStr(StrToCol(text)) in one pass.
+std::string NormalizeName(std::string_view text);
 
 }  // namespace gq

@@ -10,6 +10,10 @@ namespace gq {
 int WaitCount(int delay);
 
 // The exact bytes of the config script for `frames`, ending with a frame rate of `gameFps`.
+//
+// A name is written between double quotes; the game's console has no escape inside them, so the
+// bytes that would end the argument or the command line there (double quote, CR, LF) are left
+// out of the written name. The frames themselves are not changed.
 std::string WriteScript(const TFrameList& frames, int gameFps);
 
 // Writes the script to `path`, replacing any old file atomically: a failed save leaves the old

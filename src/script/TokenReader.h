@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace gq {
+
+// Cuts a script's bytes into lines and tokens the way Load reads them.
+//
+// Lines end at CR LF, a lone CR or a lone LF. Tokens are separated by spaces and semicolons; a
+// token that starts with a double quote runs to the next double quote or the end of the line;
+// "//" where a token would start comments out the rest of the line. Tokens never span lines.
+// Every step moves forward through the bytes, so reading is linear in their size whatever the
+// line lengths.
+class TTokenReader {
+ public:
+  // `bytes` must outlive the reader; tokens are views into it. With `truncated`, the bytes are
+  // the part of a file read before an error: asking for a line past them throws TReadStop.
+  explicit TTokenReader(std::string_view bytes, bool truncated = false);
+
+  struct TReadStop {};
+
+  // The next token; empty at the end of the file, and for an empty pair of quotes.
+  std::string_view ReadToken();
+
+  // Drops the rest of an unknown command from the current line: through the next semicolon
+  // outside double quotes, or to the end of the line (also at "//" outside quotes).
+  void SkipCommand();
+
+  // The line the last token came from, counted from 1.
+  int LineNumber() const { return LineNo; }
+
+ private:
+  bool AtEnd() const { return !Truncated && Next >= Bytes.size(); }
+  void ReadLine();
+
+  std::string_view Bytes;
+  std::size_t Next = 0;   // where the next line starts
+  std::string_view Line;  // what is left of the current line
+  int LineNo = 0;
+  bool Truncated;
+};
+
+}  // namespace gq
