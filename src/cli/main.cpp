@@ -1,0 +1,202 @@
+// glimmerquill-cli: reads config scripts as the program's Load does, for checking them and
+// rewriting them in bulk.
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Constants.h"
+#include "script/ScriptReader.h"
+#include "script/ScriptWriter.h"
+
+namespace gq {
+namespace {
+
+constexpr const char* Program = "glimmerquill-cli";
+
+// Exit statuses.
+constexpr int ExitOk = 0;
+constexpr int ExitFileError = 1;
+constexpr int ExitUsage = 2;
+constexpr int ExitUnknownCommand = 3;
+
+constexpr const char* Usage =
+    "Usage: glimmerquill-cli check FILE [--strict]\n"
+    "       glimmerquill-cli normalize IN OUT [--game-fps N] [--strict]\n"
+    "       glimmerquill-cli --help\n";
+
+constexpr const char* Help =
+    "Reads config scripts of animated names as Glimmerquill's File > Load does.\n"
+    "\n"
+    "  check FILE       Prints one line per frame: the delay in ms, a tab, the name.\n"
+    "                   Reports each skipped unknown command on standard error as\n"
+    "                   FILE:LINE: unknown command \"TOKEN\" skipped\n"
+    "                   and ends with a line \"N frames, T ms\".\n"
+    "  normalize IN OUT Reads IN as check does and writes its frames to OUT exactly as\n"
+    "                   Glimmerquill saves them. OUT is replaced only once it is written\n"
+    "                   whole; IN and OUT may be the same file.\n"
+    "\n"
+    "Options:\n"
+    "  --strict         Stop at the first unknown command instead of skipping it.\n"
+    "  --game-fps N     (normalize) The frame rate the script restores at its end,\n"
+    "                   a whole number from 0 to 1000; 125 unless given.\n"
+    "  --help           Show this help.\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 usage error,\n"
+    "3 an unknown command met with --strict.\n";
+
+constexpr int MaxGameFPS = 1000;
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n%sTry '%s --help'.\n", Program, message.c_str(), Usage, Program);
+  return ExitUsage;
+}
+
+struct TArgs {
+  std::string Command;
+  std::vector<std::string> Files;
+  bool Strict = false;
+  bool Help = false;
+  int GameFps = DefaultGameFPS;
+  bool GameFpsGiven = false;
+};
+
+std::optional<int> ParseGameFps(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || ptr != end || value < 0 || value > MaxGameFPS)
+    return std::nullopt;
+  return value;
+}
+
+// Parses the arguments; returns an exit status when they are a usage error.
+std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      if (args.Command.empty() && !args.Help)
+        args.Command = arg;
+      else
+        args.Files.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--help" || arg == "-h") {
+      args.Help = true;
+    } else if (arg == "--strict") {
+      args.Strict = true;
+    } else if (arg == "--game-fps" || arg.starts_with("--game-fps=")) {
+      std::string_view value;
+      if (arg.size() > 10) {
+        value = arg.substr(11);
+      } else if (i + 1 < argc) {
+        value = argv[++i];
+      } else {
+        return UsageError("--game-fps needs a value");
+      }
+      const auto fps = ParseGameFps(value);
+      if (!fps)
+        return UsageError("--game-fps must be a whole number from 0 to 1000, not \"" +
+                          std::string(value) + "\"");
+      args.GameFps = *fps;
+      args.GameFpsGiven = true;
+    } else {
+      return UsageError("unknown option \"" + std::string(arg) + "\"");
+    }
+  }
+  return std::nullopt;
+}
+
+// Reads `path` as Load does, answering the unknown-command question Yes (or No with `strict`)
+// and reporting on standard error. Returns the frames, or an exit status.
+std::optional<int> ReadForCli(const std::string& path, bool strict, TReadResult& result) {
+  TReadOptions options;
+  options.AskIgnoreUnknown = [&](const TUnknownCommand& c) {
+    if (strict)
+      std::fprintf(stderr, "%s:%d: unknown command \"%s\"\n", path.c_str(), c.Line,
+                   c.Token.c_str());
+    return !strict;
+  };
+  options.OnSkipped = [&](const TUnknownCommand& c) {
+    std::fprintf(stderr, "%s:%d: unknown command \"%s\" skipped\n", path.c_str(), c.Line,
+                 c.Token.c_str());
+  };
+  try {
+    result = LoadScript(path, options);
+  } catch (const TFileError& e) {
+    std::fprintf(stderr, "%s: %s\n", Program, e.what());
+    return ExitFileError;
+  }
+  if (result.GaveUp) return ExitUnknownCommand;
+  std::fprintf(stderr, "%d frames, %lld ms\n", result.Frames.CfgCount(),
+               static_cast<long long>(result.Frames.TotalDuration()));
+  return std::nullopt;
+}
+
+int Check(const TArgs& args) {
+  TReadResult result;
+  if (const auto status = ReadForCli(args.Files[0], args.Strict, result)) return *status;
+
+  std::string out;
+  char digits[16];
+  for (const TCfg& frame : result.Frames.Frames()) {
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, frame.Delay).ptr);
+    out += '\t';
+    out += frame.Name;
+    out += '\n';
+  }
+  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "%s: Cannot write the standard output\n", Program);
+    return ExitFileError;
+  }
+  return ExitOk;
+}
+
+int Normalize(const TArgs& args) {
+  TReadResult result;
+  if (const auto status = ReadForCli(args.Files[0], args.Strict, result)) return *status;
+  try {
+    SaveScript(args.Files[1], result.Frames, args.GameFps);
+  } catch (const TFileError& e) {
+    std::fprintf(stderr, "%s: %s\n", Program, e.what());
+    return ExitFileError;
+  }
+  return ExitOk;
+}
+
+int Run(int argc, char** argv) {
+  TArgs args;
+  if (const auto status = ParseArgs(argc, argv, args)) return *status;
+  if (args.Help) {
+    std::fputs(Usage, stdout);
+    std::fputs("\n", stdout);
+    std::fputs(Help, stdout);
+    return ExitOk;
+  }
+  if (args.Command.empty()) return UsageError("no command given");
+
+  std::size_t files;
+  if (args.Command == "check") {
+    if (args.GameFpsGiven) return UsageError("--game-fps belongs to normalize, not check");
+    files = 1;
+  } else if (args.Command == "normalize") {
+    files = 2;
+  } else {
+    return UsageError("unknown command \"" + args.Command + "\"");
+  }
+  if (args.Files.size() != files)
+    return UsageError(args.Command + " takes " + (files == 1 ? "one file" : "two files") +
+                      ", not " + std::to_string(args.Files.size()));
+  return args.Command == "check" ? Check(args) : Normalize(args);
+}
+
+}  // namespace
+}  // namespace gq
+
+int main(int argc, char** argv) { return gq::Run(argc, argv); }

@@ -1,0 +1,204 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TRun {
+  int Status = -1;
+  std::string Out, Err;
+};
+
+class Cli : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/gq-cli-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    Dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+
+  std::string Path(const char* name) const { return (Dir / name).string(); }
+
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::string Put(const char* name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+
+  // Runs the tool with no standard input, collecting its output and exit status.
+  TRun Run(std::vector<std::string> args) const {
+    args.insert(args.begin(), GQ_CLI_PATH);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string out = Path(".stdout"), err = Path(".stderr");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    TRun run;
+    pid_t pid;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.Out = Contents(out);
+    run.Err = Contents(err);
+    fs::remove(out);
+    fs::remove(err);
+    return run;
+  }
+
+  fs::path Dir;
+};
+
+// A hand-written script, with the line ends to be put in for "\n".
+const char* const HandWritten =
+    "// my name\n"
+    "set com_maxfps 30\n"
+    "name \"^1Glim\"; wait 6\n"
+    "NAME ^7^2mer; Wait 15\n"
+    "name quill\n";
+
+std::string WithLineEnds(std::string text, const std::string& end) {
+  std::string out;
+  for (char c : text) c == '\n' ? void(out += end) : void(out += c);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(Cli, CheckPrintsTheFramesWhateverTheLineEnds) {
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    const std::string file = Put("anim.cfg", WithLineEnds(HandWritten, end));
+    const TRun run = Run({"check", file});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "100\t^1Glim\n250\t^2mer\n20\tquill\n");
+    EXPECT_EQ(run.Err, "3 frames, 370 ms\n");
+  }
+}
+
+TEST_F(Cli, CheckReportsUnknownCommands) {
+  const std::string file = Put("anim.cfg",
+                               "seta cg_fov 90\r\n"
+                               "name a; bind x \"say 1; wait 9\"; wait 6\r\n"
+                               "\r\n"
+                               "unbindall\r\n"
+                               "name b\r\n");
+  TRun run = Run({"check", file});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, "100\ta\n20\tb\n");
+  EXPECT_EQ(run.Err, file + ":1: unknown command \"cg_fov\" skipped\n" + file +
+                         ":2: unknown command \"bind\" skipped\n" + file +
+                         ":4: unknown command \"unbindall\" skipped\n"
+                         "2 frames, 120 ms\n");
+
+  // --strict stops at the first one, whichever side of the file it stands.
+  run = Run({"--strict", "check", file});
+  EXPECT_EQ(run.Status, 3);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err, file + ":1: unknown command \"cg_fov\"\n");
+}
+
+TEST_F(Cli, FilesThatCannotBeReadOrWritten) {
+  const std::string missing = Path("missing.cfg");
+  TRun run = Run({"check", missing});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err,
+            "glimmerquill-cli: Cannot open \"" + missing + "\": No such file or directory\n");
+
+  const std::string in = Put("in.cfg", "name a");
+  const std::string out = Path("none/out.cfg");
+  run = Run({"normalize", in, out});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "1 frames, 20 ms\nglimmerquill-cli: Cannot write \"" + out +
+                         "\": No such file or directory\n");
+}
+
+TEST_F(Cli, NormalizeWritesWhatSaveWrites) {
+  const std::string in = Put("in.cfg", WithLineEnds(HandWritten, "\n") + "echo hi\n");
+  const std::string expected =
+      "set com_maxfps 30\r\n"
+      "name \"^1Glim\"\r\nwait 6\r\n"
+      "name \"^2mer\"\r\nwait 15\r\n"
+      "name \"quill\"\r\n"
+      "set com_maxfps 125\r\n";
+  TRun run = Run({"normalize", in, Path("out.cfg")});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err, in + ":6: unknown command \"echo\" skipped\n3 frames, 370 ms\n");
+  EXPECT_EQ(Contents(Path("out.cfg")), expected);
+
+  for (const char* fps : {"--game-fps=250", "--game-fps"}) {
+    std::vector<std::string> args = {"normalize", in, Path("out.cfg"), fps};
+    if (std::string(fps) == "--game-fps") args.push_back("250");
+    EXPECT_EQ(Run(args).Status, 0);
+    EXPECT_EQ(Contents(Path("out.cfg")).substr(expected.size() - 5), "250\r\n");
+  }
+
+  // In place, and a quote in a hand-written name never reaches the written line.
+  const std::string same = Put("same.cfg", "name a\"b;name c");
+  EXPECT_EQ(Run({"normalize", same, same}).Status, 0);
+  EXPECT_EQ(Contents(same),
+            "set com_maxfps 30\r\nname \"ab\"\r\nwait 0\r\nname \"c\"\r\nset com_maxfps 125\r\n");
+
+  // With --strict an unknown command leaves the output alone.
+  EXPECT_EQ(Run({"normalize", "--strict", in, Path("strict.cfg")}).Status, 3);
+  EXPECT_FALSE(fs::exists(Path("strict.cfg")));
+}
+
+TEST_F(Cli, UsageErrors) {
+  const std::string file = Put("anim.cfg", "name a");
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"frobnicate", file},
+      {"check"},
+      {"check", file, file},
+      {"normalize", file},
+      {"check", file, "--verbose"},
+      {"check", file, "-x"},
+      {"check", file, "--game-fps", "60"},
+      {"normalize", file, Path("o.cfg"), "--game-fps"},
+      {"normalize", file, Path("o.cfg"), "--game-fps", "1001"},
+      {"normalize", file, Path("o.cfg"), "--game-fps=fast"},
+  };
+  for (const auto& args : cases) {
+    const TRun run = Run(args);
+    EXPECT_EQ(run.Status, 2) << testing::PrintToString(args);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find("Usage: glimmerquill-cli"), std::string::npos);
+  }
+  EXPECT_FALSE(fs::exists(Path("o.cfg")));
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"check", "--help"}, {"normalize", "--help"}}) {
+    const TRun run = Run(args);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.rfind("Usage: glimmerquill-cli check FILE", 0), 0u);
+    EXPECT_EQ(run.Err, "");
+  }
+
+  // After "--", a file name may start with a dash.
+  Put("-odd.cfg", "name a");
+  const fs::path cwd = fs::current_path();
+  fs::current_path(Dir);
+  EXPECT_EQ(Run({"check", "--", "-odd.cfg"}).Out, "20\ta\n");
+  fs::current_path(cwd);
+}
