@@ -1,0 +1,197 @@
+#include "ui/uDelay.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/SpinEdit.h"
+
+namespace gq {
+
+namespace {
+
+QString ToText(const std::string& s) { return QString::fromStdString(s); }
+std::string FromText(const QString& s) { return s.toStdString(); }
+
+}  // namespace
+
+TfmDelay::TfmDelay(int minValue, int maxValue, int value, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Modify delay"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(183, 205);
+
+  auto* heading = new QLabel(QStringLiteral("Modify delay of selected elements:"), this);
+  heading->setGeometry(8, 6, 172, 16);
+
+  QFont signFont(QStringLiteral("Arial Black"));
+  signFont.setPixelSize(13);
+  signFont.setBold(true);
+  const char* signs[] = {"+", "-", "*", "/", "="};
+  QPushButton** buttons[] = {&btnPlus, &btnMinus, &btnMultiply, &btnDivide, &btnEqual};
+  for (int row = 0; row < 5; ++row) {
+    const int y = 28 + row * 29;
+    auto* sign = new QLabel(QString::fromLatin1(signs[row]), this);
+    sign->setFont(signFont);
+    sign->setGeometry(8, y + 2, 14, 18);
+    if (row != 2 && row != 3) {
+      auto* unit = new QLabel(QStringLiteral("ms"), this);
+      unit->setGeometry(100, y + 3, 20, 16);
+    }
+    *buttons[row] = new QPushButton(QStringLiteral("OK"), this);
+    (*buttons[row])->setGeometry(124, y, 50, 23);
+    connect(*buttons[row], &QPushButton::clicked, this, [this, row] { done(DelayPlus + row); });
+  }
+
+  auto makeSpin = [&](int row) {
+    auto* spin = new TSpinEdit(this);
+    spin->setGeometry(24, 28 + row * 29, 72, 22);
+    spin->SetMinValue(minValue);
+    spin->SetMaxValue(maxValue);
+    spin->SetValue(value);
+    QPushButton* button = *buttons[row];
+    connect(spin, &TSpinEdit::KeyDown, this, [button](int key, Qt::KeyboardModifiers) {
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) button->click();
+    });
+    return spin;
+  };
+  auto makeFactor = [&](int row, TSpinButton*& arrows) {
+    auto* edit = new QLineEdit(QStringLiteral("1"), this);
+    edit->setGeometry(24, 28 + row * 29, 57, 22);
+    edit->installEventFilter(this);
+    arrows = new TSpinButton(this);
+    arrows->setGeometry(81, 28 + row * 29, 15, 22);
+    connect(arrows, &TSpinButton::UpClick, this, [this, edit] { UpClick(edit); });
+    connect(arrows, &TSpinButton::DownClick, this, [this, edit] { DownClick(edit); });
+    return edit;
+  };
+  spePlus = makeSpin(0);
+  speMinus = makeSpin(1);
+  edMultiply = makeFactor(2, spbMultiply);
+  edDivide = makeFactor(3, spbDivide);
+  speEqual = makeSpin(4);
+
+  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel->setGeometry(58, 174, 67, 23);
+  connect(btnCancel, &QPushButton::clicked, this, [this] { done(2); });
+
+  QWidget* order[] = {spePlus, btnPlus,   speMinus, btnMinus, edMultiply, btnMultiply,
+                      edDivide, btnDivide, speEqual, btnEqual, btnCancel};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+TDelayInputs TfmDelay::Inputs() const {
+  TDelayInputs in;
+  in.Plus = spePlus->Value();
+  in.Minus = speMinus->Value();
+  // The fields are normalised on every way out of them; this only guards against the impossible.
+  in.Multiply = ParseFactor(FromText(edMultiply->text())).value_or(1.0);
+  in.Divide = ParseFactor(FromText(edDivide->text())).value_or(1.0);
+  in.Equal = speEqual->Value();
+  return in;
+}
+
+int TfmDelay::RowOf(const QWidget* w) const {
+  const QWidget* rows[5][2] = {{spePlus->Editor(), btnPlus},
+                               {speMinus->Editor(), btnMinus},
+                               {edMultiply, btnMultiply},
+                               {edDivide, btnDivide},
+                               {speEqual->Editor(), btnEqual}};
+  for (int row = 0; row < 5; ++row) {
+    if (w == rows[row][0] || w == rows[row][1]) return row;
+  }
+  return 0;
+}
+
+void TfmDelay::done(int result) {
+  LastRow = RowOf(QApplication::focusWidget());
+  QDialog::done(result);
+}
+
+void TfmDelay::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // After the dialog has taken its focus on showing, so that the choice and the selection stay.
+  QMetaObject::invokeMethod(this, &TfmDelay::FormShow, Qt::QueuedConnection);
+}
+
+void TfmDelay::FormShow() {
+  switch (LastRow) {
+    case 1:
+      speMinus->setFocus(Qt::OtherFocusReason);
+      speMinus->SelectAll();
+      break;
+    case 2:
+      edMultiply->setFocus(Qt::OtherFocusReason);
+      edMultiply->selectAll();
+      break;
+    case 3:
+      edDivide->setFocus(Qt::OtherFocusReason);
+      edDivide->selectAll();
+      break;
+    case 4:
+      speEqual->setFocus(Qt::OtherFocusReason);
+      speEqual->SelectAll();
+      break;
+    default:
+      spePlus->setFocus(Qt::OtherFocusReason);
+      spePlus->SelectAll();
+      break;
+  }
+}
+
+void TfmDelay::keyPressEvent(QKeyEvent* event) {
+  // No key stands for Cancel.
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+void TfmDelay::edExit(QLineEdit* edit) { edit->setText(ToText(FactorOnExit(FromText(edit->text())))); }
+void TfmDelay::UpClick(QLineEdit* edit) { edit->setText(ToText(FactorUp(FromText(edit->text())))); }
+void TfmDelay::DownClick(QLineEdit* edit) {
+  edit->setText(ToText(FactorDown(FromText(edit->text()))));
+}
+
+bool TfmDelay::eventFilter(QObject* watched, QEvent* event) {
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (edit != edMultiply && edit != edDivide) return QDialog::eventFilter(watched, event);
+  if (event->type() == QEvent::FocusOut) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) edExit(edit);
+  } else if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        edExit(edit);
+        (edit == edMultiply ? btnMultiply : btnDivide)->click();
+        return true;
+      case Qt::Key_Up:
+        UpClick(edit);
+        return true;
+      case Qt::Key_Down:
+        DownClick(edit);
+        return true;
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+        return false;
+      default:
+        break;
+    }
+    // Every typed character goes through the filter, control characters too (so Backspace and
+    // Ctrl+V type nothing); keys that type nothing, such as Delete and the arrows, pass.
+    const QString text = key->text();
+    if (text.isEmpty()) return false;
+    const QChar c = text.front();
+    const auto kept = c.unicode() < 0x80 ? FilterFactorChar(static_cast<char>(c.unicode()))
+                                         : std::nullopt;
+    if (kept) edit->insert(QString(QChar(*kept)));
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace gq

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "ui/uDelay.h"
+#include "ui/uDuration.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/SpinEdit.h"
+
+using namespace gq;
+
+namespace {
+
+void Open(QDialog& dialog) {
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
+}  // namespace
+
+TEST(DelayDialog, EnterInEachRowsInputAppliesThatRow) {
+  TfmDelay dialog(20, 60000, 40);
+  QWidget* inputs[] = {dialog.spePlus->Editor(), dialog.speMinus->Editor(), dialog.edMultiply,
+                       dialog.edDivide, dialog.speEqual->Editor()};
+  for (int row = 0; row < 5; ++row) {
+    Open(dialog);
+    inputs[row]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(inputs[row], Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 4096 + row);
+    // The next opening starts on the row used last, its text selected.
+    Open(dialog);
+    EXPECT_EQ(QApplication::focusWidget(), inputs[row]);
+    EXPECT_TRUE(static_cast<QLineEdit*>(inputs[row])->hasSelectedText());
+    dialog.done(2);
+  }
+}
+
+TEST(DelayDialog, FieldsStartFromTheDelayFieldAndAmountsAreReadAsTyped) {
+  TfmDelay dialog(20, 60000, 40);
+  EXPECT_EQ(dialog.spePlus->Text(), "40");
+  EXPECT_EQ(dialog.speEqual->MinValue(), 20);
+  EXPECT_EQ(dialog.edMultiply->text(), "1");
+  Open(dialog);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.spePlus->Editor());  // first opening: plus
+  QTest::keyClicks(dialog.spePlus->Editor(), "5");  // replaces the selected text
+  QTest::keyClick(dialog.spePlus->Editor(), Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), 4096);
+  EXPECT_EQ(dialog.Inputs().Plus, 5);
+}
+
+TEST(DelayDialog, FactorFieldsFilterKeysAndNormaliseOnLeaving) {
+  TfmDelay dialog(20, 60000, 40);
+  Open(dialog);
+  QLineEdit* ed = dialog.edMultiply;
+  ed->setFocus(Qt::TabFocusReason);
+  ed->clear();
+  QTest::keyClicks(ed, "1.5");
+  EXPECT_EQ(ed->text(), "1,5");
+  QTest::keyClicks(ed, "ab");
+  QTest::keyClick(ed, Qt::Key_Backspace);
+  EXPECT_EQ(ed->text(), "1,5");
+  ed->clear();
+  dialog.btnCancel->setFocus(Qt::TabFocusReason);  // leaving an empty field puts 1 back
+  EXPECT_EQ(ed->text(), "1");
+  ed->setText("250");
+  ed->setFocus(Qt::TabFocusReason);
+  dialog.edDivide->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(ed->text(), "100");
+  dialog.edDivide->setText("99,95");
+  dialog.spbDivide->UpButton()->click();
+  EXPECT_EQ(dialog.edDivide->text(), "100");
+  ed->setText("0,04");  // Enter validates the field as leaving does, then applies
+  ed->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(ed, Qt::Key_Return);
+  EXPECT_EQ(ed->text(), "0,1");
+  EXPECT_EQ(dialog.result(), 4098);
+  EXPECT_DOUBLE_EQ(dialog.Inputs().Multiply, 0.1);
+}
+
+TEST(DelayDialog, OnlyCancelAndTheCloseBoxCancel) {
+  TfmDelay dialog(20, 60000, 40);
+  Open(dialog);
+  QTest::keyClick(dialog.spePlus->Editor(), Qt::Key_Escape);
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.close();
+  EXPECT_EQ(dialog.result(), 2);
+  Open(dialog);
+  dialog.btnCancel->click();
+  EXPECT_EQ(dialog.result(), 2);
+}
+
+TEST(DurationDialog, EnterGivesOkAndCancellingGivesTwo) {
+  TfmDuration dialog;
+  dialog.speDuration->SetMinValue(60);
+  dialog.speDuration->SetValue(120);
+  Open(dialog);
+  EXPECT_EQ(QApplication::focusWidget(), dialog.speDuration->Editor());
+  QTest::keyClicks(dialog.speDuration->Editor(), "100");
+  QTest::keyClick(dialog.speDuration->Editor(), Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), 1);
+  EXPECT_EQ(dialog.speDuration->Value(), 100);
+  Open(dialog);
+  QTest::keyClick(dialog.speDuration->Editor(), Qt::Key_Escape);
+  EXPECT_EQ(dialog.result(), 2);
+  Open(dialog);
+  dialog.close();
+  EXPECT_EQ(dialog.result(), 2);
+}
