@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <string>
+
+#include "ui/frames/Playback.h"
+
+class QTimer;
+class QToolButton;
+
+namespace gq {
+
+class TFrameGrid;
+
+// The preview image: shows one coloured name on BackColor and keeps it until the next.
+class TNamePreview : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TNamePreview(QWidget* parent = nullptr);
+  const std::string& Name() const { return FName; }
+  void ShowName(std::string name);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  std::string FName;
+};
+
+// The preview strip pnlAnim: the preview image and the Play, Stop and Loop buttons, and the
+// timer tmrAnim that steps through the frames of the grid, once or in a loop.
+class TPreviewStrip : public QFrame {
+  Q_OBJECT
+
+public:
+  explicit TPreviewStrip(TFrameGrid& grid, QWidget* parent = nullptr);
+
+  TNamePreview* imgPreview;
+  QToolButton* btnPlay;
+  QToolButton* btnStop;
+  QToolButton* btnLoop;
+  QTimer* tmrAnim;
+
+  bool Playing() const { return FPlayback.Playing(); }
+  int PlayRow() const { return FPlayback.PlayRow(); }
+  // The wait that the last tick asked for; the timer runs for it less the time already spent.
+  int Interval() const { return FInterval; }
+
+  void btnPlayClick();
+  void tmrAnimTimer();
+  void btnStopClick();
+
+signals:
+  // Play began: the rest of the window is to be disabled.
+  void PlayStarted();
+  // Playback ended: the window is to be enabled again and the name editor focused.
+  void PlayStopped();
+
+private:
+  TFrameGrid& Grid;
+  TPlayback FPlayback;
+  // Ticks are scheduled against a running timeline, so the time a tick spends drawing, or the
+  // lateness of the timer, is taken off the next wait instead of adding up over the animation.
+  QElapsedTimer Clock;
+  qint64 DueNs = -1;
+  int FInterval = 0;
+};
+
+}  // namespace gq
