@@ -124,6 +124,12 @@ TFileBytes ReadFileBytes(const std::string& path) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view bytes, unsigned newFileMode) {
+  ReplaceFile(
+      path, [bytes](const TByteSink& sink) { sink(bytes); }, newFileMode);
+}
+
+void ReplaceFile(const std::string& path, const std::function<void(const TByteSink&)>& produce,
+                 unsigned newFileMode) {
   const auto fail = [&path](int errorNumber) {
     throw TFileError(FileErrorMessage("write", path, errorNumber));
   };
@@ -160,7 +166,17 @@ void ReplaceFile(const std::string& path, std::string_view bytes, unsigned newFi
     (void)!::fchown(fd, old.st_uid, old.st_gid);
     if (::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
   }
-  if (!error) error = WriteAll(fd, bytes);
+  if (!error) {
+    try {
+      // After a failed write the rest is dropped: the error ends the save below.
+      produce([&error, fd](std::string_view bytes) {
+        if (!error) error = WriteAll(fd, bytes);
+      });
+    } catch (...) {
+      ::unlink(temp.c_str());
+      throw;
+    }
+  }
   if (!error && ::fsync(fd) != 0) error = errno;
   if (const int closeError = file.Close(); !error) error = closeError;
   if (!error && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;

@@ -3,6 +3,7 @@
 // Whole-file reading and atomic replacement on POSIX, with the user-facing messages of TFileError.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,5 +33,12 @@ TFileBytes ReadFileBytes(const std::string& path);
 // file gets `newFileMode` less the umask. On failure the new file is removed and TFileError
 // ("write", naming `path`) is thrown.
 void ReplaceFile(const std::string& path, std::string_view bytes, unsigned newFileMode = 0666);
+
+// Takes the bytes of a file being written, piece by piece in order.
+using TByteSink = std::function<void(std::string_view)>;
+
+// ReplaceFile with bytes that `produce` hands to the sink it is given.
+void ReplaceFile(const std::string& path, const std::function<void(const TByteSink&)>& produce,
+                 unsigned newFileMode = 0666);
 
 }  // namespace gq

@@ -25,9 +25,10 @@ std::string NormalizeName(std::string_view text) {
   if (plain) return std::string(text);
 
   // The caret codes read (current/written as StrToCol keeps them) feed the colour marks that
-  // ColToStr would see (shown/written as it keeps them), without the text between.
-  std::string out;
-  out.reserve(text.size() + 2);
+  // ColToStr would see (shown/written as it keeps them), without the text between. Each input
+  // byte gives at most a code and itself, so the buffer is written without checks.
+  std::string out(2 * text.size() + 2, '\0');
+  char* o = out.data();
   int current = DefaultColor, written = DefaultColor;
   int shown = DefaultColor, shownWritten = DefaultColor;
   const auto put = [&](unsigned char b) {
@@ -36,11 +37,11 @@ std::string NormalizeName(std::string_view text) {
       return;
     }
     if (shown != shownWritten) {
-      out += '^';
-      out += static_cast<char>('0' + shown);
+      *o++ = '^';
+      *o++ = static_cast<char>('0' + shown);
       shownWritten = shown;
     }
-    out += static_cast<char>(b);
+    *o++ = static_cast<char>(b);
   };
   const std::size_t n = text.size();
   for (std::size_t i = 0; i < n;) {
@@ -57,6 +58,7 @@ std::string NormalizeName(std::string_view text) {
     put(b);
     ++i;
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   return out;
 }
 

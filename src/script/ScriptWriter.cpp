@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "model/Constants.h"
 #include "script/FileAccess.h"
@@ -13,24 +14,80 @@ namespace gq {
 
 namespace {
 
-void AppendNumber(std::string& out, long long value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
-}
+// Gathers the script in a fixed buffer and hands each full buffer on, so that a save streams a
+// list of any size to the file without holding the whole script in memory.
+class TScriptOut {
+ public:
+  explicit TScriptOut(const TByteSink& sink) : Sink(sink) {}
+  TScriptOut(const TScriptOut&) = delete;
+  TScriptOut& operator=(const TScriptOut&) = delete;
 
-void AppendNameLine(std::string& out, const std::string& name) {
-  out += "name \"";
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    if (c == '"' || c == '\r' || c == '\n') {
-      out.append(name, from, i - from);
-      from = i + 1;
+  void Put(std::string_view bytes) {
+    if (bytes.size() > sizeof Buffer - Used) {
+      Flush();
+      if (bytes.size() > sizeof Buffer) {
+        Sink(bytes);
+        return;
+      }
     }
+    std::memcpy(Buffer + Used, bytes.data(), bytes.size());
+    Used += bytes.size();
   }
-  out.append(name, from, name.size() - from);
-  out += "\"\r\n";
+
+  void PutNumber(long long value) {
+    char digits[24];
+    Put({digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr -
+                                          digits)});
+  }
+
+  // The name between its quotes, without the bytes that would end the argument or the line.
+  void PutNameLine(std::string_view name) {
+    Put("name \"");
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      const char c = name[i];
+      if (c == '"' || c == '\r' || c == '\n') {
+        Put(name.substr(from, i - from));
+        from = i + 1;
+      }
+    }
+    Put(name.substr(from));
+    Put("\"\r\n");
+  }
+
+  void Flush() {
+    if (Used > 0) Sink({Buffer, Used});
+    Used = 0;
+  }
+
+ private:
+  const TByteSink& Sink;
+  std::size_t Used = 0;
+  char Buffer[64 * 1024];
+};
+
+void GenerateScript(const TFrameList& frames, int gameFps, const TByteSink& sink) {
+  TScriptOut out(sink);
+  const int count = frames.CfgCount();
+  if (count == 1) {
+    out.PutNameLine(frames[0].Name);
+  } else if (count > 1) {
+    out.Put("set com_maxfps ");
+    out.PutNumber(AnimFPS);
+    out.Put("\r\n");
+    for (int i = 0; i < count; ++i) {
+      out.PutNameLine(frames[i].Name);
+      if (i + 1 < count) {
+        out.Put("wait ");
+        out.PutNumber(WaitCount(frames[i].Delay));
+        out.Put("\r\n");
+      }
+    }
+    out.Put("set com_maxfps ");
+    out.PutNumber(gameFps);
+    out.Put("\r\n");
+  }
+  out.Flush();
 }
 
 }  // namespace
@@ -41,37 +98,16 @@ int WaitCount(int delay) {
 }
 
 std::string WriteScript(const TFrameList& frames, int gameFps) {
-  std::string out;
-  const int count = frames.CfgCount();
-  if (count == 0) return out;
-  if (count == 1) {
-    AppendNameLine(out, frames[0].Name);
-    return out;
-  }
-
+  std::string script;
   std::size_t size = 64;
-  for (const TCfg& frame : frames.Frames()) size += frame.Name.size() + 24;
-  out.reserve(size);
-
-  out += "set com_maxfps ";
-  AppendNumber(out, AnimFPS);
-  out += "\r\n";
-  for (int i = 0; i < count; ++i) {
-    AppendNameLine(out, frames[i].Name);
-    if (i + 1 < count) {
-      out += "wait ";
-      AppendNumber(out, WaitCount(frames[i].Delay));
-      out += "\r\n";
-    }
-  }
-  out += "set com_maxfps ";
-  AppendNumber(out, gameFps);
-  out += "\r\n";
-  return out;
+  for (const TCfg& frame : frames.Frames()) size += frame.Name.size() + 32;
+  script.reserve(size);
+  GenerateScript(frames, gameFps, [&script](std::string_view bytes) { script += bytes; });
+  return script;
 }
 
 void SaveScript(const std::string& path, const TFrameList& frames, int gameFps) {
-  ReplaceFile(path, WriteScript(frames, gameFps));
+  ReplaceFile(path, [&](const TByteSink& sink) { GenerateScript(frames, gameFps, sink); });
 }
 
 void BackupScript(const std::string& path) {

@@ -1,9 +1,22 @@
 #include "script/TokenReader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace gq {
 
 TTokenReader::TTokenReader(std::string_view bytes, bool truncated)
     : Bytes(bytes), Truncated(truncated) {}
+
+// Finds the first `c` at or after `from`, reusing the last answer while it is still ahead, so
+// every byte is searched at most once for each of CR and LF whatever the line ends in use.
+std::size_t TTokenReader::Find(char c, std::size_t from, std::size_t& cached) {
+  if (cached != Npos && cached >= from) return cached;
+  const void* hit = std::memchr(Bytes.data() + from, c, Bytes.size() - from);
+  cached =
+      hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - Bytes.data()) : Bytes.size();
+  return cached;
+}
 
 void TTokenReader::ReadLine() {
   const std::size_t size = Bytes.size();
@@ -12,14 +25,12 @@ void TTokenReader::ReadLine() {
     Line = {};
     return;
   }
-  const char* data = Bytes.data();
-  std::size_t end = Next;
-  while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
+  const std::size_t end = std::min(Find('\n', Next, NextLf), Find('\r', Next, NextCr));
   Line = Bytes.substr(Next, end - Next);
   ++LineNo;
   if (end < size) {
     Next = end + 1;
-    if (data[end] == '\r' && Next < size && data[Next] == '\n') ++Next;
+    if (Bytes[end] == '\r' && Next < size && Bytes[Next] == '\n') ++Next;
   } else {
     // A last line without its line end: in a truncated read it was cut off by the error.
     if (Truncated) throw TReadStop{};

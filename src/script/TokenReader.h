@@ -33,10 +33,13 @@ class TTokenReader {
  private:
   bool AtEnd() const { return !Truncated && Next >= Bytes.size(); }
   void ReadLine();
+  static constexpr std::size_t Npos = static_cast<std::size_t>(-1);
+  std::size_t Find(char c, std::size_t from, std::size_t& cached);
 
   std::string_view Bytes;
-  std::size_t Next = 0;   // where the next line starts
-  std::string_view Line;  // what is left of the current line
+  std::size_t Next = 0;                      // where the next line starts
+  std::string_view Line;                     // what is left of the current line
+  std::size_t NextLf = Npos, NextCr = Npos;  // where the next LF and CR were last found
   int LineNo = 0;
   bool Truncated;
 };

@@ -1,0 +1,182 @@
+// Reading and writing a script of a million frames, each beside the plain file operation on the
+// same bytes: "vs_plain" is the script operation's time over the plain one's.
+//
+// The files go to $GQ_BENCH_DIR, else $TMPDIR, else /tmp.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "script/ScriptReader.h"
+#include "script/ScriptWriter.h"
+
+using namespace gq;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int FrameCount = 1000000;
+
+std::string BenchDir() {
+  for (const char* var : {"GQ_BENCH_DIR", "TMPDIR"})
+    if (const char* dir = std::getenv(var); dir && *dir) return dir;
+  return "/tmp";
+}
+
+// Names of a few colours and lengths, and delays the editor would give.
+const TFrameList& Frames() {
+  static const TFrameList frames = [] {
+    TFrameList list;
+    std::mt19937 random(42);
+    const char* const words[] = {"Glimmer", "quill", "^1Player^7One", "x", "^3the ^4fastest^7!"};
+    for (int i = 0; i < FrameCount; ++i) {
+      std::string name = "^" + std::to_string(random() % 10) + words[random() % 5];
+      name += std::to_string(i);
+      list.Append({static_cast<int>(20 + random() % 500), NormalizeName(name)});
+    }
+    return list;
+  }();
+  return frames;
+}
+
+// The script as Save writes it, one command a line.
+const std::string& LinesFile() {
+  static const std::string path = [] {
+    const std::string p = BenchDir() + "/gq-bench-lines.cfg";
+    std::ofstream(p, std::ios::binary) << WriteScript(Frames(), 125);
+    return p;
+  }();
+  return path;
+}
+
+// The same commands on a single line.
+const std::string& OneLineFile() {
+  static const std::string path = [] {
+    std::string script = WriteScript(Frames(), 125), line;
+    line.reserve(script.size());
+    for (std::size_t i = 0; i < script.size(); ++i) {
+      if (script[i] == '\r' && i + 1 < script.size() && script[i + 1] == '\n') {
+        line += ';';
+        ++i;
+      } else {
+        line += script[i];
+      }
+    }
+    line.back() = '\n';
+    const std::string p = BenchDir() + "/gq-bench-one-line.cfg";
+    std::ofstream(p, std::ios::binary) << line;
+    return p;
+  }();
+  return path;
+}
+
+std::size_t PlainRead(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  ::lseek(fd, 0, SEEK_SET);
+  auto buffer = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+  std::size_t got = 0;
+  for (ssize_t n; (n = ::read(fd, buffer.get() + got, static_cast<std::size_t>(size) - got)) > 0;)
+    got += static_cast<std::size_t>(n);
+  ::close(fd);
+  benchmark::DoNotOptimize(buffer.get());
+  return got;
+}
+
+void PlainWrite(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::size_t done = 0;
+  for (ssize_t n;
+       done < bytes.size() && (n = ::write(fd, bytes.data() + done, bytes.size() - done)) > 0;)
+    done += static_cast<std::size_t>(n);
+  ::fsync(fd);
+  ::close(fd);
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void Report(benchmark::State& state, std::size_t bytes, double seconds, double plainSeconds) {
+  const double iterations = static_cast<double>(state.iterations());
+  state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["plain_MB/s"] = static_cast<double>(bytes) * iterations / plainSeconds / 1e6;
+  state.counters["vs_plain"] = seconds / plainSeconds;
+}
+
+void BM_Load(benchmark::State& state, const std::string& (*file)()) {
+  const std::string& path = file();
+  std::size_t bytes = PlainRead(path);  // warms the page cache for both
+  double seconds = 0, plainSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    bytes = PlainRead(path);
+    const auto t1 = Clock::now();
+    const TReadResult result = LoadScript(path, TReadOptions{});
+    const auto t2 = Clock::now();
+    if (result.Frames.CfgCount() != FrameCount) state.SkipWithError("frames lost");
+    plainSeconds += Seconds(t1 - t0);
+    seconds += Seconds(t2 - t1);
+    state.SetIterationTime(Seconds(t2 - t1));
+  }
+  Report(state, bytes, seconds, plainSeconds);
+}
+
+void BM_Save(benchmark::State& state) {
+  const std::string path = BenchDir() + "/gq-bench-save.cfg";
+  const std::string plainPath = BenchDir() + "/gq-bench-plain.cfg";
+  const std::string bytes = WriteScript(Frames(), 125);
+  double seconds = 0, plainSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    PlainWrite(plainPath, bytes);
+    const auto t1 = Clock::now();
+    SaveScript(path, Frames(), 125);
+    const auto t2 = Clock::now();
+    plainSeconds += Seconds(t1 - t0);
+    seconds += Seconds(t2 - t1);
+    state.SetIterationTime(Seconds(t2 - t1));
+  }
+  Report(state, bytes.size(), seconds, plainSeconds);
+  std::filesystem::remove(path);
+  std::filesystem::remove(plainPath);
+}
+
+// The bytes alone, without the file: what the writer itself costs.
+void BM_WriteScriptInMemory(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string script = WriteScript(Frames(), 125);
+    bytes = script.size();
+    benchmark::DoNotOptimize(script.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_Load, one_command_a_line, LinesFile)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Load, all_on_one_line, OneLineFile)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteScriptInMemory)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove(LinesFile());
+  std::filesystem::remove(OneLineFile());
+  return 0;
+}
