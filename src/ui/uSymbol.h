@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "ui/editor/AppMessage.h"
+
+class QPushButton;
+
+namespace gq {
+
+// "Add Symbol": an 8 x 8 grid of the game font's special characters 128..191. Each click types
+// its character into the name editor; the picker stays open until closed.
+class TfmSymbol : public QDialog, public IFormKeys {
+  Q_OBJECT
+
+ public:
+  explicit TfmSymbol(QWidget* parent = nullptr);
+
+  // Types one symbol into the name editor (the editor's character path).
+  std::function<void(unsigned char)> OnSymbol;
+
+  QPushButton* Button(int n) const { return FButtons[static_cast<std::size_t>(n - 1)]; }
+  int SavedLeft = 0;
+  int SavedTop = 0;
+
+  bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
+  void PrepareButtons();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void Button1Click(QPushButton* sender);
+  int FocusedNumber() const;
+  void FocusButton(int n);
+
+  std::array<QPushButton*, 64> FButtons{};
+  bool FPlaced = false;
+};
+
+}  // namespace gq
