@@ -1,0 +1,98 @@
+// Any bytes, read as a script, must give frames that keep the reader's promises, and any frame
+// list written out must read back to the same names; nothing may crash or take superlinear time.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "model/FrameList.h"
+#include "script/ScriptReader.h"
+#include "script/ScriptWriter.h"
+
+using namespace gq;
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+std::string Stripped(std::string_view name) {
+  std::string out;
+  for (const char c : name)
+    if (c != '"' && c != '\r' && c != '\n') out += c;
+  return out;
+}
+
+// The frames of `frames` as they come back from their written script.
+void CheckRoundTrip(const TFrameList& frames) {
+  const std::string script = WriteScript(frames, 125);
+
+  // Only the format's own lines, each ended by CR LF.
+  std::size_t from = 0, lines = 0;
+  while (from < script.size()) {
+    const std::size_t end = script.find("\r\n", from);
+    Check(end != std::string::npos);
+    const std::string_view line(script.data() + from, end - from);
+    Check(line.find_first_of("\r\n") == std::string_view::npos);
+    const bool isName = line.starts_with("name \"") && line.size() >= 7 && line.back() == '"' &&
+                        line.find('"', 6) == line.size() - 1;
+    Check(isName || line.starts_with("wait ") || line.starts_with("set com_maxfps "));
+    from = end + 2;
+    ++lines;
+  }
+
+  const TReadResult read = ReadScript(script, TReadOptions{});
+  Check(!read.IgnoreUnknown && !read.GaveUp);
+  int next = 0;
+  for (const TCfg& frame : frames.Frames()) {
+    const std::string written = Stripped(frame.Name);
+    if (written.empty()) continue;  // `name ""` adds no frame
+    Check(next < read.Frames.CfgCount() && read.Frames[next].Name == NormalizeName(written));
+    ++next;
+  }
+  Check(next == read.Frames.CfgCount());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  // Skip or give up at unknown commands, as the first byte says.
+  TReadOptions options;
+  const bool skip = size == 0 || (data[0] & 1) != 0;
+  int asked = 0;
+  options.AskIgnoreUnknown = [&](const TUnknownCommand& c) {
+    Check(!c.Token.empty() && c.Line >= 1);
+    ++asked;
+    return skip;
+  };
+  const TReadResult result = ReadScript(bytes, options);
+  Check(asked <= 1);
+  Check(!result.GaveUp || result.Frames.Empty());
+  for (int i = 0; i < result.Frames.CfgCount(); ++i) {
+    const TCfg& frame = result.Frames[i];
+    Check(frame.Delay >= 0);
+    // Caret-code text: no colour mark bytes, and never a line break.
+    for (const char c : frame.Name)
+      Check(static_cast<unsigned char>(c) > 9 && c != '\n' && c != '\r');
+  }
+  if (!result.Frames.Empty())
+    Check(result.Frames[result.Frames.CfgCount() - 1].Delay >= options.MinDelay);
+  CheckRoundTrip(result.Frames);
+
+  // The bytes as names of their own, split at NUL: any byte at all reaches the writer.
+  TFrameList names;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= size && names.CfgCount() < 1000; ++i) {
+    if (i == size || data[i] == 0) {
+      names.Append({static_cast<std::int32_t>(i), std::string(bytes.substr(start, i - start))});
+      start = i + 1;
+    }
+  }
+  CheckRoundTrip(names);
+  return 0;
+}
