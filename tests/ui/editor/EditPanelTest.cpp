@@ -111,6 +111,19 @@ TEST(EditPanel, KeysReachTheEditorThroughTheApplication) {
   EXPECT_EQ(w.Text(), "z");
 }
 
+TEST(EditPanel, ShiftReleasedElsewhereDoesNotStick) {
+  EditorWindow w;
+  w.Type("abc");
+  QTest::keyPress(w.Edit, Qt::Key_Shift);
+  EXPECT_TRUE(w.Ed().ShiftState.Shift);
+  w.Other->setFocus();
+  QTest::keyRelease(w.Other, Qt::Key_Shift);
+  w.Edit->setFocus(Qt::TabFocusReason);
+  w.Key(Qt::Key_Left);
+  EXPECT_EQ(w.Ed().S.SelStart, 0);
+  EXPECT_EQ(w.Ed().S.CursorPos, 3);
+}
+
 TEST(EditPanel, EnterAddsOnlyWithTextAndSelectsAll) {
   EditorWindow w;
   w.Key(Qt::Key_Return);
