@@ -8,6 +8,9 @@ namespace gq {
 // Colours are 0x00BBGGRR values: blue in the high byte, red in the low byte.
 using TColor = std::uint32_t;
 
+inline constexpr const char* ProductName = "Glimmerquill";
+inline constexpr const char* ProductVersion = "0.03";
+
 // Frame rate the script sets in the game while the animation runs; one wait unit is 500 / AnimFPS ms.
 inline constexpr int AnimFPS = 30;
 inline constexpr int DefaultGameFPS = 125;

@@ -1,10 +1,470 @@
 #include "ui/uMain.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+#include "model/Constants.h"
+#include "model/Names.h"
+#include "render/ByteMapping.h"
+#include "script/ScriptReader.h"
+#include "script/ScriptWriter.h"
+#include "ui/GameFont.h"
+#include "ui/Settings.h"
+#include "ui/uAbout.h"
+#include "ui/uFPS.h"
+#include "ui/widgets/SpinEdit.h"
+
 namespace gq {
 
-TfmMain::TfmMain(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Glimmerquill"));
-  setFixedSize(412, 334);
+namespace {
+
+constexpr int ClientWidth = 412;
+constexpr int ClientHeight = 334;
+
+QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(x, y, width, height); }
+
+// Labels size themselves to their text, as the window's labels do.
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
+  auto* label = new QLabel(text, parent);
+  label->adjustSize();
+  label->move(x, y);
+  return label;
+}
+
+std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString FolderOf(const QString& path) {
+  return QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+}
+
+}  // namespace
+
+TfmMain::TfmMain(const TMainOptions& options, QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle(QString::fromLatin1(ProductName));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(11);
+  setFont(font);
+
+  CreateComponents();
+  CreateMenus();
+  // Fixed size: the client area plus the menu bar.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  FormCreate(options);
+}
+
+TfmMain::~TfmMain() = default;
+
+void TfmMain::CreateComponents() {
+  Client = new QWidget(this);
+  Client->setFixedSize(ClientWidth, ClientHeight);
+  setCentralWidget(Client);
+
+  Label1 = MakeLabel(Client, QStringLiteral("Name:"), 6, 16);
+
+  for (int code = 0; code < 10; ++code) {
+    auto* panel = new QLabel(QString::number(code), Client);
+    panel->setObjectName(QStringLiteral("pnlColor%1").arg(code));
+    Place(panel, 69 + 21 * code, 8, 20, 20);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, ToQColor(GameColors[code]));
+    palette.setColor(QPalette::WindowText, code == 0 || code == 4 ? Qt::white : Qt::black);
+    panel->setPalette(palette);
+    ColorPanels[code] = panel;
+  }
+
+  pnlEdit = new QFrame(Client);
+  pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
+  Place(pnlEdit, 6, 32, 273, 21);
+  pnlEdit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  pnlEdit->setFocusPolicy(Qt::StrongFocus);
+  pnlEdit->setAutoFillBackground(true);
+  QPalette editPalette = pnlEdit->palette();
+  editPalette.setColor(QPalette::Window, ToQColor(BackColor));
+  pnlEdit->setPalette(editPalette);
+
+  btnSymbol = new QPushButton(QStringLiteral("\u00B6"), Client);
+  btnSymbol->setObjectName(QStringLiteral("btnSymbol"));
+  Place(btnSymbol, 285, 32, 20, 20);
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPixelSize(13);
+  btnSymbol->setFont(arial);
+  btnSymbol->setToolTip(QStringLiteral("Add Symbol..."));
+
+  Label2 = MakeLabel(Client, QStringLiteral("Delay (ms):"), 310, 14);
+
+  speDelay = new TSpinEdit(Client);
+  speDelay->setObjectName(QStringLiteral("speDelay"));
+  Place(speDelay, 310, 30, 57, 22);
+  speDelay->SetMaxValue(MaxDelay);
+
+  btnAdd = new QPushButton(QStringLiteral("Add"), Client);
+  btnAdd->setObjectName(QStringLiteral("btnAdd"));
+  Place(btnAdd, 370, 32, 34, 20);
+  btnAdd->setToolTip(QStringLiteral("Add name"));
+  btnAdd->setEnabled(false);
+
+  // The total sits at the top right corner of the band above the grid and grows leftward.
+  lblDuration = new QLabel(QStringLiteral("0 ms "), Client);
+  lblDuration->setObjectName(QStringLiteral("lblDuration"));
+  Place(lblDuration, ClientWidth - 104, 0, 100, 14);
+  lblDuration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  Grid = new QFrame(Client);
+  Grid->setObjectName(QStringLiteral("Grid"));
+  Place(Grid, 0, 60, ClientWidth, 252);
+  Grid->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  Grid->setFocusPolicy(Qt::StrongFocus);
+  Grid->setAutoFillBackground(true);
+  Grid->setPalette(editPalette);
+
+  pnlAnim = new QFrame(Client);
+  pnlAnim->setObjectName(QStringLiteral("pnlAnim"));
+  Place(pnlAnim, 0, 312, ClientWidth, 22);
+  imgPreview = new QLabel(pnlAnim);
+  imgPreview->setObjectName(QStringLiteral("imgPreview"));
+  Place(imgPreview, 3, 0, 341, 20);
+  imgPreview->setAutoFillBackground(true);
+  imgPreview->setPalette(editPalette);
+  auto makeButton = [this](const char* name, const QString& hint, int x) {
+    auto* button = new QToolButton(pnlAnim);
+    button->setObjectName(QString::fromLatin1(name));
+    Place(button, x, 1, 20, 20);
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(true);
+    return button;
+  };
+  btnPlay = makeButton("btnPlay", QStringLiteral("Play"), 348);
+  btnPlay->setText(QStringLiteral("\u25B6"));
+  btnPlay->setEnabled(false);
+  btnStop = makeButton("btnStop", QStringLiteral("Stop"), 369);
+  btnStop->setText(QStringLiteral("\u25A0"));
+  btnStop->setEnabled(false);
+  btnLoop = makeButton("btnLoop", QStringLiteral("Loop"), 390);
+  btnLoop->setText(QStringLiteral("\u21BB"));
+  btnLoop->setCheckable(true);
+  btnLoop->setChecked(true);
+
+  setTabOrder(pnlEdit, btnSymbol);
+  setTabOrder(btnSymbol, speDelay);
+  setTabOrder(speDelay, btnAdd);
+  setTabOrder(btnAdd, Grid);
+}
+
+void TfmMain::CreateMenus() {
+  auto item = [this](QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut, void (TfmMain::*handler)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  auto itemReturningBool = [this](QMenu* menu, const char* name, const QString& caption,
+                                  const QKeySequence& shortcut, bool (TfmMain::*handler)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return action;
+  };
+
+  mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+  mniNew = item(mnuFile, "mniNew", QStringLiteral("New"), QKeySequence(QStringLiteral("Ctrl+N")),
+                &TfmMain::mniNewClick);
+  mniLoad = item(mnuFile, "mniLoad", QStringLiteral("Load"),
+                 QKeySequence(QStringLiteral("Ctrl+O")), &TfmMain::mniLoadClick);
+  mniSave = itemReturningBool(mnuFile, "mniSave", QStringLiteral("Save"),
+                              QKeySequence(QStringLiteral("Ctrl+S")), &TfmMain::mniSaveClick);
+  mniSaveAs =
+      itemReturningBool(mnuFile, "mniSaveAs", QStringLiteral("Save as..."),
+                        QKeySequence(QStringLiteral("Ctrl+Shift+S")), &TfmMain::mniSaveAsClick);
+  mnuFile->addSeparator();
+  mniExit = item(mnuFile, "mniExit", QStringLiteral("Exit"),
+                 QKeySequence(QStringLiteral("Alt+F4")), &TfmMain::mniExitClick);
+  mniSave->setEnabled(false);
+  mniSaveAs->setEnabled(false);
+
+  mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
+  mniGameFPS =
+      item(mnuOptions, "mniGameFPS", QStringLiteral("Game FPS"), {}, &TfmMain::mniGameFPSClick);
+  mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+  mniAbout = item(mnuHelp, "mniAbout", QStringLiteral("About..."), {}, &TfmMain::mniAboutClick);
+}
+
+void TfmMain::FormCreate(const TMainOptions& options) {
+  AppDir = options.AppDir.isEmpty() ? QCoreApplication::applicationDirPath() : options.AppDir;
+  if (!AppDir.endsWith(QLatin1Char('/'))) AppDir += QLatin1Char('/');
+  if (options.Prompts) {
+    FPrompts = options.Prompts;
+  } else {
+    OwnPrompts = std::make_unique<TQtPrompts>(this);
+    FPrompts = OwnPrompts.get();
+  }
+
+  GameFont = std::make_unique<TGameFont>(TGameFont::SearchFolders(AppDir));
+  BaseCaption = windowTitle();
+
+  Settings = std::make_unique<TSettingsFile>(
+      options.SettingsPath.isEmpty() ? SettingsFilePath(AppDir) : options.SettingsPath);
+  const TSettings settings = Settings->Read();
+  GameFPS = settings.GameFPS;
+  btnLoop->setChecked(settings.Loop);
+  OpenDialogDir = settings.LoadPath;
+  SaveDialogDir = settings.SavePath;
+
+  Modified = false;
+  MinDelay = ComputeMinDelay(AnimFPS);
+  speDelay->SetMinValue(MinDelay);
+  speDelay->SetValue(MinDelay);
+}
+
+const QString& TfmMain::SettingsPath() const { return Settings->FilePath(); }
+
+void TfmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (Shown) return;
+  Shown = true;
+  FormShow();
+}
+
+void TfmMain::FormShow() {
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  mniNewClick();
+}
+
+void TfmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize();
+}
+
+void TfmMain::FormResize() { pnlEdit->resize(Client->width() - 137, pnlEdit->height()); }
+
+void TfmMain::closeEvent(QCloseEvent* event) {
+  if (Closed) return event->accept();
+  if (!FormCloseQuery()) return event->ignore();
+  FormClose();
+  event->accept();
+}
+
+bool TfmMain::FormCloseQuery() { return FileModified() != IDCANCEL; }
+
+void TfmMain::FormClose() {
+  Closed = true;
+  const TSettings settings{GameFPS, btnLoop->isChecked(), OpenDialogDir, SaveDialogDir};
+  if (!Settings->Write(settings))
+    ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(Settings->FilePath()));
+  GameFont.reset();
+}
+
+// --- Enabling rules ---
+
+void TfmMain::EnableAdd() {
+  bool hasCharacter = false;
+  for (unsigned char b : EditText) hasCharacter = hasCharacter || !IsMark(b);
+  btnAdd->setEnabled(hasCharacter);
+}
+
+void TfmMain::EnableMenu() {
+  mniSave->setEnabled(Modified);
+  mniSaveAs->setEnabled(!Cfgs.Empty());
+}
+
+void TfmMain::EnableControls(bool enable) {
+  for (QMenu* menu : {mnuFile, mnuOptions, mnuHelp}) menu->menuAction()->setEnabled(enable);
+  for (QWidget* child : Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child != pnlAnim) child->setEnabled(enable);
+}
+
+void TfmMain::UpdateDuration() {
+  lblDuration->setText(QString::number(Cfgs.TotalDuration()) + QStringLiteral(" ms "));
+  Modified = true;
+  EnableMenu();
+  btnPlay->setEnabled(!Cfgs.Empty());
+}
+
+void TfmMain::ResetGrid() { Grid->update(); }
+
+void TfmMain::ClearEditor() {
+  EditText.clear();
+  pnlEdit->update();
+}
+
+// --- File commands ---
+
+void TfmMain::SetCaption(const QString& fileName) {
+  setWindowTitle(fileName.isEmpty()
+                     ? BaseCaption
+                     : BaseCaption + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+}
+
+TFileDialogOptions TfmMain::ScriptDialog(const QString& title, const QString& initialDir) const {
+  TFileDialogOptions options;
+  options.Title = title;
+  options.InitialDir = initialDir;
+  options.Filter = QStringLiteral("Config files (*.cfg);;All files (*)");
+  options.DefaultSuffix = QStringLiteral("cfg");
+  return options;
+}
+
+int TfmMain::FileModified() {
+  if (!Modified) return 0;
+  const int answer = Prompts().MessageBox(
+      QStringLiteral("File was modified. Do you want save changes?"),
+      QStringLiteral("Confirmation"), TMsgButtons::YesNoCancel, TMsgIcon::Question);
+  if (answer != IDYES) return answer;
+  const bool saved = FileName.isEmpty() ? mniSaveAsClick() : mniSaveClick();
+  return saved ? IDYES : IDCANCEL;
+}
+
+void TfmMain::mniNewClick() {
+  if (FileModified() == IDCANCEL) return;
+  SetCaption({});
+  FileName.clear();
+  IgnoreUnknown = false;
+  Cfgs.Clear();
+  ClearEditor();
+  speDelay->SetValue(MinDelay);
+  ResetGrid();
+  UpdateDuration();
+  Modified = false;
+  EnableMenu();
+  pnlEdit->setFocus();
+  EnableAdd();
+}
+
+bool TfmMain::mniSaveClick() {
+  if (FileName.isEmpty()) return mniSaveAsClick();
+  return WriteScriptFile() == TSaveOutcome::Saved;
+}
+
+TfmMain::TSaveOutcome TfmMain::WriteScriptFile() {
+  if (IgnoreUnknown) {
+    const int answer = Prompts().MessageBox(
+        QStringLiteral("Your config file containts non-supported commands.\n"
+                       "All of them will be deleted.\n"
+                       "Do you really wish rewrite this config?"),
+        QStringLiteral("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning);
+    if (answer != IDYES) return TSaveOutcome::Declined;
+    BackupScript(PathBytes(FileName));
+    IgnoreUnknown = false;
+  }
+  try {
+    SaveScript(PathBytes(FileName), Cfgs, GameFPS);
+  } catch (const TFileError& error) {
+    ShowErrorBox(Prompts(), QString::fromLocal8Bit(error.what()));
+    return TSaveOutcome::Failed;
+  }
+  Modified = false;
+  EnableMenu();
+  return TSaveOutcome::Saved;
+}
+
+bool TfmMain::mniSaveAsClick() {
+  TFileDialogOptions options = ScriptDialog(QStringLiteral("Save as"), SaveDialogDir);
+  options.FileName = FileName.isEmpty() ? QStringLiteral("noname") : FileName;
+  if (SaveDialogDir.isEmpty()) options.InitialDir = SaveDialogDir = OpenDialogDir;
+  const std::optional<QString> chosen = Prompts().SaveFileName(options);
+  if (!chosen) return false;
+
+  const QString previous = FileName;
+  FileName = *chosen;
+  const TSaveOutcome outcome = WriteScriptFile();
+  if (outcome == TSaveOutcome::Failed) {
+    // The caption still names the old file, so the next Save must not go to the new one.
+    FileName = previous;
+    return false;
+  }
+  SaveDialogDir = FolderOf(FileName);
+  SetCaption(FileName);
+  return outcome == TSaveOutcome::Saved;
+}
+
+void TfmMain::mniLoadClick() {
+  if (FileModified() == IDCANCEL) return;
+  const std::optional<QString> chosen =
+      Prompts().OpenFileName(ScriptDialog(QStringLiteral("Load"), OpenDialogDir));
+  if (!chosen) return;
+
+  IgnoreUnknown = false;
+  Modified = false;
+  mniNewClick();
+  FileName = *chosen;
+  OpenDialogDir = FolderOf(FileName);
+
+  TReadOptions readOptions;
+  readOptions.MinDelay = MinDelay;
+  readOptions.AskIgnoreUnknown = [this](const TUnknownCommand& command) {
+    return Prompts().MessageBox(QStringLiteral("Unknown command: ") + BytesToText(command.Token) +
+                                    QStringLiteral("\n\nDo you want ignore all unknown commands?"),
+                                QStringLiteral("Warning"), TMsgButtons::YesNo,
+                                TMsgIcon::Warning) == IDYES;
+  };
+
+  std::optional<QString> failure;
+  try {
+    TReadResult result = LoadScript(PathBytes(FileName), readOptions);
+    Cfgs = std::move(result.Frames);
+    IgnoreUnknown = result.IgnoreUnknown;
+    if (result.GaveUp) {
+      FileName.clear();
+      Cfgs.Clear();
+    }
+  } catch (const TScriptReadError& error) {
+    // Keep what was read, shown as it is, but as an unnamed document: a later Save must ask
+    // where to write rather than overwrite a file that was not read whole.
+    Cfgs = error.Frames;
+    FileName.clear();
+    IgnoreUnknown = false;
+    failure = QString::fromLocal8Bit(error.what());
+  }
+
+  if (!Cfgs.Empty()) {
+    TCfg& last = Cfgs[Cfgs.CfgCount() - 1];
+    if (last.Delay < MinDelay) last.Delay = MinDelay;
+    SetCaption(FileName);
+  }
+  ResetGrid();
+  UpdateDuration();
+  Modified = failure && !Cfgs.Empty();
+  EnableMenu();
+  if (failure) ShowErrorBox(Prompts(), *failure);
+}
+
+void TfmMain::mniExitClick() { close(); }
+
+// --- Options and Help ---
+
+void TfmMain::mniGameFPSClick() {
+  if (!fmFPS) fmFPS = new TfmFPS(this);
+  fmFPS->SetGameFPS(GameFPS);
+  if (Prompts().ExecDialog(*fmFPS) == IDOK) GameFPS = fmFPS->GameFPS();
+}
+
+void TfmMain::mniAboutClick() {
+  TfmAbout fmAbout(this);
+  Prompts().ExecDialog(fmAbout);
 }
 
 }  // namespace gq

@@ -1,15 +1,150 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "model/Constants.h"
+#include "model/FrameList.h"
+#include "ui/Prompts.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolButton;
 
 namespace gq {
 
-// The main window: owns the document and the editor and wires the commands to them.
+class TGameFont;
+class TSettingsFile;
+class TSpinEdit;
+class TfmFPS;
+
+// How the window is set up. Tests give their own folder and answer the prompts; the program
+// takes the defaults (its own folder, real dialogs).
+struct TMainOptions {
+  QString AppDir;          // empty: the folder of the executable
+  QString SettingsPath;    // empty: SettingsFilePath(AppDir)
+  IPrompts* Prompts = nullptr;  // not owned; null: real Qt dialogs
+};
+
+// The main window. It composes the components, owns the document (the frame list and the file
+// state) and keeps the system's operation names as the entry points of its commands; the rules
+// of the name editor, the grid and playback live in their own classes.
 class TfmMain : public QMainWindow {
   Q_OBJECT
 
 public:
-  explicit TfmMain(QWidget* parent = nullptr);
+  explicit TfmMain(const TMainOptions& options = {}, QWidget* parent = nullptr);
+  ~TfmMain() override;
+
+  // --- Components, named and placed as the window's layout gives them. ---
+  QWidget* Client = nullptr;  // the 412 x 334 client area below the menu bar
+  QLabel* Label1 = nullptr;
+  // Placeholders until the colour panels land: a label of the game colour with its code.
+  std::array<QLabel*, 10> ColorPanels{};
+  // Placeholder for the name editor: a focusable sunken panel of the right size.
+  QFrame* pnlEdit = nullptr;
+  QPushButton* btnSymbol = nullptr;
+  QLabel* Label2 = nullptr;
+  TSpinEdit* speDelay = nullptr;
+  QPushButton* btnAdd = nullptr;
+  QLabel* lblDuration = nullptr;
+  // Placeholder for the frame grid (412 x 252 at 0, 60).
+  QFrame* Grid = nullptr;
+  // The preview strip; its image is a placeholder until playback lands.
+  QFrame* pnlAnim = nullptr;
+  QLabel* imgPreview = nullptr;
+  QToolButton* btnPlay = nullptr;
+  QToolButton* btnStop = nullptr;
+  QToolButton* btnLoop = nullptr;
+
+  QMenu* mnuFile = nullptr;
+  QMenu* mnuOptions = nullptr;
+  QMenu* mnuHelp = nullptr;
+  QAction* mniNew = nullptr;
+  QAction* mniLoad = nullptr;
+  QAction* mniSave = nullptr;
+  QAction* mniSaveAs = nullptr;
+  QAction* mniExit = nullptr;
+  QAction* mniGameFPS = nullptr;
+  QAction* mniAbout = nullptr;
+
+  // --- Document and shell state. ---
+  QString AppDir;       // the program's folder, with a trailing separator
+  QString BaseCaption;  // "Glimmerquill"
+  TFrameList Cfgs;
+  bool Modified = false;    // the frame list changed since the last New, Load or Save
+  QString FileName;         // full path of the current script; empty for a new document
+  bool IgnoreUnknown = false;  // the script loaded last held commands that were skipped
+  int GameFPS = DefaultGameFPS;
+  int MinDelay = 0;
+  QString OpenDialogDir;  // initial folders of the file dialogs, kept in the settings file
+  QString SaveDialogDir;
+  // The name being edited, internal encoding. Stands in for the name editor's text until the
+  // editor lands.
+  std::string EditText;
+
+  IPrompts& Prompts() { return *FPrompts; }
+  const QString& SettingsPath() const;
+
+  // --- Commands (menu items, buttons) and the rules other parts call. ---
+  void mniNewClick();
+  void mniLoadClick();
+  // Save and Save as report whether the script was written.
+  bool mniSaveClick();
+  bool mniSaveAsClick();
+  void mniExitClick();
+  void mniGameFPSClick();
+  void mniAboutClick();
+
+  // Asks about unsaved changes: 0 when there are none, else IDYES, IDNO or IDCANCEL. A Yes whose
+  // save did not happen (dialog cancelled, warning declined, error) counts as IDCANCEL, so the
+  // caller stops and nothing is lost.
+  int FileModified();
+  void UpdateDuration();
+  void EnableAdd();
+  void EnableMenu();
+  void EnableControls(bool enable);
+
+  // The grid follows the frame list anew: Cfgs.CfgCount() + 2 rows, row 1 selected, repainted.
+  // (Replaced by the frame grid.)
+  void ResetGrid();
+  // Empties the name editor and redraws it. (Replaced by the name editor.)
+  void ClearEditor();
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  enum class TSaveOutcome { Saved, Declined, Failed };
+
+  void CreateComponents();
+  void CreateMenus();
+  void FormCreate(const TMainOptions& options);
+  void FormShow();
+  void FormResize();
+  bool FormCloseQuery();
+  void FormClose();
+  // Save to FileName: the warning about skipped commands, the ".bak" copy, the script, the error
+  // box when it fails.
+  TSaveOutcome WriteScriptFile();
+  void SetCaption(const QString& fileName);
+  TFileDialogOptions ScriptDialog(const QString& title, const QString& initialDir) const;
+
+  std::unique_ptr<IPrompts> OwnPrompts;
+  IPrompts* FPrompts = nullptr;
+  std::unique_ptr<TGameFont> GameFont;
+  std::unique_ptr<TSettingsFile> Settings;
+  TfmFPS* fmFPS = nullptr;  // created on first use, then kept hidden
+  bool Shown = false;
+  bool Closed = false;
 };
 
 }  // namespace gq

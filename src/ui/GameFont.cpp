@@ -1,0 +1,32 @@
+#include "ui/GameFont.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+#include "model/Constants.h"
+
+namespace gq {
+
+TGameFont::TGameFont(const QStringList& folders) {
+  for (const QString& folder : folders) {
+    const QString path = QDir(folder).filePath(QString::fromLatin1(FontFile));
+    if (!QFileInfo::exists(path)) continue;
+    Id = QFontDatabase::addApplicationFont(path);
+    if (Id >= 0) return;
+  }
+}
+
+TGameFont::~TGameFont() {
+  if (Id >= 0) QFontDatabase::removeApplicationFont(Id);
+}
+
+QStringList TGameFont::SearchFolders(const QString& appDir) {
+  QStringList folders{appDir};
+#ifdef GQ_DATADIR
+  folders << QStringLiteral(GQ_DATADIR);
+#endif
+  return folders;
+}
+
+}  // namespace gq

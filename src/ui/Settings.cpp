@@ -1,0 +1,73 @@
+#include "ui/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace gq {
+
+namespace {
+
+constexpr const char* Section = "Main";
+constexpr int MaxPathLength = 2047;
+
+QString ReadPath(const TIniFile& ini, const char* key) {
+  const auto value = ini.ReadString(Section, key);
+  if (!value) return {};
+  return QString::fromUtf8(value->data(), static_cast<qsizetype>(value->size()))
+      .left(MaxPathLength);
+}
+
+}  // namespace
+
+QString SettingsFilePath(const QString& appDir) {
+  const QString portable = QDir(appDir).filePath(QString::fromLatin1(SettingsFileName));
+  const QFileInfo file(portable);
+  const bool writable = file.exists() ? file.isWritable() : QFileInfo(appDir).isWritable();
+  if (writable) return portable;
+  const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  return QDir(configDir).filePath(QString::fromLatin1(SettingsFileName));
+}
+
+TSettings TSettingsFile::Read() {
+  QFile file(Path);
+  Ini = file.open(QIODevice::ReadOnly) ? TIniFile(file.readAll().toStdString()) : TIniFile();
+
+  TSettings settings;
+  if (const auto text = Ini.ReadString(Section, "GameFPS"))
+    settings.GameFPS = ParseIniInt(*text).value_or(settings.GameFPS);
+  if (const auto text = Ini.ReadString(Section, "Loop"))
+    if (const auto loop = ParseIniInt(*text)) settings.Loop = *loop != 0;
+  settings.LoadPath = ReadPath(Ini, "LoadPath");
+  settings.SavePath = ReadPath(Ini, "SavePath");
+  return settings;
+}
+
+bool TSettingsFile::Write(const TSettings& settings) {
+  // Another program may have changed the file since start-up: edit what is there now.
+  QFile current(Path);
+  if (current.open(QIODevice::ReadOnly)) Ini = TIniFile(current.readAll().toStdString());
+  current.close();
+
+  Ini.WriteString(Section, "GameFPS", std::to_string(settings.GameFPS));
+  Ini.WriteString(Section, "Loop", settings.Loop ? "1" : "0");
+  Ini.WriteString(Section, "LoadPath", settings.LoadPath.toStdString());
+  Ini.WriteString(Section, "SavePath", settings.SavePath.toStdString());
+
+  QDir().mkpath(QFileInfo(Path).absolutePath());
+  QSaveFile file(Path);
+  // A portable folder may let us write the file but not create a temporary beside it.
+  file.setDirectWriteFallback(true);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const std::string text = Ini.Text();
+  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+      static_cast<qint64>(text.size())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace gq

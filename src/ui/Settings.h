@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include "model/Constants.h"
+#include "ui/IniFile.h"
+
+namespace gq {
+
+inline constexpr const char* SettingsFileName = "Glimmerquill.ini";
+
+// What the settings file keeps between runs, with the values of a first start.
+struct TSettings {
+  int GameFPS = DefaultGameFPS;
+  bool Loop = true;
+  QString LoadPath;  // initial folder of the open dialog
+  QString SavePath;  // initial folder of the save dialog
+};
+
+// Where the settings file lives: beside the program when it can be written there (a portable
+// install), else in the user's configuration folder.
+QString SettingsFilePath(const QString& appDir);
+
+// The settings file, section "Main". It is read once at start-up and written once at close; what
+// it holds besides the four keys is kept.
+class TSettingsFile {
+public:
+  explicit TSettingsFile(QString path) : Path(std::move(path)) {}
+
+  const QString& FilePath() const { return Path; }
+
+  // Missing file, missing keys and values that are not numbers give the defaults.
+  TSettings Read();
+  // Writes the four keys in order. False when the file cannot be written; it is left as it was.
+  bool Write(const TSettings& settings);
+
+private:
+  QString Path;
+  TIniFile Ini;
+};
+
+}  // namespace gq

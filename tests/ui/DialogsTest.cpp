@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "FakePrompts.h"
+#include "ui/uAbout.h"
+#include "ui/uFPS.h"
+#include "ui/uMain.h"
+#include "ui/widgets/SpinEdit.h"
+
+using namespace gq;
+
+namespace {
+
+struct GameFpsTest : ::testing::Test {
+  QTemporaryDir Dir;
+  TFakePrompts Prompts;
+  TfmMain fm{TMainOptions{Dir.path(), {}, &Prompts}};
+
+  // Opens Options > Game FPS; `user` plays the user in the box, which is really shown.
+  void OpenGameFps(const std::function<void(TfmFPS&)>& user) {
+    Prompts.OnDialog = [&](QDialog& dialog) {
+      auto& box = dynamic_cast<TfmFPS&>(dialog);
+      box.setResult(0);
+      box.show();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+      user(box);
+      box.hide();
+      return box.result();
+    };
+    fm.mniGameFPSClick();
+  }
+};
+
+TEST_F(GameFpsTest, ShowsTheValueSelectedAndEnterTakesWhatWasTyped) {
+  OpenGameFps([](TfmFPS& box) {
+    EXPECT_EQ(box.windowTitle(), "Game FPS");
+    EXPECT_EQ(box.size(), QSize(197, 105));
+    EXPECT_EQ(box.speGameFPS->Text(), "125");
+    EXPECT_EQ(box.speGameFPS->Editor()->selectedText(), "125");
+    QTest::keyClicks(box.speGameFPS->Editor(), "250");
+    QTest::keyClick(box.speGameFPS->Editor(), Qt::Key_Return);
+    EXPECT_EQ(box.result(), IDOK);
+  });
+  EXPECT_EQ(fm.GameFPS, 250);
+}
+
+TEST_F(GameFpsTest, CancelAndTheCloseBoxKeepTheValue) {
+  OpenGameFps([](TfmFPS& box) {
+    QTest::keyClicks(box.speGameFPS->Editor(), "300");
+    box.Button1->click();
+  });
+  EXPECT_EQ(fm.GameFPS, 125);
+  OpenGameFps([](TfmFPS& box) {
+    QTest::keyClicks(box.speGameFPS->Editor(), "300");
+    box.reject();
+  });
+  EXPECT_EQ(fm.GameFPS, 125);
+}
+
+TEST_F(GameFpsTest, OutOfRangeValuesShowAtTheBoundAndOkTakesIt) {
+  fm.GameFPS = 5000;
+  OpenGameFps([](TfmFPS& box) {
+    EXPECT_EQ(box.speGameFPS->Text(), "1000");
+    box.Button1->click();
+  });
+  EXPECT_EQ(fm.GameFPS, 5000);
+  OpenGameFps([](TfmFPS& box) { box.Button2->click(); });
+  EXPECT_EQ(fm.GameFPS, 1000);
+
+  const std::pair<const char*, int> typed[] = {{"", 0}, {"-", 0}, {"4000", 1000}, {"-3", 0}};
+  for (const auto& [text, gameFps] : typed) {
+    OpenGameFps([&](TfmFPS& box) {
+      box.speGameFPS->SetText(text);
+      QTest::keyClick(box.speGameFPS->Editor(), Qt::Key_Enter);
+    });
+    EXPECT_EQ(fm.GameFPS, gameFps) << text;
+  }
+}
+
+QColor LetterColor(const TfmAbout& box, int i) {
+  return box.Letters[i].Lbl->palette().color(QPalette::WindowText);
+}
+
+QColor AboutColor(int index) {
+  const TColor c = AboutColors[index];
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+TEST(About, LettersCycleThroughTheColoursAndRestartOnEveryOpening) {
+  for (int opening = 0; opening < 2; ++opening) {
+    TfmAbout box;
+    box.show();
+    EXPECT_EQ(box.windowTitle(), "About...");
+    EXPECT_EQ(box.size(), QSize(217, 144));
+    EXPECT_TRUE(box.tmrAnim->isActive());
+    EXPECT_EQ(box.tmrAnim->interval(), 300);
+    QString title;
+    for (int i = 0; i < 12; ++i) {
+      title += box.Letters[i].Lbl->text();
+      EXPECT_EQ(LetterColor(box, i), AboutColor(i % 7)) << i;
+    }
+    EXPECT_EQ(title, "Glimmerquill");
+    EXPECT_EQ(LetterColor(box, 0), QColor(Qt::black));
+    EXPECT_EQ(LetterColor(box, 7), QColor(Qt::black));
+
+    box.tmrAnimTimer();
+    EXPECT_EQ(LetterColor(box, 0), QColor(Qt::red));
+    for (int tick = 1; tick < 9; ++tick) box.tmrAnimTimer();
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(LetterColor(box, i), AboutColor((i + 9) % 7)) << i;
+
+    box.Button1->click();
+    EXPECT_FALSE(box.tmrAnim->isActive());
+    EXPECT_FALSE(box.isVisible());
+  }
+}
+
+TEST(About, LettersLieOverTheTitleShiftedByTwoAndOne) {
+  TfmAbout box;
+  EXPECT_EQ(box.Letters[0].Lbl->pos(), QPoint(28, 17));
+  for (int i = 1; i < 12; ++i) EXPECT_GT(box.Letters[i].Lbl->x(), box.Letters[i - 1].Lbl->x());
+  EXPECT_LE(box.Letters[11].Lbl->x(), box.Label1->geometry().right() + 2);
+  bool versionShown = false;
+  for (QLabel* label : box.findChildren<QLabel*>())
+    versionShown = versionShown || label->text() == "Version: 0.03";
+  EXPECT_TRUE(versionShown);
+}
+
+}  // namespace

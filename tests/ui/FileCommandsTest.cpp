@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "FakePrompts.h"
+#include "ui/uMain.h"
+
+using namespace gq;
+
+namespace {
+
+QByteArray Slurp(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll();
+}
+
+void Spill(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+const QString Modified = QStringLiteral("File was modified. Do you want save changes?");
+const QString Unsupported = QStringLiteral(
+    "Your config file containts non-supported commands.\nAll of them will be deleted.\n"
+    "Do you really wish rewrite this config?");
+
+const QByteArray HandWritten =
+    "// my animation\r\nseta cg_fov 90; name \"^1Hi\"\r\nwait 6; NAME ^2Hi\r\n";
+const QByteArray HandWrittenSaved =
+    "set com_maxfps 30\r\nname \"^1Hi\"\r\nwait 6\r\nname \"^2Hi\"\r\nset com_maxfps 125\r\n";
+
+struct FileCommandsTest : ::testing::Test {
+  QTemporaryDir Dir;
+  TFakePrompts Prompts;
+  std::unique_ptr<TfmMain> fm;
+  QString Scripts = Dir.filePath(QStringLiteral("scripts"));
+
+  void SetUp() override {
+    QDir().mkpath(Scripts);
+    fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
+    fm->show();
+  }
+  QString Script(const char* name) const { return QDir(Scripts).filePath(name); }
+
+  void AddFrame(const char* name, int delay) {
+    fm->Cfgs.Append({delay, name});
+    fm->UpdateDuration();
+  }
+  void Load(const QString& path) {
+    Prompts.OpenAnswers.push_back(path);
+    fm->mniLoadClick();
+  }
+};
+
+TEST_F(FileCommandsTest, LoadAsksOnceAboutUnknownCommandsAndTheFirstSaveWarnsAndKeepsABackup) {
+  const QString path = Script("anim.cfg");
+  Spill(path, HandWritten);
+  Prompts.Answers = {IDYES};
+  Load(path);
+
+  ASSERT_EQ(Prompts.Messages.size(), 1u);
+  EXPECT_EQ(Prompts.Messages[0].Text,
+            "Unknown command: cg_fov\n\nDo you want ignore all unknown commands?");
+  EXPECT_EQ(Prompts.Messages[0].Caption, "Warning");
+  EXPECT_EQ(Prompts.Messages[0].Buttons, TMsgButtons::YesNo);
+  EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Warning);
+  ASSERT_EQ(fm->Cfgs.CfgCount(), 2);
+  EXPECT_EQ(fm->Cfgs[0], (TCfg{100, "^1Hi"}));
+  EXPECT_EQ(fm->Cfgs[1], (TCfg{20, "^2Hi"}));
+  EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
+  EXPECT_EQ(fm->FileName, path);
+  EXPECT_TRUE(fm->IgnoreUnknown);
+  EXPECT_FALSE(fm->Modified);
+  EXPECT_FALSE(fm->mniSave->isEnabled());
+  EXPECT_TRUE(fm->mniSaveAs->isEnabled());
+  EXPECT_EQ(fm->lblDuration->text(), "120 ms ");
+  EXPECT_EQ(fm->OpenDialogDir, Scripts + "/");
+
+  // No leaves the script, and the document, as they were.
+  AddFrame("x", 40);
+  Prompts.Answers = {IDNO};
+  EXPECT_FALSE(fm->mniSaveClick());
+  EXPECT_EQ(Prompts.Messages.back().Text, Unsupported);
+  EXPECT_EQ(Slurp(path), HandWritten);
+  EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
+  EXPECT_TRUE(fm->Modified);
+
+  fm->Cfgs.Remove(2, 1);
+  fm->UpdateDuration();
+  Prompts.Answers = {IDYES};
+  EXPECT_TRUE(fm->mniSaveClick());
+  EXPECT_EQ(Slurp(path + ".bak"), HandWritten);
+  EXPECT_EQ(Slurp(path), HandWrittenSaved);
+  EXPECT_FALSE(fm->Modified);
+  EXPECT_FALSE(fm->mniSave->isEnabled());
+  EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
+
+  // The warning was answered: the next Save asks nothing.
+  const std::size_t asked = Prompts.Messages.size();
+  AddFrame("x", 40);
+  EXPECT_TRUE(fm->mniSaveClick());
+  EXPECT_EQ(Prompts.Messages.size(), asked);
+}
+
+TEST_F(FileCommandsTest, NoToTheUnknownCommandGivesAnEmptyUnnamedDocument) {
+  const QString path = Script("anim.cfg");
+  Spill(path, HandWritten);
+  Prompts.Answers = {IDNO};
+  Load(path);
+  EXPECT_TRUE(fm->Cfgs.Empty());
+  EXPECT_TRUE(fm->FileName.isEmpty());
+  EXPECT_FALSE(fm->IgnoreUnknown);
+  EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
+  EXPECT_FALSE(fm->mniSave->isEnabled());
+  EXPECT_FALSE(fm->mniSaveAs->isEnabled());
+  EXPECT_EQ(fm->OpenDialogDir, Scripts + "/");
+}
+
+TEST_F(FileCommandsTest, ALoadThatFailsLeavesAConsistentUnnamedDocument) {
+  AddFrame("old", 100);
+  fm->Modified = false;
+  for (const QString& path : {Script("missing.cfg"), Scripts}) {
+    Load(path);
+    ASSERT_FALSE(Prompts.Messages.empty());
+    const TFakePrompts::TMessage& error = Prompts.Messages.back();
+    EXPECT_EQ(error.Caption, "Glimmerquill");
+    EXPECT_EQ(error.Icon, TMsgIcon::Error);
+    EXPECT_TRUE(error.Text.contains(QFileInfo(path).fileName())) << error.Text.toStdString();
+    EXPECT_TRUE(fm->Cfgs.Empty());
+    EXPECT_TRUE(fm->FileName.isEmpty());
+    EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
+    EXPECT_EQ(fm->lblDuration->text(), "0 ms ");
+    EXPECT_FALSE(fm->mniSave->isEnabled());
+    EXPECT_FALSE(fm->mniSaveAs->isEnabled());
+    EXPECT_FALSE(fm->Modified);
+  }
+}
+
+TEST_F(FileCommandsTest, SaveAsProposesNonameAndNamesTheWindowAfterTheFile) {
+  fm->OpenDialogDir = Scripts + "/";
+  AddFrame("^1Abc", 100);
+  AddFrame("^2Abc", 250);
+  AddFrame("Abc", 40);
+  const QString path = Script("new.cfg");
+  Prompts.SaveAnswers = {path};
+  EXPECT_TRUE(fm->mniSaveClick());
+
+  ASSERT_EQ(Prompts.SaveDialogs.size(), 1u);
+  EXPECT_EQ(Prompts.SaveDialogs[0].FileName, "noname");
+  EXPECT_EQ(Prompts.SaveDialogs[0].InitialDir, Scripts + "/");
+  EXPECT_EQ(Slurp(path),
+            "set com_maxfps 30\r\nname \"^1Abc\"\r\nwait 6\r\nname \"^2Abc\"\r\nwait 15\r\n"
+            "name \"Abc\"\r\nset com_maxfps 125\r\n");
+  EXPECT_EQ(fm->windowTitle(), "Glimmerquill - new.cfg");
+  EXPECT_EQ(fm->SaveDialogDir, Scripts + "/");
+  EXPECT_FALSE(fm->Modified);
+
+  // Now Save writes without a dialog, and Save as proposes the file's own name.
+  fm->GameFPS = 250;
+  AddFrame("Abc", 20);
+  EXPECT_TRUE(fm->mniSaveClick());
+  EXPECT_EQ(Prompts.SaveDialogs.size(), 1u);
+  EXPECT_TRUE(Slurp(path).endsWith("set com_maxfps 250\r\n"));
+  Prompts.SaveAnswers = {std::nullopt};
+  EXPECT_FALSE(fm->mniSaveAsClick());
+  EXPECT_EQ(Prompts.SaveDialogs.back().FileName, path);
+}
+
+TEST_F(FileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
+  AddFrame("a", 100);
+  const QString path = Script("kept.cfg");
+  Spill(path, "old");
+  Prompts.SaveAnswers = {path};
+  EXPECT_TRUE(fm->mniSaveAsClick());
+
+  AddFrame("b", 100);
+  const QString gone = Dir.filePath("gone/x.cfg");
+  Prompts.SaveAnswers = {gone};
+  EXPECT_FALSE(fm->mniSaveAsClick());
+  EXPECT_EQ(Prompts.Messages.back().Icon, TMsgIcon::Error);
+  EXPECT_TRUE(Prompts.Messages.back().Text.contains("x.cfg"));
+  EXPECT_TRUE(fm->Modified);
+  EXPECT_EQ(fm->windowTitle(), "Glimmerquill - kept.cfg");
+  EXPECT_EQ(fm->SaveDialogDir, Scripts + "/");
+  // The next Save goes to the file the caption names.
+  EXPECT_EQ(fm->FileName, path);
+}
+
+TEST_F(FileCommandsTest, YesSavesBeforeGoingOnAndStopsWhenTheSaveDidNotHappen) {
+  const QString path = Script("anim.cfg");
+  Spill(path, HandWritten);
+  Prompts.Answers = {IDYES};
+  Load(path);
+  AddFrame("x", 40);
+
+  // The warning about skipped commands answered No: nothing written, nothing lost.
+  Prompts.Answers = {IDYES, IDNO};
+  fm->mniNewClick();
+  EXPECT_EQ(Prompts.Texts().mid(1), QStringList({Modified, Unsupported}));
+  EXPECT_EQ(fm->Cfgs.CfgCount(), 3);
+  EXPECT_EQ(Slurp(path), HandWritten);
+
+  // Answered Yes: saved, then the new document.
+  Prompts.Answers = {IDYES, IDYES};
+  fm->mniNewClick();
+  EXPECT_TRUE(fm->Cfgs.Empty());
+  EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
+  EXPECT_TRUE(Slurp(path).contains("name \"x\""));
+  EXPECT_FALSE(fm->IgnoreUnknown);
+}
+
+TEST_F(FileCommandsTest, CloseWritesTheFoldersLastUsed) {
+  const QString path = Script("anim.cfg");
+  Spill(path, "name a\r\n");
+  Load(path);
+  Prompts.SaveAnswers = {Dir.filePath("b.cfg")};
+  EXPECT_TRUE(fm->mniSaveAsClick());
+  EXPECT_TRUE(fm->close());
+  EXPECT_EQ(Slurp(Dir.filePath("Glimmerquill.ini")),
+            "[Main]\nGameFPS=125\nLoop=1\nLoadPath=" + Scripts.toUtf8() + "/\nSavePath=" +
+                Dir.path().toUtf8() + "/\n");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "ui/IniFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace gq;
+
+namespace {
+
+struct TWriteCase {
+  const char* Name;
+  std::string Before;
+  std::string After;
+};
+
+// Each case writes Main/GameFPS=64 and then Main/Loop=1.
+const TWriteCase WriteCases[] = {
+    {"empty file gets the section and the keys in order", "", "[Main]\nGameFPS=64\nLoop=1\n"},
+    {"foreign sections, keys and comments stay",
+     "; mine\n[Other]\nx = 1\n\n[Main]\nColour=red\n; note\n\n[Last]\ny=2",
+     "; mine\n[Other]\nx = 1\n\n[Main]\nColour=red\n; note\nGameFPS=64\nLoop=1\n\n[Last]\ny=2"},
+    {"existing keys are changed in place, whatever their case and blanks",
+     "[main]\n  loop = 0\nA=b\ngamefps=125\n", "[main]\nloop=1\nA=b\ngamefps=64\n"},
+    {"CR LF line ends are kept and used for new lines", "[Other]\r\nx=1\r\n",
+     "[Other]\r\nx=1\r\n[Main]\r\nGameFPS=64\r\nLoop=1\r\n"},
+    {"a last line without an end gets one before the new section", "[Other]\nx=1",
+     "[Other]\nx=1\n[Main]\nGameFPS=64\nLoop=1\n"},
+    {"a commented-out key is not the key", "[Main]\n;GameFPS=1\n",
+     "[Main]\n;GameFPS=1\nGameFPS=64\nLoop=1\n"},
+    {"the first of two sections of the same name is used", "[Main]\nA=1\n[Main]\nGameFPS=3\n",
+     "[Main]\nA=1\nGameFPS=64\nLoop=1\n[Main]\nGameFPS=3\n"},
+};
+
+TEST(IniFile, WritesChangeOnlyTheirOwnLines) {
+  for (const TWriteCase& c : WriteCases) {
+    TIniFile ini(c.Before);
+    ini.WriteString("Main", "GameFPS", "64");
+    ini.WriteString("Main", "Loop", "1");
+    EXPECT_EQ(ini.Text(), c.After) << c.Name;
+  }
+}
+
+TEST(IniFile, ReadsTrimmedValuesOfTheRightSection) {
+  const TIniFile ini(
+      "[Other]\nGameFPS=1\n[ MAIN ]\n; GameFPS=2\nGameFPS =  40 \nPath=\"C:\\a b\\\"\n"
+      "Empty=\n");
+  EXPECT_EQ(ini.ReadString("Main", "gamefps"), "40");
+  EXPECT_EQ(ini.ReadString("Main", "Path"), "C:\\a b\\");
+  EXPECT_EQ(ini.ReadString("Main", "Empty"), "");
+  EXPECT_EQ(ini.ReadString("Main", "Loop"), std::nullopt);
+  EXPECT_EQ(ini.ReadString("None", "GameFPS"), std::nullopt);
+}
+
+TEST(IniFile, ParsesWholeNumbersAsTheSettingsFileHoldsThem) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"125", 125},      {"0x40", 64},       {"0X1f", 31},     {"-5", -5},
+      {"+7", 7},         {"0", 0},           {"abc", {}},      {"", {}},
+      {"12abc", {}},     {"0x", {}},         {"0xZ", {}},      {"+-5", {}},
+      {"2147483647", 2147483647}, {"2147483648", {}}, {"0xFFFFFFFF", -1}, {"0x100000000", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(ParseIniInt(text), expected) << text;
+}
+
+}  // namespace

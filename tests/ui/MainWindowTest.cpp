@@ -1,0 +1,286 @@
+#include "ui/uMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "FakePrompts.h"
+#include "ui/widgets/SpinEdit.h"
+
+using namespace gq;
+
+namespace {
+
+QByteArray Slurp(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll();
+}
+
+void Spill(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+const QString Modified = QStringLiteral("File was modified. Do you want save changes?");
+
+// A main window started in a folder of its own, its questions answered by the test.
+struct MainWindowTest : ::testing::Test {
+  QTemporaryDir Dir;
+  TFakePrompts Prompts;
+  std::unique_ptr<TfmMain> fm;
+
+  QString InDir(const QString& name) const { return Dir.filePath(name); }
+  QString IniPath() const { return InDir(QStringLiteral("Glimmerquill.ini")); }
+
+  void Start() {
+    fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
+    fm->show();
+  }
+  void SetUp() override { Start(); }
+
+  // What Add does to the document: a frame more, then UpdateDuration.
+  void AddFrame(const char* name, int delay) {
+    fm->Cfgs.Append({delay, name});
+    fm->UpdateDuration();
+  }
+  void ExpectAsked(const QString& text, const QString& caption) {
+    ASSERT_FALSE(Prompts.Messages.empty());
+    EXPECT_EQ(Prompts.Messages.back().Text, text);
+    EXPECT_EQ(Prompts.Messages.back().Caption, caption);
+  }
+};
+
+TEST_F(MainWindowTest, ComponentsSitAtTheirPlaces) {
+  EXPECT_EQ(fm->Client->size(), QSize(412, 334));
+  EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
+  const std::pair<QWidget*, QRect> places[] = {
+      {fm->ColorPanels[0], {69, 8, 20, 20}},  {fm->ColorPanels[9], {258, 8, 20, 20}},
+      {fm->pnlEdit, {6, 32, 275, 21}},        {fm->btnSymbol, {285, 32, 20, 20}},
+      {fm->speDelay, {310, 30, 57, 22}},      {fm->btnAdd, {370, 32, 34, 20}},
+      {fm->Grid, {0, 60, 412, 252}},          {fm->pnlAnim, {0, 312, 412, 22}},
+      {fm->imgPreview, {3, 0, 341, 20}},      {fm->btnPlay, {348, 1, 20, 20}},
+      {fm->btnStop, {369, 1, 20, 20}},        {fm->btnLoop, {390, 1, 20, 20}},
+  };
+  for (const auto& [widget, rect] : places)
+    EXPECT_EQ(widget->geometry(), rect) << widget->objectName().toStdString();
+  EXPECT_EQ(fm->Label1->pos(), QPoint(6, 16));
+  EXPECT_EQ(fm->Label2->pos(), QPoint(310, 14));
+  EXPECT_EQ(fm->lblDuration->text(), "0 ms ");
+  EXPECT_EQ(fm->btnAdd->toolTip(), "Add name");
+  EXPECT_EQ(fm->btnSymbol->toolTip(), "Add Symbol...");
+
+  fm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+  QWidget* order[] = {fm->pnlEdit, fm->btnSymbol, fm->speDelay, fm->btnAdd, fm->Grid};
+  fm->btnAdd->setEnabled(true);
+  fm->pnlEdit->setFocus(Qt::TabFocusReason);
+  for (QWidget* expected : order) {
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == expected || expected->isAncestorOf(focused))
+        << expected->objectName().toStdString() << " "
+        << (focused ? focused->objectName().toStdString() : "none");
+    QTest::keyClick(focused, Qt::Key_Tab);
+  }
+}
+
+TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndStartingStates) {
+  QStringList menus;
+  for (QAction* a : fm->menuBar()->actions()) menus << a->text();
+  EXPECT_EQ(menus, QStringList({"File", "Options", "Help"}));
+
+  struct TItem {
+    QAction* Action;
+    const char* Caption;
+    const char* Shortcut;
+    bool Enabled;
+  };
+  const TItem items[] = {
+      {fm->mniNew, "New", "Ctrl+N", true},
+      {fm->mniLoad, "Load", "Ctrl+O", true},
+      {fm->mniSave, "Save", "Ctrl+S", false},
+      {fm->mniSaveAs, "Save as...", "Ctrl+Shift+S", false},
+      {fm->mniExit, "Exit", "Alt+F4", true},
+      {fm->mniGameFPS, "Game FPS", "", true},
+      {fm->mniAbout, "About...", "", true},
+  };
+  for (const TItem& item : items) {
+    EXPECT_EQ(item.Action->text(), item.Caption);
+    EXPECT_EQ(item.Action->shortcut().toString(), item.Shortcut) << item.Caption;
+    EXPECT_EQ(item.Action->isEnabled(), item.Enabled) << item.Caption;
+  }
+  const QList<QAction*> file = fm->mnuFile->actions();
+  ASSERT_EQ(file.size(), 6);
+  EXPECT_TRUE(file[4]->isSeparator());
+  EXPECT_FALSE(fm->btnPlay->isEnabled());
+  EXPECT_FALSE(fm->btnStop->isEnabled());
+  EXPECT_TRUE(fm->btnLoop->isChecked());
+  EXPECT_EQ(fm->speDelay->Value(), 20);
+  EXPECT_EQ(fm->speDelay->MinValue(), 20);
+  EXPECT_EQ(fm->speDelay->MaxValue(), 60000);
+}
+
+TEST_F(MainWindowTest, SaveItemsFollowTheFrameListAndModified) {
+  AddFrame("^1a", 100);
+  EXPECT_TRUE(fm->Modified);
+  EXPECT_TRUE(fm->mniSave->isEnabled());
+  EXPECT_TRUE(fm->mniSaveAs->isEnabled());
+  EXPECT_TRUE(fm->btnPlay->isEnabled());
+  EXPECT_EQ(fm->lblDuration->text(), "100 ms ");
+
+  fm->Cfgs.Clear();
+  fm->UpdateDuration();
+  EXPECT_TRUE(fm->mniSave->isEnabled());
+  EXPECT_FALSE(fm->mniSaveAs->isEnabled());
+  EXPECT_FALSE(fm->btnPlay->isEnabled());
+}
+
+TEST_F(MainWindowTest, AddIsEnabledOnlyByACharacter) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", false}, {std::string("\x01\x07", 2), false}, {"\x01" "a", true}, {"\x0a", true}};
+  for (const auto& [text, enabled] : cases) {
+    fm->EditText = text;
+    fm->EnableAdd();
+    EXPECT_EQ(fm->btnAdd->isEnabled(), enabled) << text.size();
+  }
+}
+
+TEST_F(MainWindowTest, EnableControlsLeavesThePreviewStripAlone) {
+  AddFrame("a", 100);
+  fm->EnableControls(false);
+  for (QAction* menu : fm->menuBar()->actions()) EXPECT_FALSE(menu->isEnabled());
+  for (QWidget* w : {static_cast<QWidget*>(fm->pnlEdit), static_cast<QWidget*>(fm->speDelay),
+                     static_cast<QWidget*>(fm->Grid), static_cast<QWidget*>(fm->ColorPanels[3]),
+                     static_cast<QWidget*>(fm->Label1)})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_TRUE(fm->pnlAnim->isEnabled());
+  EXPECT_TRUE(fm->btnLoop->isEnabled());
+  // The items keep their own states, but their shortcuts do nothing while the menu is off.
+  EXPECT_TRUE(fm->mniNew->isEnabled());
+  fm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+  QTest::keyClick(fm.get(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(Prompts.Messages.empty());
+  EXPECT_EQ(fm->Cfgs.CfgCount(), 1);
+
+  fm->EnableControls(true);
+  for (QAction* menu : fm->menuBar()->actions()) EXPECT_TRUE(menu->isEnabled());
+  EXPECT_TRUE(fm->Grid->isEnabled());
+  Prompts.Answers = {IDCANCEL};
+  QTest::keyClick(fm.get(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(Prompts.Texts(), QStringList{Modified});
+}
+
+TEST_F(MainWindowTest, NewWithNothingChangedAsksNothing) {
+  fm->EditText = "abc";
+  fm->mniNewClick();
+  EXPECT_TRUE(Prompts.Messages.empty());
+  EXPECT_TRUE(fm->EditText.empty());
+  EXPECT_FALSE(fm->btnAdd->isEnabled());
+}
+
+TEST_F(MainWindowTest, NewWithUnsavedChangesCancelKeepsEverythingAndNoDiscards) {
+  AddFrame("a", 100);
+  fm->EditText = "x";
+  Prompts.Answers = {IDCANCEL};
+  fm->mniNewClick();
+  ExpectAsked(Modified, "Confirmation");
+  EXPECT_EQ(Prompts.Messages.back().Buttons, TMsgButtons::YesNoCancel);
+  EXPECT_EQ(Prompts.Messages.back().Icon, TMsgIcon::Question);
+  EXPECT_EQ(fm->Cfgs.CfgCount(), 1);
+  EXPECT_EQ(fm->EditText, "x");
+  EXPECT_TRUE(fm->Modified);
+
+  Prompts.Answers = {IDNO};
+  fm->mniNewClick();
+  EXPECT_EQ(Prompts.Messages.size(), 2u);
+  EXPECT_TRUE(fm->Cfgs.Empty());
+  EXPECT_TRUE(fm->EditText.empty());
+  EXPECT_FALSE(fm->Modified);
+  EXPECT_FALSE(fm->mniSave->isEnabled());
+  EXPECT_EQ(fm->lblDuration->text(), "0 ms ");
+}
+
+TEST_F(MainWindowTest, YesWithoutASaveStopsLikeCancel) {
+  AddFrame("a", 100);
+  // The save dialog cancelled: the document stays.
+  Prompts.Answers = {IDYES};
+  Prompts.SaveAnswers = {std::nullopt};
+  fm->mniNewClick();
+  EXPECT_EQ(fm->Cfgs.CfgCount(), 1);
+  EXPECT_TRUE(fm->Modified);
+  ASSERT_EQ(Prompts.SaveDialogs.size(), 1u);
+  EXPECT_EQ(Prompts.SaveDialogs[0].FileName, "noname");
+  EXPECT_EQ(Prompts.SaveDialogs[0].DefaultSuffix, "cfg");
+  EXPECT_EQ(Prompts.SaveDialogs[0].Filter, "Config files (*.cfg);;All files (*)");
+
+  // The close is refused as well.
+  Prompts.Answers = {IDYES};
+  Prompts.SaveAnswers = {std::nullopt};
+  EXPECT_FALSE(fm->close());
+  EXPECT_TRUE(fm->isVisible());
+  EXPECT_EQ(fm->Cfgs.CfgCount(), 1);
+}
+
+TEST_F(MainWindowTest, ExitWithNothingChangedAsksNothingAndWritesTheSettingsInOrder) {
+  fm->GameFPS = 64;
+  fm->btnLoop->setChecked(false);
+  EXPECT_TRUE(fm->close());
+  EXPECT_TRUE(Prompts.Messages.empty());
+  EXPECT_EQ(Slurp(IniPath()), "[Main]\nGameFPS=64\nLoop=0\nLoadPath=\nSavePath=\n");
+}
+
+TEST_F(MainWindowTest, ExitWithUnsavedChangesAsksOnceAndNoClosesWithoutSaving) {
+  AddFrame("a", 100);
+  Prompts.Answers = {IDNO};
+  fm->mniExitClick();
+  EXPECT_FALSE(fm->isVisible());
+  EXPECT_EQ(Prompts.Texts(), QStringList{Modified});
+  EXPECT_TRUE(QFileInfo::exists(IniPath()));
+}
+
+TEST_F(MainWindowTest, SettingsAreReadAtStartUp) {
+  fm->close();
+  Spill(IniPath(), "[Main]\nGameFPS=0x40\nLoop=0\nLoadPath=/l/\nSavePath=/s/\n");
+  Start();
+  EXPECT_EQ(fm->GameFPS, 64);
+  EXPECT_FALSE(fm->btnLoop->isChecked());
+  EXPECT_EQ(fm->OpenDialogDir, "/l/");
+  EXPECT_EQ(fm->SaveDialogDir, "/s/");
+}
+
+TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedOnceAndTheWindowStillCloses) {
+  fm->close();
+  QFile::remove(IniPath());
+  ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("Glimmerquill.ini")));
+  Start();
+  EXPECT_TRUE(fm->close());
+  ASSERT_EQ(Prompts.Messages.size(), 1u);
+  EXPECT_EQ(Prompts.Messages[0].Text, "Unable to write to " + IniPath() + ".");
+  EXPECT_EQ(Prompts.Messages[0].Caption, "Glimmerquill");
+  EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Error);
+}
+
+TEST(ErrorText, AppendsAFullStopOnlyAfterCharactersThatSortAfterIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Disk full", "Disk full."},     {"I/O error 5", "I/O error 5."},
+      {"Done.", "Done."},              {"x ", "x "},
+      {"a, b,", "a, b,"},              {"(x)", "(x)"},
+      {"Cannot open \"f\"", "Cannot open \"f\""}, {"", ""},
+  };
+  for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorText(message), shown) << message;
+}
+
+}  // namespace

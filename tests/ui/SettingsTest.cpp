@@ -1,0 +1,91 @@
+#include "ui/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace gq;
+
+namespace {
+
+QString Slurp(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
+  return QString::fromUtf8(file.readAll());
+}
+
+void Spill(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+struct SettingsFileTest : ::testing::Test {
+  QTemporaryDir Dir;
+  QString Path = Dir.filePath(QStringLiteral("Glimmerquill.ini"));
+};
+
+TEST_F(SettingsFileTest, FirstStartHasTheDefaultsAndCloseWritesTheKeysInOrder) {
+  TSettingsFile file(Path);
+  const TSettings settings = file.Read();
+  EXPECT_EQ(settings.GameFPS, 125);
+  EXPECT_TRUE(settings.Loop);
+  EXPECT_TRUE(settings.LoadPath.isEmpty());
+  EXPECT_TRUE(settings.SavePath.isEmpty());
+
+  ASSERT_TRUE(file.Write({250, false, QStringLiteral("/a/"), QStringLiteral("/b c/")}));
+  EXPECT_EQ(Slurp(Path), "[Main]\nGameFPS=250\nLoop=0\nLoadPath=/a/\nSavePath=/b c/\n");
+}
+
+TEST_F(SettingsFileTest, ValuesThatAreNotNumbersFallBackToTheDefaults) {
+  const std::tuple<const char*, int, bool> cases[] = {
+      {"GameFPS=abc\nLoop=x", 125, true}, {"GameFPS=0x40\nLoop=0", 64, false},
+      {"GameFPS=-5\nLoop=2", -5, true},   {"GameFPS=5000\nLoop=-1", 5000, true},
+  };
+  for (const auto& [keys, gameFps, loop] : cases) {
+    Spill(Path, QByteArray("[Main]\n") + keys + "\n");
+    const TSettings settings = TSettingsFile(Path).Read();
+    EXPECT_EQ(settings.GameFPS, gameFps) << keys;
+    EXPECT_EQ(settings.Loop, loop) << keys;
+  }
+}
+
+TEST_F(SettingsFileTest, PathsAreReadUpTo2047Characters) {
+  const QByteArray longPath(3000, 'p');
+  Spill(Path, "[Main]\nLoadPath=" + longPath + "\nSavePath=/s\xc3\xa9/\n");
+  const TSettings settings = TSettingsFile(Path).Read();
+  EXPECT_EQ(settings.LoadPath, QString(2047, QLatin1Char('p')));
+  EXPECT_EQ(settings.SavePath, QStringLiteral("/s\u00e9/"));
+}
+
+TEST_F(SettingsFileTest, WritingKeepsForeignContentAndWhatOthersWroteMeanwhile) {
+  Spill(Path, "; settings\r\n[Main]\r\nLoop=0\r\nTheme=dark\r\n\r\n[Other]\r\nx=1\r\n");
+  TSettingsFile file(Path);
+  file.Read();
+  Spill(Path, "; settings\r\n[Main]\r\nLoop=0\r\nTheme=light\r\n\r\n[Other]\r\nx=1\r\n");
+  ASSERT_TRUE(file.Write({125, true, {}, {}}));
+  EXPECT_EQ(Slurp(Path),
+            "; settings\r\n[Main]\r\nLoop=1\r\nTheme=light\r\nGameFPS=125\r\nLoadPath=\r\n"
+            "SavePath=\r\n\r\n[Other]\r\nx=1\r\n");
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
+  // A folder in the file's place: neither root nor anyone else can write it as a file.
+  ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("Glimmerquill.ini")));
+  TSettingsFile file(Path);
+  EXPECT_EQ(file.Read().GameFPS, 125);
+  EXPECT_FALSE(file.Write({64, true, {}, {}}));
+  EXPECT_TRUE(QFileInfo(Path).isDir());
+}
+
+TEST_F(SettingsFileTest, ThePortableFileIsUsedWhenItsFolderIsWritable) {
+  EXPECT_EQ(SettingsFilePath(Dir.path()), Path);
+  const QString elsewhere = SettingsFilePath(QStringLiteral("/proc/no-such-folder"));
+  EXPECT_NE(elsewhere, QStringLiteral("/proc/no-such-folder/Glimmerquill.ini"));
+  EXPECT_TRUE(elsewhere.endsWith(QStringLiteral("/Glimmerquill.ini")));
+}
+
+}  // namespace
