@@ -9,7 +9,7 @@ namespace gq {
 // application fonts (nothing changes for other programs), removed again when this object goes.
 // A missing or unreadable file is not reported: names then use the face Qt substitutes.
 class TGameFont {
-public:
+ public:
   // Looks in each folder in turn (the program's folder first) and registers the first file found.
   explicit TGameFont(const QStringList& folders);
   ~TGameFont();
@@ -20,7 +20,7 @@ public:
   // The folders searched: `appDir`, then the installed data folder.
   static QStringList SearchFolders(const QString& appDir);
 
-private:
+ private:
   int Id = -1;
 };
 

@@ -101,8 +101,7 @@ std::string TIniFile::NewEol() const {
   return "\n";
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key,
-                           std::string_view value) {
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   const std::string eol = NewEol();
   const auto range = FindSection(section);
   if (!range) {

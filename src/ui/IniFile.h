@@ -12,7 +12,7 @@ namespace gq {
 // the text); every other line, comment and line end stays as it was. Section and key names match
 // without regard to ASCII letter case. Plain C++: the caller reads and writes the file.
 class TIniFile {
-public:
+ public:
   TIniFile() = default;
   explicit TIniFile(std::string_view text);
 
@@ -23,7 +23,7 @@ public:
 
   std::string Text() const;
 
-private:
+ private:
   struct TLine {
     std::string Body;  // without its line end
     std::string Eol;   // "\r\n", "\n" or "" (a last line with no end)

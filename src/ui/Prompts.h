@@ -19,16 +19,16 @@ enum class TMsgIcon { Information, Question, Warning, Error };
 
 struct TFileDialogOptions {
   QString Title;
-  QString InitialDir;    // empty: the dialog picks its own
-  QString FileName;      // proposed name (save dialog)
-  QString Filter;        // Qt notation: "A (*.a);;B (*)"
+  QString InitialDir;     // empty: the dialog picks its own
+  QString FileName;       // proposed name (save dialog)
+  QString Filter;         // Qt notation: "A (*.a);;B (*)"
   QString DefaultSuffix;  // added to a chosen name that has none
 };
 
 // Every question, warning, error and file dialog goes through here, so that tests can answer
 // them without running a modal loop and the program shows real Qt dialogs.
 class IPrompts {
-public:
+ public:
   virtual ~IPrompts() = default;
 
   // Returns IDOK, IDYES, IDNO or IDCANCEL.
@@ -44,7 +44,7 @@ public:
 
 // The real dialogs, parented to `owner` so that they are modal to it and centred on it.
 class TQtPrompts : public IPrompts {
-public:
+ public:
   explicit TQtPrompts(QWidget* owner) : Owner(owner) {}
 
   int MessageBox(const QString& text, const QString& caption, TMsgButtons buttons,
@@ -53,7 +53,7 @@ public:
   std::optional<QString> SaveFileName(const TFileDialogOptions& options) override;
   int ExecDialog(QDialog& dialog) override;
 
-private:
+ private:
   QWidget* Owner;
 };
 

@@ -24,7 +24,7 @@ QString SettingsFilePath(const QString& appDir);
 // The settings file, section "Main". It is read once at start-up and written once at close; what
 // it holds besides the four keys is kept.
 class TSettingsFile {
-public:
+ public:
   explicit TSettingsFile(QString path) : Path(std::move(path)) {}
 
   const QString& FilePath() const { return Path; }
@@ -34,7 +34,7 @@ public:
   // Writes the four keys in order. False when the file cannot be written; it is left as it was.
   bool Write(const TSettings& settings);
 
-private:
+ private:
   QString Path;
   TIniFile Ini;
 };

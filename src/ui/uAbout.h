@@ -21,7 +21,7 @@ inline constexpr std::array<TColor, 7> AboutColors = {
 class TfmAbout : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   explicit TfmAbout(QWidget* parent = nullptr);
 
   struct TLetter {
@@ -38,11 +38,11 @@ public:
   // One step of the animation: every letter takes the next colour.
   void tmrAnimTimer();
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
-private:
+ private:
   void SetLetterColor(TLetter& letter, int colorIndex);
 };
 

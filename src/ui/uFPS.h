@@ -14,7 +14,7 @@ class TSpinEdit;
 class TfmFPS : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   explicit TfmFPS(QWidget* parent = nullptr);
 
   // Loads the field before an opening; values outside 0 .. 1000 show as the nearer bound.
@@ -27,10 +27,10 @@ public:
   QPushButton* Button2 = nullptr;  // OK
   QPushButton* Button1 = nullptr;  // Cancel
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override;
 
-private:
+ private:
   void speGameFPSKeyDown(int key, Qt::KeyboardModifiers modifiers);
 };
 

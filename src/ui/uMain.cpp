@@ -193,16 +193,16 @@ void TfmMain::CreateMenus() {
   mnuFile = menuBar()->addMenu(QStringLiteral("File"));
   mniNew = item(mnuFile, "mniNew", QStringLiteral("New"), QKeySequence(QStringLiteral("Ctrl+N")),
                 &TfmMain::mniNewClick);
-  mniLoad = item(mnuFile, "mniLoad", QStringLiteral("Load"),
-                 QKeySequence(QStringLiteral("Ctrl+O")), &TfmMain::mniLoadClick);
+  mniLoad = item(mnuFile, "mniLoad", QStringLiteral("Load"), QKeySequence(QStringLiteral("Ctrl+O")),
+                 &TfmMain::mniLoadClick);
   mniSave = itemReturningBool(mnuFile, "mniSave", QStringLiteral("Save"),
                               QKeySequence(QStringLiteral("Ctrl+S")), &TfmMain::mniSaveClick);
   mniSaveAs =
       itemReturningBool(mnuFile, "mniSaveAs", QStringLiteral("Save as..."),
                         QKeySequence(QStringLiteral("Ctrl+Shift+S")), &TfmMain::mniSaveAsClick);
   mnuFile->addSeparator();
-  mniExit = item(mnuFile, "mniExit", QStringLiteral("Exit"),
-                 QKeySequence(QStringLiteral("Alt+F4")), &TfmMain::mniExitClick);
+  mniExit = item(mnuFile, "mniExit", QStringLiteral("Exit"), QKeySequence(QStringLiteral("Alt+F4")),
+                 &TfmMain::mniExitClick);
   mniSave->setEnabled(false);
   mniSaveAs->setEnabled(false);
 
@@ -361,11 +361,11 @@ bool TfmMain::mniSaveClick() {
 
 TfmMain::TSaveOutcome TfmMain::WriteScriptFile() {
   if (IgnoreUnknown) {
-    const int answer = Prompts().MessageBox(
-        QStringLiteral("Your config file containts non-supported commands.\n"
-                       "All of them will be deleted.\n"
-                       "Do you really wish rewrite this config?"),
-        QStringLiteral("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning);
+    const int answer =
+        Prompts().MessageBox(QStringLiteral("Your config file containts non-supported commands.\n"
+                                            "All of them will be deleted.\n"
+                                            "Do you really wish rewrite this config?"),
+                             QStringLiteral("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning);
     if (answer != IDYES) return TSaveOutcome::Declined;
     BackupScript(PathBytes(FileName));
     IgnoreUnknown = false;

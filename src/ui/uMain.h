@@ -27,8 +27,8 @@ class TfmFPS;
 // How the window is set up. Tests give their own folder and answer the prompts; the program
 // takes the defaults (its own folder, real dialogs).
 struct TMainOptions {
-  QString AppDir;          // empty: the folder of the executable
-  QString SettingsPath;    // empty: SettingsFilePath(AppDir)
+  QString AppDir;               // empty: the folder of the executable
+  QString SettingsPath;         // empty: SettingsFilePath(AppDir)
   IPrompts* Prompts = nullptr;  // not owned; null: real Qt dialogs
 };
 
@@ -38,7 +38,7 @@ struct TMainOptions {
 class TfmMain : public QMainWindow {
   Q_OBJECT
 
-public:
+ public:
   explicit TfmMain(const TMainOptions& options = {}, QWidget* parent = nullptr);
   ~TfmMain() override;
 
@@ -78,8 +78,8 @@ public:
   QString AppDir;       // the program's folder, with a trailing separator
   QString BaseCaption;  // "Glimmerquill"
   TFrameList Cfgs;
-  bool Modified = false;    // the frame list changed since the last New, Load or Save
-  QString FileName;         // full path of the current script; empty for a new document
+  bool Modified = false;       // the frame list changed since the last New, Load or Save
+  QString FileName;            // full path of the current script; empty for a new document
   bool IgnoreUnknown = false;  // the script loaded last held commands that were skipped
   int GameFPS = DefaultGameFPS;
   int MinDelay = 0;
@@ -117,12 +117,12 @@ public:
   // Empties the name editor and redraws it. (Replaced by the name editor.)
   void ClearEditor();
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
-private:
+ private:
   enum class TSaveOutcome { Saved, Declined, Failed };
 
   void CreateComponents();

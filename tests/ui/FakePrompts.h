@@ -16,7 +16,7 @@ namespace gq {
 // Answers the window's questions from queues, in order, and records every one asked. A question
 // with no answer queued fails the test and is answered Cancel.
 class TFakePrompts : public IPrompts {
-public:
+ public:
   struct TMessage {
     QString Text;
     QString Caption;
@@ -59,7 +59,7 @@ public:
     return texts;
   }
 
-private:
+ private:
   static int NextAnswer(std::deque<int>& queue, const QString& text) {
     if (queue.empty()) {
       ADD_FAILURE() << "unexpected message box: " << text.toStdString();

@@ -1,6 +1,6 @@
-#include "ui/IniFile.h"
-
 #include <gtest/gtest.h>
+
+#include "ui/IniFile.h"
 
 using namespace gq;
 
@@ -52,10 +52,22 @@ TEST(IniFile, ReadsTrimmedValuesOfTheRightSection) {
 
 TEST(IniFile, ParsesWholeNumbersAsTheSettingsFileHoldsThem) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"125", 125},      {"0x40", 64},       {"0X1f", 31},     {"-5", -5},
-      {"+7", 7},         {"0", 0},           {"abc", {}},      {"", {}},
-      {"12abc", {}},     {"0x", {}},         {"0xZ", {}},      {"+-5", {}},
-      {"2147483647", 2147483647}, {"2147483648", {}}, {"0xFFFFFFFF", -1}, {"0x100000000", {}},
+      {"125", 125},
+      {"0x40", 64},
+      {"0X1f", 31},
+      {"-5", -5},
+      {"+7", 7},
+      {"0", 0},
+      {"abc", {}},
+      {"", {}},
+      {"12abc", {}},
+      {"0x", {}},
+      {"0xZ", {}},
+      {"+-5", {}},
+      {"2147483647", 2147483647},
+      {"2147483648", {}},
+      {"0xFFFFFFFF", -1},
+      {"0x100000000", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseIniInt(text), expected) << text;
 }

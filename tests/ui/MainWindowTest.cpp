@@ -1,5 +1,3 @@
-#include "ui/uMain.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,6 +14,7 @@
 #include <QToolButton>
 
 #include "FakePrompts.h"
+#include "ui/uMain.h"
 #include "ui/widgets/SpinEdit.h"
 
 using namespace gq;
@@ -67,12 +66,12 @@ TEST_F(MainWindowTest, ComponentsSitAtTheirPlaces) {
   EXPECT_EQ(fm->Client->size(), QSize(412, 334));
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
   const std::pair<QWidget*, QRect> places[] = {
-      {fm->ColorPanels[0], {69, 8, 20, 20}},  {fm->ColorPanels[9], {258, 8, 20, 20}},
-      {fm->pnlEdit, {6, 32, 275, 21}},        {fm->btnSymbol, {285, 32, 20, 20}},
-      {fm->speDelay, {310, 30, 57, 22}},      {fm->btnAdd, {370, 32, 34, 20}},
-      {fm->Grid, {0, 60, 412, 252}},          {fm->pnlAnim, {0, 312, 412, 22}},
-      {fm->imgPreview, {3, 0, 341, 20}},      {fm->btnPlay, {348, 1, 20, 20}},
-      {fm->btnStop, {369, 1, 20, 20}},        {fm->btnLoop, {390, 1, 20, 20}},
+      {fm->ColorPanels[0], {69, 8, 20, 20}}, {fm->ColorPanels[9], {258, 8, 20, 20}},
+      {fm->pnlEdit, {6, 32, 275, 21}},       {fm->btnSymbol, {285, 32, 20, 20}},
+      {fm->speDelay, {310, 30, 57, 22}},     {fm->btnAdd, {370, 32, 34, 20}},
+      {fm->Grid, {0, 60, 412, 252}},         {fm->pnlAnim, {0, 312, 412, 22}},
+      {fm->imgPreview, {3, 0, 341, 20}},     {fm->btnPlay, {348, 1, 20, 20}},
+      {fm->btnStop, {369, 1, 20, 20}},       {fm->btnLoop, {390, 1, 20, 20}},
   };
   for (const auto& [widget, rect] : places)
     EXPECT_EQ(widget->geometry(), rect) << widget->objectName().toStdString();
@@ -108,12 +107,9 @@ TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndStartingStates) {
     bool Enabled;
   };
   const TItem items[] = {
-      {fm->mniNew, "New", "Ctrl+N", true},
-      {fm->mniLoad, "Load", "Ctrl+O", true},
-      {fm->mniSave, "Save", "Ctrl+S", false},
-      {fm->mniSaveAs, "Save as...", "Ctrl+Shift+S", false},
-      {fm->mniExit, "Exit", "Alt+F4", true},
-      {fm->mniGameFPS, "Game FPS", "", true},
+      {fm->mniNew, "New", "Ctrl+N", true},    {fm->mniLoad, "Load", "Ctrl+O", true},
+      {fm->mniSave, "Save", "Ctrl+S", false}, {fm->mniSaveAs, "Save as...", "Ctrl+Shift+S", false},
+      {fm->mniExit, "Exit", "Alt+F4", true},  {fm->mniGameFPS, "Game FPS", "", true},
       {fm->mniAbout, "About...", "", true},
   };
   for (const TItem& item : items) {
@@ -148,8 +144,12 @@ TEST_F(MainWindowTest, SaveItemsFollowTheFrameListAndModified) {
 }
 
 TEST_F(MainWindowTest, AddIsEnabledOnlyByACharacter) {
-  const std::pair<std::string, bool> cases[] = {
-      {"", false}, {std::string("\x01\x07", 2), false}, {"\x01" "a", true}, {"\x0a", true}};
+  const std::pair<std::string, bool> cases[] = {{"", false},
+                                                {std::string("\x01\x07", 2), false},
+                                                {"\x01"
+                                                 "a",
+                                                 true},
+                                                {"\x0a", true}};
   for (const auto& [text, enabled] : cases) {
     fm->EditText = text;
     fm->EnableAdd();
@@ -275,10 +275,14 @@ TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedOnceAndTheWindowStillCl
 
 TEST(ErrorText, AppendsAFullStopOnlyAfterCharactersThatSortAfterIt) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Disk full", "Disk full."},     {"I/O error 5", "I/O error 5."},
-      {"Done.", "Done."},              {"x ", "x "},
-      {"a, b,", "a, b,"},              {"(x)", "(x)"},
-      {"Cannot open \"f\"", "Cannot open \"f\""}, {"", ""},
+      {"Disk full", "Disk full."},
+      {"I/O error 5", "I/O error 5."},
+      {"Done.", "Done."},
+      {"x ", "x "},
+      {"a, b,", "a, b,"},
+      {"(x)", "(x)"},
+      {"Cannot open \"f\"", "Cannot open \"f\""},
+      {"", ""},
   };
   for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorText(message), shown) << message;
 }

@@ -1,11 +1,11 @@
-#include "ui/Settings.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include "ui/Settings.h"
 
 using namespace gq;
 
@@ -42,8 +42,10 @@ TEST_F(SettingsFileTest, FirstStartHasTheDefaultsAndCloseWritesTheKeysInOrder) {
 
 TEST_F(SettingsFileTest, ValuesThatAreNotNumbersFallBackToTheDefaults) {
   const std::tuple<const char*, int, bool> cases[] = {
-      {"GameFPS=abc\nLoop=x", 125, true}, {"GameFPS=0x40\nLoop=0", 64, false},
-      {"GameFPS=-5\nLoop=2", -5, true},   {"GameFPS=5000\nLoop=-1", 5000, true},
+      {"GameFPS=abc\nLoop=x", 125, true},
+      {"GameFPS=0x40\nLoop=0", 64, false},
+      {"GameFPS=-5\nLoop=2", -5, true},
+      {"GameFPS=5000\nLoop=-1", 5000, true},
   };
   for (const auto& [keys, gameFps, loop] : cases) {
     Spill(Path, QByteArray("[Main]\n") + keys + "\n");
