@@ -12,13 +12,13 @@ TGameFont::TGameFont(const QStringList& folders) {
   for (const QString& folder : folders) {
     const QString path = QDir(folder).filePath(QString::fromLatin1(FontFile));
     if (!QFileInfo::exists(path)) continue;
-    Id = QFontDatabase::addApplicationFont(path);
-    if (Id >= 0) return;
+    FId = QFontDatabase::addApplicationFont(path);
+    if (FId >= 0) return;
   }
 }
 
 TGameFont::~TGameFont() {
-  if (Id >= 0) QFontDatabase::removeApplicationFont(Id);
+  if (FId >= 0) QFontDatabase::removeApplicationFont(FId);
 }
 
 QStringList TGameFont::SearchFolders(const QString& appDir) {

@@ -16,12 +16,13 @@ class TGameFont {
   TGameFont(const TGameFont&) = delete;
   TGameFont& operator=(const TGameFont&) = delete;
 
-  bool Loaded() const { return Id >= 0; }
+  bool Loaded() const { return FId >= 0; }
+  int Id() const { return FId; }
   // The folders searched: `appDir`, then the installed data folder.
   static QStringList SearchFolders(const QString& appDir);
 
  private:
-  int Id = -1;
+  int FId = -1;
 };
 
 }  // namespace gq

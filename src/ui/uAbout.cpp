@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "ui/Prompts.h"
@@ -92,6 +93,8 @@ void TfmAbout::SetLetterColor(TLetter& letter, int colorIndex) {
 
 void TfmAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Centred on the desktop rather than on the main window.
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   for (int i = 0; i < 12; ++i) SetLetterColor(Letters[i], i % 7);
   tmrAnim->start();
 }

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "ui/Prompts.h"
 #include "ui/widgets/SpinEdit.h"
@@ -41,6 +42,8 @@ int TfmFPS::GameFPS() const { return speGameFPS->CheckValue(speGameFPS->Value())
 
 void TfmFPS::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Centred on the desktop rather than on the main window.
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   speGameFPS->setFocus();
   speGameFPS->SelectAll();
 }

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QTemporaryDir>
+
+#include "ui/GameFont.h"
+
+using namespace gq;
+
+namespace {
+
+// Any TrueType file stands in for the game font here.
+const QString AnyFont = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+
+TEST(GameFont, IsRegisteredFromTheFirstFolderThatHoldsItAndRemovedAtTheEnd) {
+  QTemporaryDir appDir, dataDir;
+  {
+    const TGameFont missing({appDir.path(), dataDir.path()});
+    EXPECT_FALSE(missing.Loaded());
+  }
+  if (!QFile::exists(AnyFont)) GTEST_SKIP() << "no font file to stand in";
+  ASSERT_TRUE(QFile::copy(AnyFont, QDir(dataDir.path()).filePath("ZID.TTF")));
+  int id = -1;
+  {
+    const TGameFont font({appDir.path(), dataDir.path()});
+    ASSERT_TRUE(font.Loaded());
+    id = font.Id();
+    EXPECT_FALSE(QFontDatabase::applicationFontFamilies(id).isEmpty());
+  }
+  EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).isEmpty());
+}
+
+}  // namespace
