@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Shared harness of the end-to-end tests: a private X server (Xvfb on a display number it picks
-# itself) with openbox, and the program started from a temporary copy of its folder, with a home
+# Shared harness of the end-to-end tests: a private X server (Xvfb on a free display number of
+# its own) with openbox, and the program started from a temporary copy of its folder, with a home
 # of its own, driven with xdotool.
 #
 #   source "$(dirname "$0")/lib.sh"
@@ -59,13 +59,25 @@ e2e_wait_for() {
   done
 }
 
+# A display number of our own: a random free one, retried when another server takes it first
+# (two test scripts may start at the same moment).
 e2e_start_x() {
-  local fdfile="$E2E_TMP/display"
-  : >"$fdfile"
-  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
-  E2E_XVFB_PID=$!
-  e2e_wait_for '[ -s "$E2E_TMP/display" ]' 15 || e2e_fail "Xvfb did not start"
-  export DISPLAY=":$(tr -d '[:space:]' <"$fdfile")"
+  local n
+  for _ in $(seq 30); do
+    n=$((200 + RANDOM % 700))
+    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    # The answer may come from a server that got there first; ours then ends at once.
+    if e2e_wait_for "! kill -0 $E2E_XVFB_PID || xdpyinfo -display :$n" 15 && sleep 0.3 &&
+      kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+      export DISPLAY=":$n"
+      break
+    fi
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+    E2E_XVFB_PID=""
+  done
+  [ -n "$E2E_XVFB_PID" ] || e2e_fail "Xvfb did not start"
   openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_WM_PID=$!
   e2e_wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' 15 ||
