@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ui/Prompts.h"
+#include "ui/WindowFont.h"
 
 namespace gq {
 
@@ -31,6 +32,7 @@ void SetTextColor(QLabel* label, const QColor& color) {
 
 TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About..."));
+  setFont(WindowFont());
   setFixedSize(217, 144);
 
   auto* bevel2 = new QFrame(this);
@@ -67,10 +69,6 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   Label2->move(78, 64);
 
   lblCredit = new QLabel(QStringLiteral("by the Glimmerquill makers"), this);
-  QFont creditFont;
-  creditFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-  creditFont.setPixelSize(11);
-  lblCredit->setFont(creditFont);
   lblCredit->adjustSize();
   // Anchored at the top right inside the frame, so a longer credit grows to the left.
   lblCredit->move(205 - lblCredit->width(), 88);

@@ -5,12 +5,14 @@
 #include <QScreen>
 
 #include "ui/Prompts.h"
+#include "ui/WindowFont.h"
 #include "ui/widgets/SpinEdit.h"
 
 namespace gq {
 
 TfmFPS::TfmFPS(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Game FPS"));
+  setFont(WindowFont());
   setFixedSize(197, 105);
 
   Label1 = new QLabel(QStringLiteral("Enter your game FPS:"), this);

@@ -23,6 +23,7 @@
 #include "ui/GameFont.h"
 #include "ui/Settings.h"
 #include "ui/uAbout.h"
+#include "ui/WindowFont.h"
 #include "ui/uFPS.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -58,10 +59,7 @@ TfmMain::TfmMain(const TMainOptions& options, QWidget* parent) : QMainWindow(par
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(WindowFont());
 
   CreateComponents();
   CreateMenus();

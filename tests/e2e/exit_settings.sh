@@ -9,7 +9,7 @@ printf '; written by hand\n[Other]\nkey=value\n\n[Main]\nLoop=0\nGameFPS=0x40\n'
 e2e_start "$1"
 
 # Options > Game FPS shows the value read (0x40), fully selected; typing replaces it.
-e2e_menu 70 1
+e2e_menu "$E2E_MENU_OPTIONS" 1
 e2e_wait_dialog '^Game FPS$' >/dev/null
 e2e_key ctrl+c
 shown=$(xclip -o -selection clipboard)

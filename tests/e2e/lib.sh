@@ -155,6 +155,11 @@ e2e_click() {
   sleep 0.3
 }
 
+# Menu bar titles, by their x in the main window (the window font is fixed: see WindowFont).
+E2E_MENU_FILE=28
+E2E_MENU_OPTIONS=71
+E2E_MENU_HELP=116
+
 # Opens the menu whose title lies at x = $1 in the menu bar with the mouse and chooses its item
 # number $2 (counted from 1, separators not counted) with the keys.
 e2e_menu() {
@@ -166,7 +171,7 @@ e2e_menu() {
 
 # File > Exit, the last item of the File menu.
 e2e_menu_exit() {
-  e2e_click 15 10
+  e2e_click "$E2E_MENU_FILE" 10
   e2e_key Up Return
 }
 
