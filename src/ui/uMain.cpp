@@ -1,6 +1,7 @@
 #include "ui/uMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -22,9 +23,13 @@
 #include "script/ScriptWriter.h"
 #include "ui/GameFont.h"
 #include "ui/Settings.h"
+#include "ui/editor/AppMessage.h"
+#include "ui/editor/ColorPanel.h"
+#include "ui/editor/EditPanel.h"
 #include "ui/uAbout.h"
 #include "ui/WindowFont.h"
 #include "ui/uFPS.h"
+#include "ui/uSymbol.h"
 #include "ui/widgets/SpinEdit.h"
 
 namespace gq {
@@ -33,8 +38,6 @@ namespace {
 
 constexpr int ClientWidth = 412;
 constexpr int ClientHeight = 334;
-
-QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(x, y, width, height); }
 
@@ -68,7 +71,9 @@ TfmMain::TfmMain(const TMainOptions& options, QWidget* parent) : QMainWindow(par
   FormCreate(options);
 }
 
-TfmMain::~TfmMain() = default;
+TfmMain::~TfmMain() {
+  if (AppMessage) qApp->removeEventFilter(AppMessage.get());
+}
 
 void TfmMain::CreateComponents() {
   Client = new QWidget(this);
@@ -77,29 +82,10 @@ void TfmMain::CreateComponents() {
 
   Label1 = MakeLabel(Client, QStringLiteral("Name:"), 6, 16);
 
-  for (int code = 0; code < 10; ++code) {
-    auto* panel = new QLabel(QString::number(code), Client);
-    panel->setObjectName(QStringLiteral("pnlColor%1").arg(code));
-    Place(panel, 69 + 21 * code, 8, 20, 20);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, ToQColor(GameColors[code]));
-    palette.setColor(QPalette::WindowText, code == 0 || code == 4 ? Qt::white : Qt::black);
-    panel->setPalette(palette);
-    ColorPanels[code] = panel;
-  }
+  ColorPanels = CreateColorPanels(Client);
 
-  pnlEdit = new QFrame(Client);
-  pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
+  pnlEdit = new TEditPanel(Client);
   Place(pnlEdit, 6, 32, 273, 21);
-  pnlEdit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  pnlEdit->setFocusPolicy(Qt::StrongFocus);
-  pnlEdit->setAutoFillBackground(true);
-  QPalette editPalette = pnlEdit->palette();
-  editPalette.setColor(QPalette::Window, ToQColor(BackColor));
-  pnlEdit->setPalette(editPalette);
 
   btnSymbol = new QPushButton(QStringLiteral("\u00B6"), Client);
   btnSymbol->setObjectName(QStringLiteral("btnSymbol"));
@@ -108,6 +94,7 @@ void TfmMain::CreateComponents() {
   arial.setPixelSize(13);
   btnSymbol->setFont(arial);
   btnSymbol->setToolTip(QStringLiteral("Add Symbol..."));
+  connect(btnSymbol, &QPushButton::clicked, this, &TfmMain::btnSymbolClick);
 
   Label2 = MakeLabel(Client, QStringLiteral("Delay (ms):"), 310, 14);
 
@@ -122,6 +109,11 @@ void TfmMain::CreateComponents() {
   btnAdd->setToolTip(QStringLiteral("Add name"));
   btnAdd->setEnabled(false);
 
+  pnlEdit->SetColorPanels(ColorPanels);
+  pnlEdit->SetAddButton(btnAdd);
+  connect(pnlEdit, &TEditPanel::EnableAddRequested, this, &TfmMain::EnableAdd);
+  connect(pnlEdit, &TEditPanel::SymbolRequested, this, &TfmMain::mniSymbolClick);
+
   // The total sits at the top right corner of the band above the grid and grows leftward.
   lblDuration = new QLabel(QStringLiteral("0 ms "), Client);
   lblDuration->setObjectName(QStringLiteral("lblDuration"));
@@ -134,7 +126,9 @@ void TfmMain::CreateComponents() {
   Grid->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   Grid->setFocusPolicy(Qt::StrongFocus);
   Grid->setAutoFillBackground(true);
-  Grid->setPalette(editPalette);
+  QPalette gridPalette = Grid->palette();
+  gridPalette.setColor(QPalette::Window, ToQColor(BackColor));
+  Grid->setPalette(gridPalette);
 
   pnlAnim = new QFrame(Client);
   pnlAnim->setObjectName(QStringLiteral("pnlAnim"));
@@ -143,7 +137,7 @@ void TfmMain::CreateComponents() {
   imgPreview->setObjectName(QStringLiteral("imgPreview"));
   Place(imgPreview, 3, 0, 341, 20);
   imgPreview->setAutoFillBackground(true);
-  imgPreview->setPalette(editPalette);
+  imgPreview->setPalette(gridPalette);
   auto makeButton = [this](const char* name, const QString& hint, int x) {
     auto* button = new QToolButton(pnlAnim);
     button->setObjectName(QString::fromLatin1(name));
@@ -236,6 +230,9 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   MinDelay = ComputeMinDelay(AnimFPS);
   speDelay->SetMinValue(MinDelay);
   speDelay->SetValue(MinDelay);
+
+  AppMessage = std::make_unique<TAppMessage>(pnlEdit);
+  qApp->installEventFilter(AppMessage.get());
 }
 
 const QString& TfmMain::SettingsPath() const { return Settings->FilePath(); }
@@ -250,6 +247,12 @@ void TfmMain::showEvent(QShowEvent* event) {
 void TfmMain::FormShow() {
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   mniNewClick();
+  // The colour-7 panel shows pressed without a mark being inserted, and the caret starts.
+  TNameEditor& editor = pnlEdit->Editor();
+  editor.PanelSync = true;
+  editor.PanelColorClick(DefaultColor);
+  editor.PanelSync = false;
+  editor.UpdateCursor();
 }
 
 void TfmMain::resizeEvent(QResizeEvent* event) {
@@ -280,7 +283,7 @@ void TfmMain::FormClose() {
 
 void TfmMain::EnableAdd() {
   bool hasCharacter = false;
-  for (unsigned char b : EditText) hasCharacter = hasCharacter || !IsMark(b);
+  for (unsigned char b : EditText()) hasCharacter = hasCharacter || !IsMark(b);
   btnAdd->setEnabled(hasCharacter);
 }
 
@@ -304,9 +307,21 @@ void TfmMain::UpdateDuration() {
 
 void TfmMain::ResetGrid() { Grid->update(); }
 
-void TfmMain::ClearEditor() {
-  EditText.clear();
-  pnlEdit->update();
+const std::string& TfmMain::EditText() const { return pnlEdit->Editor().EditText(); }
+
+void TfmMain::ClearEditor() { pnlEdit->Editor().Clear(); }
+
+void TfmMain::btnSymbolClick() {
+  if (!fmSymbol) {
+    fmSymbol = new TfmSymbol(this);
+    // A symbol is typed through the editor's character path: the length limit, undo and the
+    // replacement of a selection apply.
+    fmSymbol->OnSymbol = [this](unsigned char code) { pnlEdit->Editor().Char(code); };
+    AppMessage->SetSymbolPicker(fmSymbol, fmSymbol);
+  }
+  pnlEdit->setFocus();
+  fmSymbol->exec();
+  pnlEdit->setFocus();
 }
 
 // --- File commands ---

@@ -19,6 +19,10 @@ class QToolButton;
 
 namespace gq {
 
+class TAppMessage;
+class TColorPanel;
+class TEditPanel;
+class TfmSymbol;
 class TGameFont;
 class TSettingsFile;
 class TSpinEdit;
@@ -45,10 +49,10 @@ class TfmMain : public QMainWindow {
   // --- Components, named and placed as the window's layout gives them. ---
   QWidget* Client = nullptr;  // the 412 x 334 client area below the menu bar
   QLabel* Label1 = nullptr;
-  // Placeholders until the colour panels land: a label of the game colour with its code.
-  std::array<QLabel*, 10> ColorPanels{};
-  // Placeholder for the name editor: a focusable sunken panel of the right size.
-  QFrame* pnlEdit = nullptr;
+  std::array<TColorPanel*, 10> ColorPanels{};
+  // The name editor; its state and operations are pnlEdit->Editor() (EditText, CursorPos, ...,
+  // LoadName for a frame taken back, SelectAllAfterAdd after Add).
+  TEditPanel* pnlEdit = nullptr;
   QPushButton* btnSymbol = nullptr;
   QLabel* Label2 = nullptr;
   TSpinEdit* speDelay = nullptr;
@@ -85,9 +89,8 @@ class TfmMain : public QMainWindow {
   int MinDelay = 0;
   QString OpenDialogDir;  // initial folders of the file dialogs, kept in the settings file
   QString SaveDialogDir;
-  // The name being edited, internal encoding. Stands in for the name editor's text until the
-  // editor lands.
-  std::string EditText;
+  // The name being edited, internal encoding.
+  const std::string& EditText() const;
 
   IPrompts& Prompts() { return *FPrompts; }
   const QString& SettingsPath() const;
@@ -101,6 +104,8 @@ class TfmMain : public QMainWindow {
   void mniExitClick();
   void mniGameFPSClick();
   void mniAboutClick();
+  void btnSymbolClick();
+  void mniSymbolClick() { btnSymbolClick(); }
 
   // Asks about unsaved changes: 0 when there are none, else IDYES, IDNO or IDCANCEL. A Yes whose
   // save did not happen (dialog cancelled, warning declined, error) counts as IDCANCEL, so the
@@ -114,7 +119,7 @@ class TfmMain : public QMainWindow {
   // The grid follows the frame list anew: Cfgs.CfgCount() + 2 rows, row 1 selected, repainted.
   // (Replaced by the frame grid.)
   void ResetGrid();
-  // Empties the name editor and redraws it. (Replaced by the name editor.)
+  // Empties the name editor and redraws it; its undo ring survives.
   void ClearEditor();
 
  protected:
@@ -142,7 +147,10 @@ class TfmMain : public QMainWindow {
   IPrompts* FPrompts = nullptr;
   std::unique_ptr<TGameFont> GameFont;
   std::unique_ptr<TSettingsFile> Settings;
-  TfmFPS* fmFPS = nullptr;  // created on first use, then kept hidden
+  TfmFPS* fmFPS = nullptr;        // created on first use, then kept hidden
+  TfmSymbol* fmSymbol = nullptr;  // created on first use, then kept hidden
+  // The editor's key handling, installed on the application for the window's life.
+  std::unique_ptr<TAppMessage> AppMessage;
   bool Shown = false;
   bool Closed = false;
 };

@@ -14,6 +14,8 @@
 #include <QToolButton>
 
 #include "FakePrompts.h"
+#include "ui/editor/ColorPanel.h"
+#include "ui/editor/EditPanel.h"
 #include "ui/uMain.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -151,7 +153,7 @@ TEST_F(MainWindowTest, AddIsEnabledOnlyByACharacter) {
                                                  true},
                                                 {"\x0a", true}};
   for (const auto& [text, enabled] : cases) {
-    fm->EditText = text;
+    fm->pnlEdit->Editor().S.EditText = text;
     fm->EnableAdd();
     EXPECT_EQ(fm->btnAdd->isEnabled(), enabled) << text.size();
   }
@@ -184,30 +186,30 @@ TEST_F(MainWindowTest, EnableControlsLeavesThePreviewStripAlone) {
 }
 
 TEST_F(MainWindowTest, NewWithNothingChangedAsksNothing) {
-  fm->EditText = "abc";
+  fm->pnlEdit->Editor().S.EditText = "abc";
   fm->mniNewClick();
   EXPECT_TRUE(Prompts.Messages.empty());
-  EXPECT_TRUE(fm->EditText.empty());
+  EXPECT_TRUE(fm->EditText().empty());
   EXPECT_FALSE(fm->btnAdd->isEnabled());
 }
 
 TEST_F(MainWindowTest, NewWithUnsavedChangesCancelKeepsEverythingAndNoDiscards) {
   AddFrame("a", 100);
-  fm->EditText = "x";
+  fm->pnlEdit->Editor().S.EditText = "x";
   Prompts.Answers = {IDCANCEL};
   fm->mniNewClick();
   ExpectAsked(Modified, "Confirmation");
   EXPECT_EQ(Prompts.Messages.back().Buttons, TMsgButtons::YesNoCancel);
   EXPECT_EQ(Prompts.Messages.back().Icon, TMsgIcon::Question);
   EXPECT_EQ(fm->Cfgs.CfgCount(), 1);
-  EXPECT_EQ(fm->EditText, "x");
+  EXPECT_EQ(fm->EditText(), "x");
   EXPECT_TRUE(fm->Modified);
 
   Prompts.Answers = {IDNO};
   fm->mniNewClick();
   EXPECT_EQ(Prompts.Messages.size(), 2u);
   EXPECT_TRUE(fm->Cfgs.Empty());
-  EXPECT_TRUE(fm->EditText.empty());
+  EXPECT_TRUE(fm->EditText().empty());
   EXPECT_FALSE(fm->Modified);
   EXPECT_FALSE(fm->mniSave->isEnabled());
   EXPECT_EQ(fm->lblDuration->text(), "0 ms ");
