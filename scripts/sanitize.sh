@@ -8,6 +8,7 @@ build_dir="${BUILD_DIR:-build-asan}"
 BUILD_DIR="$build_dir" BUILD_TYPE="${BUILD_TYPE:-Debug}" bash scripts/build.sh \
   -DGQ_SANITIZE=ON -DGQ_BENCH=OFF
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$build_dir"
 ctest --output-on-failure -j2 --timeout 900
