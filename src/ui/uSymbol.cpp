@@ -18,8 +18,8 @@ constexpr int ButtonCount = 64;
 TfmSymbol::TfmSymbol(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmSymbol"));
   setWindowTitle(QStringLiteral("Add Symbol"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowTitleHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
   setFixedSize(193, 193);
   QFont font = this->font();
   font.setPixelSize(11);
