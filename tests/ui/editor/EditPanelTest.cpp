@@ -203,6 +203,21 @@ TEST(EditPanel, ClipboardThroughTheSystemClipboard) {
   EXPECT_TRUE(item("mniEditDelete")->isEnabled());
 }
 
+TEST(EditPanel, PopupDeleteActsOnlyWhileTheEditorIsTheActiveControl) {
+  EditorWindow w;
+  w.Type("abcd");
+  w.Key(Qt::Key_Left, Qt::ShiftModifier);
+  QAction* del = w.Edit->popEdit()->findChild<QAction*>(QStringLiteral("mniEditDelete"));
+  w.Other->setFocus();
+  w.Edit->popEditPopup();
+  del->trigger();
+  EXPECT_EQ(w.Text(), "abcd");
+  w.Edit->setFocus(Qt::TabFocusReason);
+  w.Edit->popEditPopup();
+  del->trigger();
+  EXPECT_EQ(w.Text(), "abc");
+}
+
 TEST(EditPanel, MousePlacesCaretDragsAndRightButtonLeavesFocus) {
   EditorWindow w;
   w.Type("abcdef");
