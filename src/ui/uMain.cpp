@@ -26,7 +26,12 @@
 #include "ui/editor/AppMessage.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
+#include "ui/frames/DelayRules.h"
+#include "ui/frames/FrameGrid.h"
+#include "ui/frames/PreviewStrip.h"
 #include "ui/uAbout.h"
+#include "ui/uDelay.h"
+#include "ui/uDuration.h"
 #include "ui/WindowFont.h"
 #include "ui/uFPS.h"
 #include "ui/uSymbol.h"
@@ -120,43 +125,40 @@ void TfmMain::CreateComponents() {
   Place(lblDuration, ClientWidth - 104, 0, 100, 14);
   lblDuration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  Grid = new QFrame(Client);
+  Grid = new TFrameGrid(Cfgs, Client);
   Grid->setObjectName(QStringLiteral("Grid"));
   Place(Grid, 0, 60, ClientWidth, 252);
-  Grid->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  Grid->setFocusPolicy(Qt::StrongFocus);
-  Grid->setAutoFillBackground(true);
-  QPalette gridPalette = Grid->palette();
-  gridPalette.setColor(QPalette::Window, ToQColor(BackColor));
-  Grid->setPalette(gridPalette);
+  popGrid = Grid->popGrid;
+  mniCut = Grid->mniCut;
+  mniCopy = Grid->mniCopy;
+  mniPaste = Grid->mniPaste;
+  mniDelete = Grid->mniDelete;
+  mniDelay = Grid->mniDelay;
+  mniDuration = Grid->mniDuration;
 
-  pnlAnim = new QFrame(Client);
+  pnlAnim = new TPreviewStrip(*Grid, Client);
   pnlAnim->setObjectName(QStringLiteral("pnlAnim"));
   Place(pnlAnim, 0, 312, ClientWidth, 22);
-  imgPreview = new QLabel(pnlAnim);
-  imgPreview->setObjectName(QStringLiteral("imgPreview"));
-  Place(imgPreview, 3, 0, 341, 20);
-  imgPreview->setAutoFillBackground(true);
-  imgPreview->setPalette(gridPalette);
-  auto makeButton = [this](const char* name, const QString& hint, int x) {
-    auto* button = new QToolButton(pnlAnim);
-    button->setObjectName(QString::fromLatin1(name));
-    Place(button, x, 1, 20, 20);
-    button->setToolTip(hint);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRaise(true);
-    return button;
-  };
-  btnPlay = makeButton("btnPlay", QStringLiteral("Play"), 348);
-  btnPlay->setText(QStringLiteral("\u25B6"));
-  btnPlay->setEnabled(false);
-  btnStop = makeButton("btnStop", QStringLiteral("Stop"), 369);
-  btnStop->setText(QStringLiteral("\u25A0"));
-  btnStop->setEnabled(false);
-  btnLoop = makeButton("btnLoop", QStringLiteral("Loop"), 390);
-  btnLoop->setText(QStringLiteral("\u21BB"));
-  btnLoop->setCheckable(true);
-  btnLoop->setChecked(true);
+  imgPreview = pnlAnim->imgPreview;
+  btnPlay = pnlAnim->btnPlay;
+  btnStop = pnlAnim->btnStop;
+  btnLoop = pnlAnim->btnLoop;
+  tmrAnim = pnlAnim->tmrAnim;
+
+  connect(btnAdd, &QPushButton::clicked, this, &TfmMain::btnAddClick);
+  connect(speDelay, &TSpinEdit::KeyDown, this, &TfmMain::speDelayKeyDown);
+  connect(Grid, &TFrameGrid::FramesChanged, this, &TfmMain::UpdateDuration);
+  connect(Grid, &TFrameGrid::TakeBackRequested, this, &TfmMain::GridDblClick);
+  connect(mniDelay, &QAction::triggered, this, &TfmMain::mniDelayClick);
+  connect(mniDuration, &QAction::triggered, this, &TfmMain::mniDurationClick);
+  connect(pnlAnim, &TPreviewStrip::PlayStarted, this, [this] { EnableControls(false); });
+  connect(pnlAnim, &TPreviewStrip::PlayStopped, this, [this] {
+    EnableControls(true);
+    EnableAdd();
+    // Through the grid, so that both focus handlers run on the way, as the user's Tab would.
+    Grid->setFocus(Qt::OtherFocusReason);
+    pnlEdit->setFocus(Qt::OtherFocusReason);
+  });
 
   setTabOrder(pnlEdit, btnSymbol);
   setTabOrder(btnSymbol, speDelay);
@@ -305,7 +307,11 @@ void TfmMain::UpdateDuration() {
   btnPlay->setEnabled(!Cfgs.Empty());
 }
 
-void TfmMain::ResetGrid() { Grid->update(); }
+void TfmMain::ResetGrid() {
+  Grid->FramesReset();
+  Grid->SelectRows(1, 1);
+  Grid->ScrollToTop();
+}
 
 const std::string& TfmMain::EditText() const { return pnlEdit->Editor().EditText(); }
 
@@ -479,5 +485,68 @@ void TfmMain::mniAboutClick() {
   TfmAbout fmAbout(this);
   Prompts().ExecDialog(fmAbout);
 }
+
+}  // namespace gq
+
+namespace gq {
+
+// --- Frames ---
+
+void TfmMain::btnAddClick() {
+  Grid->Add({speDelay->CheckValue(speDelay->Value()), ColToStr(EditText())});
+  pnlEdit->Editor().SelectAllAfterAdd();
+}
+
+void TfmMain::speDelayKeyDown(int key, Qt::KeyboardModifiers) {
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && btnAdd->isEnabled()) btnAddClick();
+}
+
+void TfmMain::GridDblClick() {
+  const std::optional<TCfg> frame = Grid->TakeBack();
+  if (!frame) return;
+  speDelay->SetValue(frame->Delay);
+  // No undo snapshot: the editor's previous text is replaced.
+  pnlEdit->Editor().LoadName(frame->Name);
+}
+
+bool TfmMain::CanGridAction() const { return Grid->Commands().CanGridAction(); }
+void TfmMain::GridCopy() { Grid->GridCopy(); }
+void TfmMain::GridCut() { Grid->GridCut(); }
+void TfmMain::GridPaste() { Grid->GridPaste(); }
+void TfmMain::GridDelete() { Grid->GridDelete(); }
+
+void TfmMain::mniDelayClick() {
+  const TFrameCommands& cmd = Grid->Commands();
+  if (!cmd.CanGridAction()) return;
+  if (!fmDelay) fmDelay = new TfmDelay(speDelay->MinValue(), speDelay->MaxValue(), speDelay->Value(), this);
+  const int result = Prompts().ExecDialog(*fmDelay);
+  if (result < DelayPlus || result > DelayEqual) return;
+  ModifyDelays(Cfgs, cmd.FirstSelectedFrame(), cmd.SelectedFrameCount(),
+               static_cast<TDelayResult>(result), fmDelay->Inputs(), speDelay->MinValue(),
+               speDelay->MaxValue());
+  Grid->viewport()->update();
+  UpdateDuration();
+}
+
+void TfmMain::mniDurationClick() {
+  const TFrameCommands& cmd = Grid->Commands();
+  if (!cmd.CanGridAction()) return;
+  if (!fmDuration) fmDuration = new TfmDuration(this);
+  const int first = cmd.FirstSelectedFrame();
+  const int count = cmd.SelectedFrameCount();
+  const TDurationField field = DurationField(Cfgs, first, count, MinDelay);
+  fmDuration->speDuration->SetMinValue(field.MinValue);
+  fmDuration->speDuration->SetMaxValue(field.MaxValue);
+  fmDuration->speDuration->SetValue(field.Value);
+  if (Prompts().ExecDialog(*fmDuration) != IDOK) return;
+  const auto error = ScaleDelays(Cfgs, first, count, fmDuration->speDuration->Value(), MinDelay);
+  if (error) return ShowErrorBox(Prompts(), QString::fromStdString(*error));
+  Grid->viewport()->update();
+  UpdateDuration();
+}
+
+void TfmMain::btnPlayClick() { pnlAnim->btnPlayClick(); }
+void TfmMain::tmrAnimTimer() { pnlAnim->tmrAnimTimer(); }
+void TfmMain::btnStopClick() { pnlAnim->btnStopClick(); }
 
 }  // namespace gq

@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QToolButton;
 
 namespace gq {
@@ -25,7 +26,12 @@ class TEditPanel;
 class TfmSymbol;
 class TGameFont;
 class TSettingsFile;
+class TFrameGrid;
+class TNamePreview;
+class TPreviewStrip;
 class TSpinEdit;
+class TfmDelay;
+class TfmDuration;
 class TfmFPS;
 
 // How the window is set up. Tests give their own folder and answer the prompts; the program
@@ -58,14 +64,22 @@ class TfmMain : public QMainWindow {
   TSpinEdit* speDelay = nullptr;
   QPushButton* btnAdd = nullptr;
   QLabel* lblDuration = nullptr;
-  // Placeholder for the frame grid (412 x 252 at 0, 60).
-  QFrame* Grid = nullptr;
-  // The preview strip; its image is a placeholder until playback lands.
-  QFrame* pnlAnim = nullptr;
-  QLabel* imgPreview = nullptr;
+  TFrameGrid* Grid = nullptr;
+  // The grid's popup menu and its items (they belong to the grid).
+  QMenu* popGrid = nullptr;
+  QAction* mniCut = nullptr;
+  QAction* mniCopy = nullptr;
+  QAction* mniPaste = nullptr;
+  QAction* mniDelete = nullptr;
+  QAction* mniDelay = nullptr;
+  QAction* mniDuration = nullptr;
+  // The preview strip with its image, its buttons and the playback timer.
+  TPreviewStrip* pnlAnim = nullptr;
+  TNamePreview* imgPreview = nullptr;
   QToolButton* btnPlay = nullptr;
   QToolButton* btnStop = nullptr;
   QToolButton* btnLoop = nullptr;
+  QTimer* tmrAnim = nullptr;
 
   QMenu* mnuFile = nullptr;
   QMenu* mnuOptions = nullptr;
@@ -117,8 +131,23 @@ class TfmMain : public QMainWindow {
   void EnableControls(bool enable);
 
   // The grid follows the frame list anew: Cfgs.CfgCount() + 2 rows, row 1 selected, repainted.
-  // (Replaced by the frame grid.)
   void ResetGrid();
+
+  // --- Frames: adding, taking back, the frame clipboard, delays, playback. ---
+  void btnAddClick();
+  void speDelayKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  // Double click, or Enter in the grid: the bottom selected frame goes back into the editor.
+  void GridDblClick();
+  bool CanGridAction() const;
+  void GridCopy();
+  void GridCut();
+  void GridPaste();
+  void GridDelete();
+  void mniDelayClick();
+  void mniDurationClick();
+  void btnPlayClick();
+  void tmrAnimTimer();
+  void btnStopClick();
   // Empties the name editor and redraws it; its undo ring survives.
   void ClearEditor();
 
@@ -151,6 +180,8 @@ class TfmMain : public QMainWindow {
   TfmSymbol* fmSymbol = nullptr;  // created on first use, then kept hidden
   // The editor's key handling, installed on the application for the window's life.
   std::unique_ptr<TAppMessage> AppMessage;
+  TfmDelay* fmDelay = nullptr;
+  TfmDuration* fmDuration = nullptr;
   bool Shown = false;
   bool Closed = false;
 };

@@ -16,6 +16,8 @@
 #include "FakePrompts.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
+#include "ui/frames/FrameGrid.h"
+#include "ui/frames/PreviewStrip.h"
 #include "ui/uMain.h"
 #include "ui/widgets/SpinEdit.h"
 

@@ -137,6 +137,8 @@ void TFrameGrid::FramesReset() {
   viewport()->update();
 }
 
+void TFrameGrid::ScrollToTop() { verticalScrollBar()->setValue(0); }
+
 int TFrameGrid::VisibleRowCount() const {
   return std::max(1, (viewport()->height() - Pitch) / Pitch);
 }

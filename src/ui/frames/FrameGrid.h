@@ -50,6 +50,7 @@ public:
   void SelectRows(int top, int bottom);
   // After the frame list was replaced or edited elsewhere (New, Load, the delay dialogs).
   void FramesReset();
+  void ScrollToTop();
 
   // The first grid row shown below the header, and the grid row at a viewport position (-1 when
   // none: below the last row; 0 for the header).
