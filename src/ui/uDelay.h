@@ -4,7 +4,6 @@
 
 #include "ui/frames/DelayRules.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 

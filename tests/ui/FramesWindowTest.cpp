@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "FakePrompts.h"
+#include "ui/frames/FrameGrid.h"
+#include "ui/frames/PreviewStrip.h"
+#include "ui/uDelay.h"
+#include "ui/uDuration.h"
+#include "ui/uMain.h"
+#include "ui/widgets/SpinEdit.h"
+
+using namespace gq;
+
+namespace {
+
+// The main window with the frame commands wired in, its prompts answered by the test.
+struct FramesWindowTest : ::testing::Test {
+  QTemporaryDir Dir;
+  TFakePrompts Prompts;
+  std::unique_ptr<TfmMain> fm;
+
+  void SetUp() override {
+    fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
+    fm->show();
+    fm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+  }
+  void TearDown() override {
+    Prompts.Answers.push_back(IDNO);  // the close may ask about the frames added
+    fm->close();
+  }
+
+  void Add(const std::string& name, int delay) {
+    fm->EditText = name;
+    fm->EnableAdd();
+    fm->speDelay->SetValue(delay);
+    fm->btnAdd->click();
+  }
+  std::string Names() const {
+    std::string s;
+    for (const TCfg& c : fm->Cfgs.Frames()) s += c.Name + "/" + std::to_string(c.Delay) + " ";
+    return s;
+  }
+};
+
+}  // namespace
+
+TEST_F(FramesWindowTest, AddTakesTheEditorsNameAndTheDelayField) {
+  Add(std::string("\x01Red\x07X"), 40);
+  EXPECT_EQ(Names(), "^1Red^7X/40 ");
+  EXPECT_EQ(fm->lblDuration->text(), "40 ms ");
+  EXPECT_TRUE(fm->Modified);
+  EXPECT_TRUE(fm->btnPlay->isEnabled());
+  EXPECT_EQ(fm->Grid->Commands().Top(), 2);
+}
+
+TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
+  fm->EditText = "a";
+  fm->EnableAdd();
+  const struct {
+    const char* Typed;
+    int Delay;
+  } cases[] = {{"5", 20}, {"70000", 60000}, {"abc", 20}, {"333", 333}};
+  for (const auto& c : cases) {
+    fm->speDelay->setFocus();
+    fm->speDelay->SetText(QString::fromLatin1(c.Typed));
+    QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
+    EXPECT_EQ(fm->Cfgs[fm->Cfgs.CfgCount() - 1].Delay, c.Delay) << c.Typed;
+  }
+  fm->EditText = std::string("\x03");  // only a colour mark: Add is disabled, Enter adds nothing
+  fm->EnableAdd();
+  QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
+  EXPECT_EQ(fm->Cfgs.CfgCount(), 4);
+}
+
+TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
+  Add("a", 40);
+  Add("b", 50);
+  fm->Cfgs[0].Delay = 0;  // as a script can give
+  fm->Grid->SelectRows(1, 1);
+  QTest::keyClick(fm->Grid, Qt::Key_Return);
+  EXPECT_EQ(fm->EditText, "a");
+  EXPECT_EQ(fm->speDelay->Text(), "20");
+  EXPECT_EQ(Names(), "b/50 ");
+  EXPECT_EQ(fm->Grid->Commands().Top(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), fm->pnlEdit);
+  EXPECT_EQ(fm->lblDuration->text(), "50 ms ");
+  fm->btnAdd->click();  // back in its place, now with the minimum delay
+  EXPECT_EQ(Names(), "a/20 b/50 ");
+}
+
+TEST_F(FramesWindowTest, ModifyDelayAppliesTheChosenRowToTheSelectedFrames) {
+  Add("a", 25);
+  Add("b", 35);
+  Add("c", 40);
+  fm->Grid->SelectRows(1, 2);
+  Prompts.OnDialog = [](QDialog& d) {
+    auto& dialog = static_cast<TfmDelay&>(d);
+    dialog.edMultiply->setText("1,5");
+    return int(DelayMultiply);
+  };
+  fm->Modified = false;
+  fm->Grid->popGridPopup();  // as the menu opens
+  fm->mniDelay->trigger();
+  EXPECT_EQ(Names(), "a/38 b/52 c/40 ");
+  EXPECT_EQ(fm->lblDuration->text(), "130 ms ");
+  EXPECT_TRUE(fm->Modified);
+
+  Prompts.OnDialog = [](QDialog&) { return IDCANCEL; };
+  fm->Modified = false;
+  fm->mniDelayClick();
+  EXPECT_EQ(Names(), "a/38 b/52 c/40 ");
+  EXPECT_FALSE(fm->Modified);
+}
+
+TEST_F(FramesWindowTest, NewDurationOpensOnTheSelectionsTotalAndScalesIt) {
+  for (const char* n : {"a", "b", "c"}) Add(n, 40);
+  fm->Grid->SelectRows(1, 4);  // the empty row is not counted
+  int shown = 0;
+  Prompts.OnDialog = [&shown](QDialog& d) {
+    auto& dialog = static_cast<TfmDuration&>(d);
+    shown = dialog.speDuration->Value();
+    dialog.speDuration->SetValue(100);
+    return IDOK;
+  };
+  fm->mniDurationClick();
+  EXPECT_EQ(shown, 120);
+  EXPECT_EQ(Names(), "a/33 b/33 c/33 ");
+  EXPECT_EQ(fm->lblDuration->text(), "99 ms ");
+}
+
+TEST_F(FramesWindowTest, NewDurationOverFramesOfDelayZeroReportsTheDivision) {
+  Add("a", 40);
+  Add("b", 40);
+  fm->Cfgs[0].Delay = 0;
+  fm->Cfgs[1].Delay = 0;
+  fm->Modified = false;
+  fm->Grid->SelectRows(1, 2);
+  int shown = 0;
+  Prompts.OnDialog = [&shown](QDialog& d) {
+    shown = static_cast<TfmDuration&>(d).speDuration->Value();
+    return IDOK;
+  };
+  fm->mniDurationClick();
+  EXPECT_EQ(shown, 40);  // N x the minimum
+  ASSERT_EQ(Prompts.Messages.size(), 1u);
+  EXPECT_EQ(Prompts.Messages[0].Text, "Floating point division by zero.");
+  EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Error);
+  EXPECT_EQ(Names(), "a/0 b/0 ");
+  EXPECT_FALSE(fm->Modified);
+}
+
+TEST_F(FramesWindowTest, PlayDisablesTheWindowAndStopGivesItBackWithTheEditorFocused) {
+  Add("a", 40);
+  Add("b", 40);
+  fm->Grid->SelectRows(1, 1);
+  fm->btnLoop->setChecked(true);
+  fm->btnPlay->click();
+  EXPECT_TRUE(fm->tmrAnim->isActive());
+  EXPECT_FALSE(fm->Grid->isEnabled());
+  EXPECT_FALSE(fm->speDelay->isEnabled());
+  EXPECT_FALSE(fm->mnuFile->menuAction()->isEnabled());
+  EXPECT_TRUE(fm->btnStop->isEnabled());
+  EXPECT_TRUE(fm->btnLoop->isEnabled());
+  fm->tmrAnimTimer();
+  fm->btnStop->click();
+  EXPECT_FALSE(fm->tmrAnim->isActive());
+  EXPECT_TRUE(fm->Grid->isEnabled());
+  EXPECT_TRUE(fm->mnuFile->menuAction()->isEnabled());
+  EXPECT_TRUE(fm->btnPlay->isEnabled());
+  EXPECT_FALSE(fm->btnStop->isEnabled());
+  EXPECT_TRUE(fm->btnAdd->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), fm->pnlEdit);
+}
+
+TEST_F(FramesWindowTest, NewEmptiesTheGridAndKeepsTheFrameClipboard) {
+  Add("a", 40);
+  fm->Grid->SelectRows(1, 1);
+  fm->GridCopy();
+  Prompts.Answers.push_back(IDNO);
+  fm->mniNewClick();
+  EXPECT_EQ(fm->Grid->Commands().RowCount(), 2);
+  EXPECT_EQ(fm->Grid->Commands().Top(), 1);
+  fm->GridPaste();
+  EXPECT_EQ(Names(), "a/40 ");
+}
