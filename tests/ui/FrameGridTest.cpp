@@ -145,6 +145,10 @@ TEST(FrameGrid, MouseSelectsRowsButNotTheHeader) {
   EXPECT_EQ(w.Sel(), std::pair(2, 4));
   w.Click(0);
   EXPECT_EQ(w.Sel(), std::pair(2, 4));
+  w.Other->setFocus(Qt::TabFocusReason);  // a right click focuses the grid, selects nothing
+  QTest::mouseClick(w.Grid->viewport(), Qt::RightButton, {}, w.Grid->CellRect(0, 1).center());
+  EXPECT_TRUE(w.Grid->hasFocus());
+  EXPECT_EQ(w.Sel(), std::pair(2, 4));
   QSignalSpy takeBack(w.Grid, &TFrameGrid::TakeBackRequested);
   QTest::mouseDClick(w.Grid->viewport(), Qt::LeftButton, {}, w.Grid->CellRect(0, 1).center());
   EXPECT_EQ(takeBack.count(), 1);

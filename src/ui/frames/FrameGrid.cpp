@@ -305,6 +305,9 @@ bool TFrameGrid::event(QEvent* event) {
 }
 
 void TFrameGrid::mousePressEvent(QMouseEvent* e) {
+  // Any button focuses the grid; only the left one selects, so the popup menu acts on the
+  // selection that was already there.
+  setFocus(Qt::MouseFocusReason);
   if (e->button() != Qt::LeftButton) return;
   const int row = RowAt(e->position().toPoint().y());
   if (row >= 1) MoveTo(row, e->modifiers() & Qt::ShiftModifier);
