@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "FakePrompts.h"
+#include "ui/editor/EditPanel.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
 #include "ui/uDelay.h"
@@ -41,7 +42,7 @@ struct FramesWindowTest : ::testing::Test {
   }
 
   void Add(const std::string& name, int delay) {
-    fm->EditText = name;
+    fm->pnlEdit->Editor().S.EditText = name;
     fm->EnableAdd();
     fm->speDelay->SetValue(delay);
     fm->btnAdd->click();
@@ -65,7 +66,7 @@ TEST_F(FramesWindowTest, AddTakesTheEditorsNameAndTheDelayField) {
 }
 
 TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
-  fm->EditText = "a";
+  fm->pnlEdit->Editor().S.EditText = "a";
   fm->EnableAdd();
   const struct {
     const char* Typed;
@@ -77,7 +78,7 @@ TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
     QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
     EXPECT_EQ(fm->Cfgs[fm->Cfgs.CfgCount() - 1].Delay, c.Delay) << c.Typed;
   }
-  fm->EditText = std::string("\x03");  // only a colour mark: Add is disabled, Enter adds nothing
+  fm->pnlEdit->Editor().S.EditText = std::string("\x03");  // only a colour mark: Add is disabled, Enter adds nothing
   fm->EnableAdd();
   QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
   EXPECT_EQ(fm->Cfgs.CfgCount(), 4);
@@ -89,11 +90,13 @@ TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
   fm->Cfgs[0].Delay = 0;  // as a script can give
   fm->Grid->SelectRows(1, 1);
   QTest::keyClick(fm->Grid, Qt::Key_Return);
-  EXPECT_EQ(fm->EditText, "a");
+  EXPECT_EQ(fm->EditText(), "a");
+  EXPECT_EQ(fm->pnlEdit->Editor().S.SelStart, 1);  // all of it selected
+  EXPECT_EQ(fm->pnlEdit->Editor().S.SelEnd, 2);
   EXPECT_EQ(fm->speDelay->Text(), "20");
   EXPECT_EQ(Names(), "b/50 ");
   EXPECT_EQ(fm->Grid->Commands().Top(), 1);
-  EXPECT_EQ(QApplication::focusWidget(), fm->pnlEdit);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(fm->pnlEdit));
   EXPECT_EQ(fm->lblDuration->text(), "50 ms ");
   fm->btnAdd->click();  // back in its place, now with the minimum delay
   EXPECT_EQ(Names(), "a/20 b/50 ");
@@ -180,7 +183,7 @@ TEST_F(FramesWindowTest, PlayDisablesTheWindowAndStopGivesItBackWithTheEditorFoc
   EXPECT_TRUE(fm->btnPlay->isEnabled());
   EXPECT_FALSE(fm->btnStop->isEnabled());
   EXPECT_TRUE(fm->btnAdd->isEnabled());
-  EXPECT_EQ(QApplication::focusWidget(), fm->pnlEdit);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(fm->pnlEdit));
 }
 
 TEST_F(FramesWindowTest, NewEmptiesTheGridAndKeepsTheFrameClipboard) {
