@@ -175,6 +175,11 @@ TEST_F(FramesWindowTest, PlayDisablesTheWindowAndStopGivesItBackWithTheEditorFoc
   EXPECT_FALSE(fm->mnuFile->menuAction()->isEnabled());
   EXPECT_TRUE(fm->btnStop->isEnabled());
   EXPECT_TRUE(fm->btnLoop->isEnabled());
+  // The menus' shortcuts are out of reach too: nothing may change the frames while they play.
+  QTest::keyClick(fm.get(), Qt::Key_O, Qt::ControlModifier);
+  QTest::keyClick(fm.get(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(Prompts.OpenDialogs.empty());
+  EXPECT_EQ(fm->Cfgs.CfgCount(), 2);
   fm->tmrAnimTimer();
   fm->btnStop->click();
   EXPECT_FALSE(fm->tmrAnim->isActive());

@@ -101,3 +101,13 @@ TEST(PreviewStrip, AFrameOfDelayZeroNeverSpinsAndStopStillWorks) {
   EXPECT_FALSE(q.Strip.Playing());
   EXPECT_EQ(q.Stopped.count(), 1);
 }
+
+TEST(PreviewStrip, AListThatShrankUnderThePreviewEndsPlayback) {
+  Preview p({10, 20, 30});
+  p.Grid.SelectRows(2, 3);
+  p.Strip.btnPlay->click();  // frame 2 shown, frame 3 next
+  p.Cfgs.Remove(1, 2);
+  p.Strip.tmrAnimTimer();
+  EXPECT_FALSE(p.Strip.Playing());
+  EXPECT_EQ(p.Stopped.count(), 1);
+}

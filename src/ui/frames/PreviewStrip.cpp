@@ -86,6 +86,12 @@ void TPreviewStrip::tmrAnimTimer() {
   if (!FPlayback.Playing()) return;
   const qint64 now = Clock.nsecsElapsed();
   const TFrameCommands& cmd = Grid.Commands();
+  // Every control that could change the frames is disabled while playing; should the list still
+  // have shrunk under the preview, playback ends rather than read past it.
+  if (FPlayback.PlayRow() < 1 || FPlayback.PlayRow() > cmd.Frames().CfgCount()) {
+    btnStopClick();
+    return;
+  }
   const TPlayStep step =
       FPlayback.Tick(cmd.Frames(), cmd.Top(), cmd.Bottom(), cmd.RowCount(), btnLoop->isChecked());
   FInterval = step.Interval;
