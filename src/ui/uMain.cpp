@@ -23,6 +23,7 @@
 #include "script/ScriptWriter.h"
 #include "ui/GameFont.h"
 #include "ui/Settings.h"
+#include "ui/WindowFont.h"
 #include "ui/editor/AppMessage.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
@@ -32,7 +33,6 @@
 #include "ui/uAbout.h"
 #include "ui/uDelay.h"
 #include "ui/uDuration.h"
-#include "ui/WindowFont.h"
 #include "ui/uFPS.h"
 #include "ui/uSymbol.h"
 #include "ui/widgets/SpinEdit.h"
@@ -216,6 +216,7 @@ void TfmMain::FormCreate(const TMainOptions& options) {
     OwnPrompts = std::make_unique<TQtPrompts>(this);
     FPrompts = OwnPrompts.get();
   }
+  FLoadScript = options.LoadScript ? options.LoadScript : gq::LoadScript;
 
   GameFont = std::make_unique<TGameFont>(TGameFont::SearchFolders(AppDir));
   BaseCaption = windowTitle();
@@ -443,7 +444,7 @@ void TfmMain::mniLoadClick() {
 
   std::optional<QString> failure;
   try {
-    TReadResult result = LoadScript(PathBytes(FileName), readOptions);
+    TReadResult result = FLoadScript(PathBytes(FileName), readOptions);
     Cfgs = std::move(result.Frames);
     IgnoreUnknown = result.IgnoreUnknown;
     if (result.GaveUp) {

@@ -3,11 +3,13 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "model/Constants.h"
 #include "model/FrameList.h"
+#include "script/ScriptReader.h"
 #include "ui/Prompts.h"
 
 class QAction;
@@ -40,6 +42,8 @@ struct TMainOptions {
   QString AppDir;               // empty: the folder of the executable
   QString SettingsPath;         // empty: SettingsFilePath(AppDir)
   IPrompts* Prompts = nullptr;  // not owned; null: real Qt dialogs
+  // Reads a script file for Load; empty: LoadScript. Tests stand in for files that fail part way.
+  std::function<TReadResult(const std::string& path, const TReadOptions& options)> LoadScript = {};
 };
 
 // The main window. It composes the components, owns the document (the frame list and the file
@@ -174,6 +178,7 @@ class TfmMain : public QMainWindow {
 
   std::unique_ptr<IPrompts> OwnPrompts;
   IPrompts* FPrompts = nullptr;
+  std::function<TReadResult(const std::string&, const TReadOptions&)> FLoadScript;
   std::unique_ptr<TGameFont> GameFont;
   std::unique_ptr<TSettingsFile> Settings;
   TfmFPS* fmFPS = nullptr;        // created on first use, then kept hidden

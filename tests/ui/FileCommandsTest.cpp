@@ -143,6 +143,40 @@ TEST_F(FileCommandsTest, ALoadThatFailsLeavesAConsistentUnnamedDocument) {
   }
 }
 
+TEST(FileCommands, AReadErrorPartWayShowsWhatWasReadAsAnUnnamedChangedDocument) {
+  QTemporaryDir dir;
+  TFakePrompts prompts;
+  TMainOptions options{dir.path(), {}, &prompts};
+  options.LoadScript = [](const std::string& path, const TReadOptions&) -> TReadResult {
+    TFrameList read;
+    read.Append({100, "^1a"});
+    read.Append({0, "b"});
+    throw TScriptReadError("Cannot read \"" + path + "\": Input/output error", read);
+  };
+  TfmMain fm(options);
+  fm.show();
+  const QString path = dir.filePath("broken.cfg");
+  prompts.OpenAnswers = {path};
+  fm.mniLoadClick();
+
+  ASSERT_EQ(prompts.Messages.size(), 1u);
+  EXPECT_EQ(prompts.Messages[0].Text, "Cannot read \"" + path + "\": Input/output error.");
+  EXPECT_EQ(fm.Cfgs.CfgCount(), 2);
+  EXPECT_EQ(fm.Cfgs[1].Delay, 20);
+  EXPECT_EQ(fm.lblDuration->text(), "120 ms ");
+  EXPECT_TRUE(fm.FileName.isEmpty());
+  EXPECT_EQ(fm.windowTitle(), "Glimmerquill");
+  // Not saved anywhere: Save is offered, and it asks where to write.
+  EXPECT_TRUE(fm.Modified);
+  EXPECT_TRUE(fm.mniSave->isEnabled());
+  EXPECT_TRUE(fm.mniSaveAs->isEnabled());
+  prompts.SaveAnswers = {std::nullopt};
+  EXPECT_FALSE(fm.mniSaveClick());
+  ASSERT_EQ(prompts.SaveDialogs.size(), 1u);
+  EXPECT_EQ(prompts.SaveDialogs[0].FileName, "noname");
+  EXPECT_FALSE(QFileInfo::exists(path));
+}
+
 TEST_F(FileCommandsTest, SaveAsProposesNonameAndNamesTheWindowAfterTheFile) {
   fm->OpenDialogDir = Scripts + "/";
   AddFrame("^1Abc", 100);
