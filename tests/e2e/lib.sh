@@ -32,15 +32,20 @@ e2e_fail() {
   exit 1
 }
 
+# Ends a process this script started, by its id.
+e2e_stop() {
+  local pid=$1
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+}
+
 e2e_cleanup() {
   local status=$?
-  # Only the processes this script started, by their ids.
-  for pid in "$E2E_APP_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      wait "$pid" 2>/dev/null || true
-    fi
-  done
+  e2e_stop "$E2E_APP_PID"
+  e2e_stop "$E2E_WM_PID"
+  e2e_stop "$E2E_XVFB_PID"
   if [ "$status" -ne 0 ] || [ "$E2E_FAILED" -ne 0 ] || [ "${E2E_KEEP:-0}" = 1 ]; then
     e2e_log "kept $E2E_TMP"
   else
@@ -48,6 +53,9 @@ e2e_cleanup() {
   fi
 }
 trap e2e_cleanup EXIT
+# A timeout or Ctrl+C ends the script through the EXIT trap, so nothing is left running.
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 # Waits up to $2 seconds (default 10) for the command $1 to succeed.
 e2e_wait_for() {
@@ -59,29 +67,31 @@ e2e_wait_for() {
   done
 }
 
-# A display number of our own: a random free one, retried when another server takes it first
-# (two test scripts may start at the same moment).
+# A display number of our own: a random free one. The server, then openbox, must come up and
+# stay up; otherwise (another server took the number first, say) both go and another is tried.
 e2e_start_x() {
   local n
-  for _ in $(seq 30); do
+  for _ in $(seq 10); do
     n=$((200 + RANDOM % 700))
     if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
     Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
-    # The answer may come from a server that got there first; ours then ends at once.
-    if e2e_wait_for "! kill -0 $E2E_XVFB_PID || xdpyinfo -display :$n" 15 && sleep 0.3 &&
-      kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-      export DISPLAY=":$n"
-      break
+    export DISPLAY=":$n"
+    if e2e_wait_for "! kill -0 $E2E_XVFB_PID || xdpyinfo" 15 && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+      openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+      E2E_WM_PID=$!
+      if e2e_wait_for "! kill -0 $E2E_WM_PID || xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" 15 &&
+        kill -0 "$E2E_WM_PID" 2>/dev/null && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+        return 0
+      fi
     fi
-    wait "$E2E_XVFB_PID" 2>/dev/null || true
+    e2e_log "display :$n did not come up, trying another"
+    e2e_stop "$E2E_WM_PID"
+    e2e_stop "$E2E_XVFB_PID"
+    E2E_WM_PID=""
     E2E_XVFB_PID=""
   done
-  [ -n "$E2E_XVFB_PID" ] || e2e_fail "Xvfb did not start"
-  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-  E2E_WM_PID=$!
-  e2e_wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' 15 ||
-    e2e_fail "openbox did not start"
+  e2e_fail "no X server with a window manager could be started"
 }
 
 # Starts X and the program from a copy of BIN_DIR's program, with its own home folder. Files that

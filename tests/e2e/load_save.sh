@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Load of a hand-written script with an unknown command (answered Yes), then a save over it
-# (Save as, the same name, replace it) with the warning about the skipped commands answered Yes:
-# the ".bak" copy keeps the old bytes and the script gets the new ones.
+# Load of a hand-written script with an unknown command (answered Yes), a frame added, then Save
+# with the warning about the skipped commands answered Yes: the ".bak" copy keeps the old bytes
+# and the script gets the new ones.
 source "$(dirname "$0")/lib.sh"
 
 script="$E2E_TMP/my anim.cfg"
@@ -17,22 +17,19 @@ e2e_wait_dialog '^Warning$' >/dev/null
 e2e_key Return
 e2e_wait_title '^Glimmerquill - my anim\.cfg$'
 
-# Save is disabled until the frames change; Save as proposes the file's own name.
+# A frame more (Add inserts it before the selected first row), then Save.
 e2e_focus "$E2E_WIN"
-e2e_key ctrl+s
-e2e_key ctrl+shift+s
-e2e_wait_dialog '^Save as$' >/dev/null
+e2e_type "Yo"
 e2e_key Return
-e2e_wait_for '[ "$(xdotool search --onlyvisible --name "^Save as$" | wc -l)" -ge 2 ]' 5 ||
-  e2e_fail "no question about replacing the file"
-e2e_key alt+y
+e2e_key ctrl+s
 e2e_wait_dialog '^Warning$' >/dev/null
 e2e_key Return
-e2e_wait_for '[ -f "$script.bak" ]' 5 || e2e_fail "no .bak copy"
+e2e_wait_for '[ -f "$script.bak" ] && ! cmp -s "$script" "$script.bak"' 5 ||
+  e2e_fail "no .bak copy, or the script was not rewritten"
 
 e2e_expect_bytes "$script.bak" "$original"
 e2e_expect_bytes "$script" \
-  'set com_maxfps 30\r\nname "^1Hi"\r\nwait 6\r\nname "^2Hi"\r\nset com_maxfps 125\r\n'
+  'set com_maxfps 30\r\nname "Yo"\r\nwait 1\r\nname "^1Hi"\r\nwait 6\r\nname "^2Hi"\r\nset com_maxfps 125\r\n'
 
 # Nothing changed since the save: Exit asks nothing.
 e2e_focus "$E2E_WIN"
