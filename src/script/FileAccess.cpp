@@ -139,6 +139,8 @@ void ReplaceFile(const std::string& path, const std::function<void(const TByteSi
   bool replacing = false;
   if (::stat(target.c_str(), &old) == 0) {
     if (S_ISDIR(old.st_mode)) fail(EISDIR);
+    // The rename would replace a file the user made read-only; refuse as writing it in place would.
+    if (::access(target.c_str(), W_OK) != 0) fail(errno);
     replacing = true;
   } else if (errno != ENOENT) {
     fail(errno);

@@ -140,6 +140,20 @@ TEST_F(ScriptFile, ASaveThatFailsPartWayLeavesTheOldScript) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"anim.cfg"});
 }
 
+TEST_F(ScriptFile, AReadOnlyScriptIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  const std::string path = Path("anim.cfg");
+  Put(path, "old");
+  ::chmod(path.c_str(), 0444);
+  try {
+    SaveScript(path, TwoFrames(), 125);
+    ADD_FAILURE() << "saved over a read-only file";
+  } catch (const TFileError& e) {
+    EXPECT_EQ(e.what(), "Cannot write \"" + path + "\": Permission denied");
+  }
+  EXPECT_EQ(Contents(path), "old");
+}
+
 TEST_F(ScriptFile, LoadErrorsNameTheFile) {
   const std::pair<std::string, std::string> cases[] = {
       {Path("missing.cfg"),
