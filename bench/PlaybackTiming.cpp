@@ -35,17 +35,17 @@ std::vector<int> Delays() {
 
 // Records when the watched widget paints.
 class TPaintClock : public QObject {
-public:
+ public:
   explicit TPaintClock(QElapsedTimer& clock) : Clock(clock) {}
   std::vector<double> Times;
 
-protected:
+ protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) Times.push_back(Clock.nsecsElapsed() / 1e6);
     return false;
   }
 
-private:
+ private:
   QElapsedTimer& Clock;
 };
 
@@ -69,7 +69,8 @@ void BM_PreviewPlayback(benchmark::State& state) {
   const std::vector<int> delays = Delays();
   for (auto _ : state) {
     TFrameList cfgs;
-    for (int i = 0; i < FrameCount; ++i) cfgs.Append({delays[i], "^1Glimmer^2quill^7" + std::to_string(i)});
+    for (int i = 0; i < FrameCount; ++i)
+      cfgs.Append({delays[i], "^1Glimmer^2quill^7" + std::to_string(i)});
     TFrameGrid grid(cfgs);
     grid.FramesReset();
     grid.SelectRows(1, FrameCount);
@@ -125,8 +126,8 @@ BENCHMARK(BM_PreviewPlayback)->Iterations(1)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK(BM_RestartedTimer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                  : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

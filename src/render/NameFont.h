@@ -23,7 +23,7 @@ inline QColor ToQColor(TColor c) {
 // Advance widths of the 256 byte characters in one font, measured once. Names are positioned by
 // the sum of single-character widths, never by shaping a whole string, so there is no kerning.
 class TGlyphWidths {
-public:
+ public:
   explicit TGlyphWidths(const QFont& font);
 
   // The cached widths of `font` (keyed by QFont::key()); valid for the rest of the run.
@@ -35,7 +35,7 @@ public:
   int Height() const { return FHeight; }
   int Ascent() const { return FAscent; }
 
-private:
+ private:
   std::array<int, 256> FWidths{};
   int FHeight = 0;
   int FAscent = 0;

@@ -79,7 +79,7 @@ TfmDelay::TfmDelay(int minValue, int maxValue, int value, QWidget* parent) : QDi
   btnCancel->setGeometry(58, 174, 67, 23);
   connect(btnCancel, &QPushButton::clicked, this, [this] { done(2); });
 
-  QWidget* order[] = {spePlus, btnPlus,   speMinus, btnMinus, edMultiply, btnMultiply,
+  QWidget* order[] = {spePlus,  btnPlus,   speMinus, btnMinus, edMultiply, btnMultiply,
                       edDivide, btnDivide, speEqual, btnEqual, btnCancel};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
@@ -149,7 +149,9 @@ void TfmDelay::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void TfmDelay::edExit(QLineEdit* edit) { edit->setText(ToText(FactorOnExit(FromText(edit->text())))); }
+void TfmDelay::edExit(QLineEdit* edit) {
+  edit->setText(ToText(FactorOnExit(FromText(edit->text()))));
+}
 void TfmDelay::UpClick(QLineEdit* edit) { edit->setText(ToText(FactorUp(FromText(edit->text())))); }
 void TfmDelay::DownClick(QLineEdit* edit) {
   edit->setText(ToText(FactorDown(FromText(edit->text()))));
@@ -186,8 +188,8 @@ bool TfmDelay::eventFilter(QObject* watched, QEvent* event) {
     const QString text = key->text();
     if (text.isEmpty()) return false;
     const QChar c = text.front();
-    const auto kept = c.unicode() < 0x80 ? FilterFactorChar(static_cast<char>(c.unicode()))
-                                         : std::nullopt;
+    const auto kept =
+        c.unicode() < 0x80 ? FilterFactorChar(static_cast<char>(c.unicode())) : std::nullopt;
     if (kept) edit->insert(QString(QChar(*kept)));
     return true;
   }

@@ -18,7 +18,7 @@ class TSpinEdit;
 class TfmDelay : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   // The three millisecond fields take the delay field's bounds and value.
   TfmDelay(int minValue, int maxValue, int value, QWidget* parent = nullptr);
 
@@ -42,12 +42,12 @@ public:
   void done(int result) override;
   void reject() override { done(2); }
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   // FormShow: the input of the row used last gets the focus, its text selected.
   void FormShow();
   void edExit(QLineEdit* edit);

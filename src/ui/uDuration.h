@@ -13,7 +13,7 @@ class TSpinEdit;
 class TfmDuration : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   explicit TfmDuration(QWidget* parent = nullptr);
 
   TSpinEdit* speDuration;
@@ -22,7 +22,7 @@ public:
 
   void reject() override { done(2); }
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override;
 };
 

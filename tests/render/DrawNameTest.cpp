@@ -55,12 +55,15 @@ TEST(NameGlyphs, FollowsTheCaretCodeRules) {
       {"", ""},
       {"ab", "a7 b7 "},
       {"^1a^2b", "a1 b2 "},
-      {"ab^3", "a7 b7 "},           // a trailing code only changes the colour
-      {"a^", "a7 ^7 "},             // a caret last is a character
-      {"^^1a", "^7 a1 "},           // a caret before a non-digit is a character
-      {"^1^2x", "^1 21 x1 "},       // the byte after a code is a character, even a caret
+      {"ab^3", "a7 b7 "},      // a trailing code only changes the colour
+      {"a^", "a7 ^7 "},        // a caret last is a character
+      {"^^1a", "^7 a1 "},      // a caret before a non-digit is a character
+      {"^1^2x", "^1 21 x1 "},  // the byte after a code is a character, even a caret
       {"^x", "^7 x7 "},
-      {std::string("\x80\xff", 2), "\x80" "7 \xff" "7 "},
+      {std::string("\x80\xff", 2),
+       "\x80"
+       "7 \xff"
+       "7 "},
   };
   for (const auto& c : cases) EXPECT_EQ(Describe(NameGlyphs(c.Name)), c.Drawn) << c.Name;
 }
@@ -79,7 +82,8 @@ TEST(DrawName, FillsEachCharacterCellOpaquely) {
     return f;
   }());
   const int w = widths.Width('W') + widths.Width('m');
-  // The cells start 2 px right of and 1 px below the rectangle's corner and end after the last advance.
+  // The cells start 2 px right of and 1 px below the rectangle's corner and end after the last
+  // advance.
   const QRect cells(12, 3, w, widths.Height());
   EXPECT_EQ(CountColor(image, select), CountColor(image, select, cells));
   EXPECT_GT(CountColor(image, ToQColor(GameColors[2]), cells), 0);

@@ -47,7 +47,7 @@ TEST(DelayDialog, FieldsStartFromTheDelayFieldAndAmountsAreReadAsTyped) {
   EXPECT_EQ(dialog.edMultiply->text(), "1");
   Open(dialog);
   EXPECT_EQ(QApplication::focusWidget(), dialog.spePlus->Editor());  // first opening: plus
-  QTest::keyClicks(dialog.spePlus->Editor(), "5");  // replaces the selected text
+  QTest::keyClicks(dialog.spePlus->Editor(), "5");                   // replaces the selected text
   QTest::keyClick(dialog.spePlus->Editor(), Qt::Key_Return);
   EXPECT_EQ(dialog.result(), 4096);
   EXPECT_EQ(dialog.Inputs().Plus, 5);

@@ -31,13 +31,13 @@ TEST(DelayRules, EachRowOfModifyDelay) {
     TDelayResult Row;
     int Before, After;
   } cases[] = {
-      {DelayMultiply, 25, 38},  {DelayMultiply, 35, 52},  // halves to even
-      {DelayDivide, 90, 22},    {DelayDivide, 110, 28},   {DelayDivide, 40, 20},
-      {DelayDivide, 60, 20},                               // 15 is raised to the minimum
-      {DelayPlus, 40, 55},      {DelayPlus, 59990, 60000}, // held to 60000
-      {DelayMinus, 40, 20},     {DelayMinus, 100, 70},     // plus and minus use their own amounts
-      {DelayEqual, 40, 77},     {DelayEqual, 0, 77},
-      {DelayPlus, 0, 20},                                  // a script's 0 comes out at the minimum
+      {DelayMultiply, 25, 38}, {DelayMultiply, 35, 52},  // halves to even
+      {DelayDivide, 90, 22},   {DelayDivide, 110, 28},
+      {DelayDivide, 40, 20},   {DelayDivide, 60, 20},      // 15 is raised to the minimum
+      {DelayPlus, 40, 55},     {DelayPlus, 59990, 60000},  // held to 60000
+      {DelayMinus, 40, 20},    {DelayMinus, 100, 70},      // plus and minus use their own amounts
+      {DelayEqual, 40, 77},    {DelayEqual, 0, 77},
+      {DelayPlus, 0, 20},  // a script's 0 comes out at the minimum
       {DelayMultiply, 0, 20},
   };
   for (const auto& c : cases) {
@@ -96,9 +96,9 @@ TEST(DelayRules, TheDurationFieldOpensOnTheSelectionsTotal) {
   const struct {
     int First, Count, Min, Value;
   } cases[] = {
-      {0, 1, 20, 40},           // a single 40 ms frame
-      {1, 2, 40, 40},           // all zero: N x the minimum
-      {3, 2, 40, 3600000},      // above the top
+      {0, 1, 20, 40},       // a single 40 ms frame
+      {1, 2, 40, 40},       // all zero: N x the minimum
+      {3, 2, 40, 3600000},  // above the top
   };
   for (const auto& c : cases) {
     const TDurationField f = DurationField(cfgs, c.First, c.Count, 20);
@@ -135,12 +135,12 @@ TEST(DelayRules, FactorKeysLeavingAndArrows) {
     const char* Down;
   } cases[] = {
       {"1", "1", "1,1", "0,9"},
-      {"", "1", "1,1", "0,9"},          // not a number: 1
+      {"", "1", "1,1", "0,9"},  // not a number: 1
       {"abc", "1", "1,1", "0,9"},
       {"99,95", "99,95", "100", "99,85"},
       {"0,1", "0,1", "0,2", "0,1"},
-      {"500", "100", "100", "499,9"},   // no upper check on the way down
-      {"0,01", "0,1", "0,11", "0,1"},   // nor a lower one on the way up
+      {"500", "100", "100", "499,9"},  // no upper check on the way down
+      {"0,01", "0,1", "0,11", "0,1"},  // nor a lower one on the way up
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FactorOnExit(c.Text), c.Exit) << c.Text;

@@ -74,7 +74,8 @@ TEST(FrameCommands, CanGridActionNeedsAFrameRowInTheSelection) {
     int Top, Bottom;
     bool Can;
     int Count;
-  } cases[] = {{1, 1, true, 1}, {4, 4, false, 0}, {3, 4, true, 1}, {1, 4, true, 3}, {2, 3, true, 2}};
+  } cases[] = {
+      {1, 1, true, 1}, {4, 4, false, 0}, {3, 4, true, 1}, {1, 4, true, 3}, {2, 3, true, 2}};
   for (const auto& c : cases) {
     g.Cmd.Select(c.Top, c.Bottom);
     EXPECT_EQ(g.Cmd.CanGridAction(), c.Can) << c.Top << ".." << c.Bottom;

@@ -122,8 +122,8 @@ TEST(FrameGrid, ClipboardShortcutsWorkWithTheMenuNeverOpened) {
 
 TEST(FrameGrid, PopupItemStates) {
   GridWindow w;
-  QAction* frameItems[] = {w.Grid->mniCut, w.Grid->mniCopy, w.Grid->mniDelete,
-                           w.Grid->mniDelay, w.Grid->mniDuration};
+  QAction* frameItems[] = {w.Grid->mniCut, w.Grid->mniCopy, w.Grid->mniDelete, w.Grid->mniDelay,
+                           w.Grid->mniDuration};
   for (QAction* a : frameItems) EXPECT_FALSE(a->isEnabled());  // all start disabled
   w.Grid->SelectRows(4, 4);
   w.Grid->popGridPopup();

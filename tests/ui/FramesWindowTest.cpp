@@ -78,7 +78,8 @@ TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
     QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
     EXPECT_EQ(fm->Cfgs[fm->Cfgs.CfgCount() - 1].Delay, c.Delay) << c.Typed;
   }
-  fm->pnlEdit->Editor().S.EditText = std::string("\x03");  // only a colour mark: Add is disabled, Enter adds nothing
+  fm->pnlEdit->Editor().S.EditText =
+      std::string("\x03");  // only a colour mark: Add is disabled, Enter adds nothing
   fm->EnableAdd();
   QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
   EXPECT_EQ(fm->Cfgs.CfgCount(), 4);

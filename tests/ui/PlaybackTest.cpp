@@ -68,7 +68,7 @@ TEST(Playback, LoopIsReadAtTheEndOfEachPass) {
   TPlayback play;
   play.Start(2, 7);
   EXPECT_EQ(play.Tick(five, 2, 3, 7, true).Next, TPlayNext::Wait);
-  EXPECT_EQ(play.Tick(five, 2, 3, 7, true).Next, TPlayNext::Wait);  // end of pass, looping
+  EXPECT_EQ(play.Tick(five, 2, 3, 7, true).Next, TPlayNext::Wait);   // end of pass, looping
   EXPECT_EQ(play.Tick(five, 2, 3, 7, false).Next, TPlayNext::Wait);  // toggled up mid-pass
   const TPlayStep last = play.Tick(five, 2, 3, 7, false);
   EXPECT_EQ(last.Frame, 2);

@@ -48,8 +48,8 @@ TEST(SpinEdit, TextThatIsNotAWholeNumberReadsAsTheLowerBound) {
     const char* Text;
     int Value;
   } cases[] = {
-      {"40", 40},  {" 75 ", 75}, {"-3", -3},         {"5", 5},           {"70000", 70000},
-      {"", 20},    {"abc", 20},  {"12a", 20},        {"1.5", 20},        {"99999999999", 20},
+      {"40", 40}, {" 75 ", 75}, {"-3", -3},  {"5", 5},    {"70000", 70000},
+      {"", 20},   {"abc", 20},  {"12a", 20}, {"1.5", 20}, {"99999999999", 20},
   };
   for (const auto& c : cases) {
     spin.SetText(QString::fromLatin1(c.Text));

@@ -59,7 +59,7 @@ std::optional<std::string> ScaleDelays(TFrameList& cfgs, int first, int count, i
   const std::int64_t sum = SumDelays(cfgs, first, count);
   if (sum == 0) {
     return std::string(total != 0 ? "Floating point division by zero"
-                                   : "Invalid floating point operation");
+                                  : "Invalid floating point operation");
   }
   const double ratio = static_cast<double>(total) / static_cast<double>(sum);
   for (int i = first; i < first + count; ++i) {
@@ -72,7 +72,8 @@ std::optional<std::string> ScaleDelays(TFrameList& cfgs, int first, int count, i
 
 TDurationField DurationField(const TFrameList& cfgs, int first, int count, int minDelay) {
   TDurationField f;
-  f.MinValue = static_cast<int>(std::min<std::int64_t>(std::int64_t{count} * minDelay, MaxDuration));
+  f.MinValue =
+      static_cast<int>(std::min<std::int64_t>(std::int64_t{count} * minDelay, MaxDuration));
   f.MaxValue = MaxDuration;
   f.Value = static_cast<int>(
       std::clamp<std::int64_t>(SumDelays(cfgs, first, count), f.MinValue, f.MaxValue));

@@ -21,7 +21,7 @@ struct TGridSelection {
 };
 
 class TFrameCommands {
-public:
+ public:
   explicit TFrameCommands(TFrameList& cfgs) : Cfgs(cfgs) {}
 
   const TFrameList& Frames() const { return Cfgs; }
@@ -59,7 +59,7 @@ public:
   bool GridDelete();
   bool GridPaste();
 
-private:
+ private:
   TFrameList& Cfgs;
   TGridSelection Sel;
   std::vector<TCfg> Clip;

@@ -169,14 +169,18 @@ void TFrameGrid::UpdateScrollRange() {
 void TFrameGrid::EnsureVisible(int row) {
   const int top = TopRow();
   const int visible = VisibleRowCount();
-  if (row < top) verticalScrollBar()->setValue(row - 1);
-  else if (row >= top + visible) verticalScrollBar()->setValue(row - visible);
+  if (row < top)
+    verticalScrollBar()->setValue(row - 1);
+  else if (row >= top + visible)
+    verticalScrollBar()->setValue(row - visible);
 }
 
 void TFrameGrid::MoveTo(int row, bool extend) {
   row = std::clamp(row, 1, FCmd.EmptyRow());
-  if (extend) FCmd.ExtendTo(row);
-  else FCmd.SelectRow(row);
+  if (extend)
+    FCmd.ExtendTo(row);
+  else
+    FCmd.SelectRow(row);
   EnsureVisible(row);
   viewport()->update();
 }
@@ -258,8 +262,10 @@ void TFrameGrid::keyPressEvent(QKeyEvent* e) {
       }
       break;
     case Qt::Key_Delete:
-      if (mods == Qt::NoModifier) TriggerByShortcut(mniDelete);
-      else GridDelete();
+      if (mods == Qt::NoModifier)
+        TriggerByShortcut(mniDelete);
+      else
+        GridDelete();
       return;
     case Qt::Key_A:
       if (mods == Qt::ControlModifier) {
@@ -317,8 +323,10 @@ void TFrameGrid::mouseMoveEvent(QMouseEvent* e) {
   if (!(e->buttons() & Qt::LeftButton)) return;
   const int y = e->position().toPoint().y();
   int row = RowAt(y);
-  if (y < Pitch) row = TopRow() - 1;  // dragging over the header scrolls up
-  else if (row < 0) row = std::min(FCmd.EmptyRow(), TopRow() + VisibleRowCount());
+  if (y < Pitch)
+    row = TopRow() - 1;  // dragging over the header scrolls up
+  else if (row < 0)
+    row = std::min(FCmd.EmptyRow(), TopRow() + VisibleRowCount());
   MoveTo(row, true);
 }
 

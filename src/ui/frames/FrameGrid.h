@@ -17,7 +17,7 @@ namespace gq {
 class TFrameGrid : public QAbstractScrollArea {
   Q_OBJECT
 
-public:
+ public:
   static constexpr int RowHeight = 18;
   static constexpr int LineWidth = 1;
   static constexpr int DelayColWidth = 50;
@@ -59,12 +59,12 @@ public:
   QRect CellRect(int col, int row) const;
   int VisibleRowCount() const;
 
-signals:
+ signals:
   void FramesChanged();
   // Enter, or a double click: take the bottom frame back into the editor.
   void TakeBackRequested();
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -76,7 +76,7 @@ protected:
   void focusOutEvent(QFocusEvent* event) override;
   bool event(QEvent* event) override;
 
-private:
+ private:
   void UpdateScrollRange();
   void ListChanged();
   void EnsureVisible(int row);

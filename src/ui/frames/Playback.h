@@ -23,7 +23,7 @@ struct TPlayStep {
 };
 
 class TPlayback {
-public:
+ public:
   bool Playing() const { return FPlaying; }
   int PlayRow() const { return FPlayRow; }
 
@@ -33,7 +33,7 @@ public:
   TPlayStep Tick(const TFrameList& cfgs, int top, int bottom, int rowCount, bool loop);
   void Stop() { FPlaying = false; }
 
-private:
+ private:
   bool FPlaying = false;
   int FPlayRow = 0;
   // Ticks in a row that asked for no wait at all; more of them than there are frames means a

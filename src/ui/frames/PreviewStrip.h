@@ -17,15 +17,15 @@ class TFrameGrid;
 class TNamePreview : public QWidget {
   Q_OBJECT
 
-public:
+ public:
   explicit TNamePreview(QWidget* parent = nullptr);
   const std::string& Name() const { return FName; }
   void ShowName(std::string name);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   std::string FName;
 };
 
@@ -34,7 +34,7 @@ private:
 class TPreviewStrip : public QFrame {
   Q_OBJECT
 
-public:
+ public:
   explicit TPreviewStrip(TFrameGrid& grid, QWidget* parent = nullptr);
 
   TNamePreview* imgPreview;
@@ -52,13 +52,13 @@ public:
   void tmrAnimTimer();
   void btnStopClick();
 
-signals:
+ signals:
   // Play began: the rest of the window is to be disabled.
   void PlayStarted();
   // Playback ended: the window is to be enabled again and the name editor focused.
   void PlayStopped();
 
-private:
+ private:
   TFrameGrid& Grid;
   TPlayback FPlayback;
   // Ticks are scheduled against a running timeline, so the time a tick spends drawing, or the

@@ -20,9 +20,7 @@ QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent) {
 }  // namespace
 
 TSpinButton::TSpinButton(QWidget* parent)
-    : QWidget(parent),
-      FUp(MakeArrow(Qt::UpArrow, this)),
-      FDown(MakeArrow(Qt::DownArrow, this)) {
+    : QWidget(parent), FUp(MakeArrow(Qt::UpArrow, this)), FDown(MakeArrow(Qt::DownArrow, this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

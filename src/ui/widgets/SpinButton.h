@@ -10,17 +10,17 @@ namespace gq {
 class TSpinButton : public QWidget {
   Q_OBJECT
 
-public:
+ public:
   explicit TSpinButton(QWidget* parent = nullptr);
 
   QToolButton* UpButton() const { return FUp; }
   QToolButton* DownButton() const { return FDown; }
 
-signals:
+ signals:
   void UpClick();
   void DownClick();
 
-private:
+ private:
   QToolButton* FUp;
   QToolButton* FDown;
 };

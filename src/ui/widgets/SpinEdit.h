@@ -22,7 +22,7 @@ std::optional<int> ParseWholeNumber(const QString& text);
 class TSpinEdit : public QWidget {
   Q_OBJECT
 
-public:
+ public:
   explicit TSpinEdit(QWidget* parent = nullptr);
 
   int MinValue() const { return FMinValue; }
@@ -45,14 +45,14 @@ public:
   QLineEdit* Editor() const { return FEdit; }
   TSpinButton* Button() const { return FButton; }
 
-signals:
+ signals:
   // Every key pressed in the field, before the field acts on it (Enter is then consumed).
   void KeyDown(int key, Qt::KeyboardModifiers modifiers);
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   void ApplyBounds();
 
   QLineEdit* FEdit;
