@@ -9,22 +9,11 @@
 
 #include "FakePrompts.h"
 #include "ui/uMain.h"
+#include "TestFiles.h"
 
 using namespace gq;
 
 namespace {
-
-QByteArray Slurp(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-  return file.readAll();
-}
-
-void Spill(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 const QString Modified = QStringLiteral("File was modified. Do you want save changes?");
 const QString Unsupported = QStringLiteral(

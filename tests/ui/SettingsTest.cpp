@@ -6,22 +6,11 @@
 #include <QTemporaryDir>
 
 #include "ui/Settings.h"
+#include "TestFiles.h"
 
 using namespace gq;
 
 namespace {
-
-QString Slurp(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
-  return QString::fromUtf8(file.readAll());
-}
-
-void Spill(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 struct SettingsFileTest : ::testing::Test {
   QTemporaryDir Dir;
