@@ -4,11 +4,11 @@
 
 namespace gq {
 
-std::string ColToStr(std::string_view text) {
+std::string ColToStr(std::string_view text, int color) {
   std::string result;
   result.reserve(text.size());
-  int current = DefaultColor;
-  int written = DefaultColor;
+  int current = color;
+  int written = color;
   for (unsigned char b : text) {
     if (IsMark(b)) {
       current = b;

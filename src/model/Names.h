@@ -9,13 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "model/Constants.h"
+
 namespace gq {
 
 inline constexpr bool IsMark(unsigned char b) { return b <= 9; }
 inline constexpr bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
 
-// Internal encoding -> caret-code normal form: a code only before a character whose colour differs.
-std::string ColToStr(std::string_view text);
+// Internal encoding -> caret-code normal form: a code only before a character whose colour differs
+// from the one before it. `color` is the colour in force before the text; a whole name starts in 7.
+std::string ColToStr(std::string_view text, int color = DefaultColor);
 
 // Caret-code text (normal form or not) -> internal encoding, with marks only where colour changes.
 std::string StrToCol(std::string_view text);

@@ -510,20 +510,12 @@ void TNameEditor::Copy() {
     text += '^';
     text += static_cast<char>('0' + n);
   }
-  int current = n;
-  int written = n;
-  for (int i = S.SelStart; S.SelStart != 0 && i < S.SelEnd && i <= Length(); ++i) {
-    const auto b = static_cast<unsigned char>(ByteAt(i));
-    if (IsMark(b)) {
-      current = b;
-      continue;
-    }
-    if (current != written) {
-      text += '^';
-      text += static_cast<char>('0' + current);
-      written = current;
-    }
-    text += static_cast<char>(b);
+  const int end = std::min(S.SelEnd, Length() + 1);
+  if (S.SelStart != 0 && end > S.SelStart) {
+    const std::string_view selected(S.EditText);
+    text += ColToStr(selected.substr(static_cast<std::size_t>(S.SelStart - 1),
+                                     static_cast<std::size_t>(end - S.SelStart)),
+                     n);
   }
   Host.SetClipboardText(text);
 }
