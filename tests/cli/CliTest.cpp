@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/TempFolderTest.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -18,21 +20,8 @@ struct TRun {
   std::string Out, Err;
 };
 
-class Cli : public testing::Test {
+class Cli : public gq::TTempFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/gq-cli-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    Dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(Dir); }
-
-  std::string Path(const char* name) const { return (Dir / name).string(); }
-
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   std::string Put(const char* name, const std::string& bytes) const {
     std::ofstream(Path(name), std::ios::binary) << bytes;
     return Path(name);
@@ -64,8 +53,6 @@ class Cli : public testing::Test {
     fs::remove(err);
     return run;
   }
-
-  fs::path Dir;
 };
 
 // A hand-written script, with the line ends to be put in for "\n".

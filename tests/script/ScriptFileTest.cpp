@@ -10,26 +10,15 @@
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
 
+#include "support/TempFolderTest.h"
+
 using namespace gq;
 namespace fs = std::filesystem;
 
 namespace {
 
-class ScriptFile : public testing::Test {
+class ScriptFile : public gq::TTempFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/gq-script-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    Dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(Dir); }
-
-  std::string Path(const char* name) const { return (Dir / name).string(); }
-
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   static void Put(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -43,8 +32,6 @@ class ScriptFile : public testing::Test {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
   }
-
-  fs::path Dir;
 };
 
 TFrameList TwoFrames() {
