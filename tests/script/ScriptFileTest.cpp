@@ -9,7 +9,6 @@
 
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
-
 #include "support/TempFolderTest.h"
 
 using namespace gq;
