@@ -190,8 +190,8 @@ void BM_ReadLineEnds(benchmark::State& state, const char* lineEnd) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(script.size()) * state.iterations());
   state.counters["ns_per_frame"] = benchmark::Counter(
-      static_cast<double>(frames) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
-                                              benchmark::Counter::kInvert);
+      static_cast<double>(frames) * 1e-9,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
@@ -200,7 +200,10 @@ BENCHMARK_CAPTURE(BM_ReadLineEnds, crlf, "\r\n")
     ->Arg(100000)
     ->Arg(400000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadLineEnds, lf, "\n")->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadLineEnds, lf, "\n")
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadLineEnds, cr_only, "\r")
     ->Arg(100000)
     ->Arg(400000)

@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(asked <= 1);
 
   // Frame by frame and delay by delay, what a plain reading of the rules gives.
-  const reference::TRefResult expected = reference::RefRead(std::string(bytes), {options.MinDelay, skip});
+  const reference::TRefResult expected =
+      reference::RefRead(std::string(bytes), {options.MinDelay, skip});
   // Inputs that meet the newest rules of names (no character, too many characters) are left out
   // until the reader follows them; dropping this test brings them in.
   if (!expected.NameRulesTouched) {

@@ -63,8 +63,8 @@ TEST_F(BigScript, HundredsOfKilobytesAreWrittenWholeAndReadBack) {
   const TReadResult read = LoadScript(path, TReadOptions{});
   ASSERT_EQ(read.Frames.CfgCount(), 20000);
   for (int i = 0; i < 20000; ++i) {
-    const int expected = i + 1 < 20000 ? std::vector<int>{20, 33, 67, 100, 133, 1000, 250}[i % 7]
-                                        : 20;
+    const int expected =
+        i + 1 < 20000 ? std::vector<int>{20, 33, 67, 100, 133, 1000, 250}[i % 7] : 20;
     ASSERT_EQ(read.Frames[i].Delay, expected) << "frame " << i;
     ASSERT_EQ(read.Frames[i].Name, big.Frames[i].Name) << "frame " << i;
   }

@@ -30,7 +30,8 @@ TRead ReadReal(const std::string& script, bool skipUnknown) {
 
 std::vector<TCfg> Frames(const TRefResult& ref) {
   std::vector<TCfg> frames;
-  for (const TRefFrame& f : ref.Frames) frames.push_back({static_cast<std::int32_t>(f.Delay), f.Name});
+  for (const TRefFrame& f : ref.Frames)
+    frames.push_back({static_cast<std::int32_t>(f.Delay), f.Name});
   return frames;
 }
 
@@ -49,15 +50,48 @@ std::string FirstDifference(const std::vector<TCfg>& real, const std::vector<TCf
 // A script of commands, arguments, separators, comments and line ends of every kind the rules
 // name, in proportions that make each of them meet the others often.
 std::string RandomScript(std::mt19937& random) {
-  static const char* const commands[] = {"name", "NAME", "Name", "wait", "WAIT", "set", "seta",
-                                         "SET",  "com_maxfps", "COM_MAXFPS", "echo", "bind",
-                                         "cg_fov", "\"\"", "\"name\"", "wait5", "na\"me"};
-  static const char* const arguments[] = {
-      "a",     "Abc",  "^1Abc",  "^7^1ab^1", "^3",      "^^5x",   "ab^",     "x^\"5y",
-      "0",     "1",    "2",      "5",        "10",      "-7",     "+2",      "0x10",
-      "125",   "-3",   "2147483647",         "2147483648",       "-2147483648", "+-1",
-      "\"a b;c\"",    "\"x // y\"",          "\"\"",    "\"open", "a\tb",    "a\x01" "b",
-      "\"^2\"", "//",  "q//r",   "\xff\x80", "a\"b",    "\x1a",   "^9\x09z", "^"};
+  static const char* const commands[] = {
+      "name",       "NAME", "Name", "wait",   "WAIT", "set",      "seta",  "SET",   "com_maxfps",
+      "COM_MAXFPS", "echo", "bind", "cg_fov", "\"\"", "\"name\"", "wait5", "na\"me"};
+  static const char* const arguments[] = {"a",
+                                          "Abc",
+                                          "^1Abc",
+                                          "^7^1ab^1",
+                                          "^3",
+                                          "^^5x",
+                                          "ab^",
+                                          "x^\"5y",
+                                          "0",
+                                          "1",
+                                          "2",
+                                          "5",
+                                          "10",
+                                          "-7",
+                                          "+2",
+                                          "0x10",
+                                          "125",
+                                          "-3",
+                                          "40",
+                                          "8",
+                                          "2147483647",
+                                          "2147483648",
+                                          "-2147483648",
+                                          "+-1",
+                                          "\"a b;c\"",
+                                          "\"x // y\"",
+                                          "\"\"",
+                                          "\"open",
+                                          "a\tb",
+                                          "a\x01"
+                                          "b",
+                                          "\"^2\"",
+                                          "//",
+                                          "q//r",
+                                          "\xff\x80",
+                                          "a\"b",
+                                          "\x1a",
+                                          "^9\x09z",
+                                          "^"};
   static const char* const separators[] = {" ", " ", " ", ";", "; ", " ;", "  ", ";;"};
   static const char* const lineEnds[] = {"\r\n", "\n", "\r", "\r\n", "\n\r", "\r\r\n"};
 
@@ -126,12 +160,13 @@ TEST(ReaderOracle, RandomScriptsReadAsTheReferenceReadsThem) {
     if (expected.NameRulesTouched) continue;
     ++compared;
     const TRead real = ReadReal(script, skip);
-    ASSERT_EQ(real.Frames, Frames(expected))
-        << testing::PrintToString(script) << "\n" << FirstDifference(real.Frames, Frames(expected));
+    ASSERT_EQ(real.Frames, Frames(expected)) << testing::PrintToString(script) << "\n"
+                                             << FirstDifference(real.Frames, Frames(expected));
     ASSERT_EQ(real.GaveUp, expected.GaveUp) << testing::PrintToString(script);
     ASSERT_EQ(real.IgnoreUnknown, expected.IgnoreUnknown) << testing::PrintToString(script);
     ASSERT_EQ(real.Asked, expected.Asked) << testing::PrintToString(script);
   }
+  RecordProperty("compared", compared);
   // Most scripts must stay in the comparison, or it proves little.
   EXPECT_GT(compared, 2000);
 }

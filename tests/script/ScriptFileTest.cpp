@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,12 +144,11 @@ TEST_F(ScriptFile, AReadOnlyScriptIsNotReplaced) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const std::string filter =
         std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-    const char* argv[] = {"setpriv", uid.c_str(), gid.c_str(), "--clear-groups", self.c_str(),
-                          filter.c_str(), nullptr};
+    const char* argv[] = {"setpriv",    uid.c_str(),    gid.c_str(), "--clear-groups",
+                          self.c_str(), filter.c_str(), nullptr};
     pid_t child = 0;
-    ASSERT_EQ(::posix_spawnp(&child, "setpriv", nullptr, nullptr, const_cast<char**>(argv),
-                             environ),
-              0);
+    ASSERT_EQ(
+        ::posix_spawnp(&child, "setpriv", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the case failed as nobody";

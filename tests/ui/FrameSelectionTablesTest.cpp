@@ -43,7 +43,8 @@ class SelectionShapes : public testing::TestWithParam<Shape> {
   void SetUp() override {
     for (const char* n : {"A", "B", "C", "D", "X", "Y"}) Cfgs.Append({100, n});
     Commands.Select(5, 6);
-    ASSERT_TRUE(Commands.GridCopy());
+    Commands.GridCopy();
+    ASSERT_EQ(Commands.GridClip().size(), 2u);
     ASSERT_TRUE(Commands.GridDelete());
     ASSERT_EQ(Names(Cfgs), "ABCD");
   }

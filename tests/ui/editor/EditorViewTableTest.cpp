@@ -15,10 +15,14 @@ namespace {
 struct Widths : IGlyphWidths {
   int CharWidth(unsigned char b) const override {
     switch (b) {
-      case 'W': return 20;
-      case 'm': return 6;
-      case 'i': return 4;
-      default: return 10;
+      case 'W':
+        return 20;
+      case 'm':
+        return 6;
+      case 'i':
+        return 4;
+      default:
+        return 10;
     }
   }
 };
@@ -74,12 +78,11 @@ const ViewCase Cases[] = {
      "ABDEFGHIJKLMNOPQRST", 3, 1},
     {"PasteIntoEmptyMovesTheViewOnlyAsFarAsNeeded", "", 1, 1, 0, 0, "paste:iabcdefghj",
      "iabcdefghj", 11, 2},
-    {"PasteThatFitsKeepsTheView", Twenty, 15, 10, 0, 0, "paste:x", "ABCDEFGHIJKLMNxOPQRST", 16,
-     10},
-    {"PasteOverASelectionAtTheRightEdge", "ABCDEFGHIJ", 11, 1, 9, 11, "paste:WW", "ABCDEFGHWW",
-     11, 4},
-    {"PasteAfterAColouredTailKeepsItsColour", "{2}abc", 3, 1, 0, 0, "paste:^1xy",
-     "{2}a{1}xy{2}bc", 7, 1},
+    {"PasteThatFitsKeepsTheView", Twenty, 15, 10, 0, 0, "paste:x", "ABCDEFGHIJKLMNxOPQRST", 16, 10},
+    {"PasteOverASelectionAtTheRightEdge", "ABCDEFGHIJ", 11, 1, 9, 11, "paste:WW", "ABCDEFGHWW", 11,
+     4},
+    {"PasteAfterAColouredTailKeepsItsColour", "{2}abc", 3, 1, 0, 0, "paste:^1xy", "{2}a{1}xy{2}bc",
+     7, 1},
 };
 
 class EditorView : public testing::TestWithParam<ViewCase> {
@@ -90,8 +93,11 @@ class EditorView : public testing::TestWithParam<ViewCase> {
       Ed.Paste();
       return;
     }
-    const std::pair<const char*, int> keys[] = {
-        {"Left", VK_LEFT}, {"Right", VK_RIGHT}, {"Home", VK_HOME}, {"End", VK_END}, {"Back", VK_BACK}};
+    const std::pair<const char*, int> keys[] = {{"Left", VK_LEFT},
+                                                {"Right", VK_RIGHT},
+                                                {"Home", VK_HOME},
+                                                {"End", VK_END},
+                                                {"Back", VK_BACK}};
     for (const auto& [name, key] : keys) {
       if (action == name) {
         Ed.KeyDown(key);
