@@ -17,9 +17,14 @@ TEST(FakePrompts, AnswersNeverAskedForFailTheTest) {
       {
         TFakePrompts prompts;
         prompts.OpenAnswers.push_back(QString("a.cfg"));
+      },
+      "1 open dialogs never shown");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        TFakePrompts prompts;
         prompts.SaveAnswers.push_back(std::nullopt);
       },
-      "dialogs never shown");
+      "1 save dialogs never shown");
 
   // Every answer used: nothing to report.
   TFakePrompts prompts;
