@@ -92,6 +92,10 @@ std::string RandomScript(std::mt19937& random) {
                                           "\x1a",
                                           "^9\x09z",
                                           "^"};
+  // Whole commands, so that rates and counts meet often enough to land on exact halves.
+  static const char* const wholeCommands[] = {"name a",        "name ^1b",         "wait 1",
+                                              "wait 3",        "wait 5",           "com_maxfps 8",
+                                              "com_maxfps 40", "set com_maxfps 30"};
   static const char* const separators[] = {" ", " ", " ", ";", "; ", " ;", "  ", ";;"};
   static const char* const lineEnds[] = {"\r\n", "\n", "\r", "\r\n", "\n\r", "\r\r\n"};
 
@@ -99,8 +103,10 @@ std::string RandomScript(std::mt19937& random) {
   const int tokens = static_cast<int>(random() % 40);
   for (int t = 0; t < tokens; ++t) {
     const unsigned pick = random() % 100;
-    if (pick < 30) {
+    if (pick < 20) {
       script += commands[random() % std::size(commands)];
+    } else if (pick < 35) {
+      script += wholeCommands[random() % std::size(wholeCommands)];
     } else if (pick < 75) {
       script += arguments[random() % std::size(arguments)];
     } else if (pick < 78) {
@@ -136,6 +142,9 @@ TEST(ReaderOracle, HandWorkedRows) {
       {"name \"a;b\";name c", {{0, "a;b"}, {20, "c"}}},
       {"name a\rwait 3\rname b\r", {{50, "a"}, {20, "b"}}},
       {"seta cg_fov \"9;0\"; name a", {{20, "a"}}},
+      // Exact halves of a millisecond go to the even neighbour.
+      {"com_maxfps 8;name a;wait 1;name b", {{62, "a"}, {20, "b"}}},
+      {"com_maxfps 40;name a;wait 5;wait 3;name b", {{100, "a"}, {20, "b"}}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadReal(c.script, true).Frames, c.frames) << c.script;
