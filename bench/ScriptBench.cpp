@@ -178,7 +178,7 @@ std::string WithLineEnds(int frames, const char* lineEnd) {
   return out;
 }
 
-// Reading from memory with each line end at two sizes: "ns_per_frame" stays level from the
+// Reading from memory with each line end at two sizes: "per_frame" stays level from the
 // smaller to the larger size unless some line end makes reading quadratic.
 void BM_ReadLineEnds(benchmark::State& state, const char* lineEnd) {
   const int frames = static_cast<int>(state.range(0));
@@ -189,8 +189,8 @@ void BM_ReadLineEnds(benchmark::State& state, const char* lineEnd) {
     benchmark::DoNotOptimize(result.Frames.CfgCount());
   }
   state.SetBytesProcessed(static_cast<int64_t>(script.size()) * state.iterations());
-  state.counters["ns_per_frame"] = benchmark::Counter(
-      static_cast<double>(frames) * 1e-9,
+  state.counters["per_frame"] = benchmark::Counter(
+      static_cast<double>(frames),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
