@@ -8,10 +8,11 @@ set(CPACK_PACKAGE_VENDOR "The Glimmerquill developers")
 set(CPACK_PACKAGE_CONTACT "The Glimmerquill developers <glimmerquill@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "build animated, colour-coded player names")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Glimmerquill builds animated, colour-coded player names for a game whose console runs\n"
-    "config scripts and shows names in colour: frames of coloured names, each shown for some\n"
-    "milliseconds, previewed in the game's colours and saved as a .cfg script of name and wait\n"
-    "commands. glimmerquill-cli checks and cleans up such scripts in bulk.")
+    "Glimmerquill builds animated, colour-coded player names for a game whose\n"
+    "console runs config scripts and shows names in colour: frames of coloured\n"
+    "names, each shown for some milliseconds, previewed in the game's colours and\n"
+    "saved as a .cfg script of name and wait commands. glimmerquill-cli checks\n"
+    "and cleans up such scripts in bulk.")
 list(JOIN CPACK_PACKAGE_DESCRIPTION "" CPACK_PACKAGE_DESCRIPTION)
 # Distribution packages live under /usr whatever prefix a plain `cmake --install` would use.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

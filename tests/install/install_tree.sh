@@ -3,9 +3,10 @@
 # manager will see there: the programs, the menu entry, the icons, the software-centre entry and
 # both manual pages, each passed through the tool that judges it.
 #
-#   install_tree.sh BUILD_DIR
+#   install_tree.sh BUILD_DIR VERSION
 set -euo pipefail
 build_dir=$1
+expected_version=$2
 root=$(mktemp -d "${TMPDIR:-/tmp}/gq-install.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 failures=0
@@ -67,6 +68,16 @@ help=$("$usr/bin/glimmerquill-cli" --help)
 for word in $(printf '%s\n' "$help" | grep -Eo 'glimmerquill-cli [a-z]+' | cut -d' ' -f2 | sort -u) \
   $(printf '%s\n' "$help" | grep -Eo -- '--[a-z-]+' | sort -u); do
   grep -q -- "$word" "$root/glimmerquill-cli.txt" || fail "glimmerquill-cli.1 does not document $word"
+done
+
+# --- Asking the installed program, with no display at all ---
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+out=$(no_display "$usr/bin/glimmerquill" --version 2>&1) || fail "--version failed: $out"
+[ "$out" = "Glimmerquill $expected_version" ] || fail "--version says '$out'"
+out=$(no_display "$usr/bin/glimmerquill" --help 2>"$root/help.err") || fail "--help failed"
+[ ! -s "$root/help.err" ] || fail "--help wrote to standard error: $(cat "$root/help.err")"
+for word in --help --version file; do
+  printf '%s\n' "$out" | grep -q -- "$word" || fail "--help does not mention $word"
 done
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
