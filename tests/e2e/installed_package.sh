@@ -42,7 +42,9 @@ shot="$E2E_TMP/window.png"
 import -window "$E2E_WIN" "$shot"
 row_has() {
   local row=$1 colour=$2 y=$((88 + 19 * $1 - 7))
-  convert "$shot" -crop "340x14+2+$y" +repage -unique-colors txt:- | grep -qi "$colour"
+  local colours
+  colours=$(convert "$shot" -crop "340x14+2+$y" +repage -unique-colors txt:-)
+  grep -qi "$colour" <<<"$colours"
 }
 rows=("#FF0000" "#00FF00" "#0000FF")
 for r in 1 2 3; do
