@@ -47,10 +47,10 @@ void CheckRoundTrip(const TFrameList& frames) {
   const TReadResult read = ReadScript(script, TReadOptions{});
   Check(!read.IgnoreUnknown && !read.GaveUp);
   int next = 0;
-  for (const TCfg& frame : frames.Frames()) {
-    const std::string written = Stripped(frame.Name);
+  for (int i = 0; i < frames.CfgCount(); ++i) {
+    const std::string written = Stripped(frames.Name(i));
     if (written.empty()) continue;  // `name ""` adds no frame
-    Check(next < read.Frames.CfgCount() && read.Frames[next].Name == NormalizeName(written));
+    Check(next < read.Frames.CfgCount() && read.Frames.Name(next) == NormalizeName(written));
     ++next;
   }
   Check(next == read.Frames.CfgCount());
@@ -74,14 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(asked <= 1);
   Check(!result.GaveUp || result.Frames.Empty());
   for (int i = 0; i < result.Frames.CfgCount(); ++i) {
-    const TCfg& frame = result.Frames[i];
-    Check(frame.Delay >= 0);
+    Check(result.Frames.Delay(i) >= 0);
     // Caret-code text: no colour mark bytes, and never a line break.
-    for (const char c : frame.Name)
+    for (const char c : result.Frames.Name(i))
       Check(static_cast<unsigned char>(c) > 9 && c != '\n' && c != '\r');
   }
   if (!result.Frames.Empty())
-    Check(result.Frames[result.Frames.CfgCount() - 1].Delay >= options.MinDelay);
+    Check(result.Frames.Delay(result.Frames.CfgCount() - 1) >= options.MinDelay);
   CheckRoundTrip(result.Frames);
 
   // The bytes as names of their own, split at NUL: any byte at all reaches the writer.

@@ -110,7 +110,7 @@ TEST(FrameGrid, ClipboardShortcutsWorkWithTheMenuNeverOpened) {
   EXPECT_EQ(w.Cfgs.CfgCount(), 2);
   w.Grid->SelectRows(3, 3);
   w.Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(w.Cfgs[2].Name, "^2Green");
+  EXPECT_EQ(w.Cfgs.Name(2), "^2Green");
   w.Key(Qt::Key_C, Qt::ControlModifier);  // the empty row: nothing to copy, the clip stays
   EXPECT_EQ(w.Grid->Commands().GridClip().size(), 1u);
   w.Key(Qt::Key_A, Qt::ControlModifier);
