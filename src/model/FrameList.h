@@ -29,6 +29,10 @@ struct TCfg {
 // then raised to the next multiple of 10 unless it already is one. 20 for 30 frames a second.
 int ComputeMinDelay(int animFps);
 
+// Asks for large pages under a big array: a million frames' names then cost a few dozen page
+// faults instead of thousands. Only pages that are written become resident either way.
+void AdviseLargePages(void* data, std::size_t bytes);
+
 // A growable array of trivially copyable values on malloc/realloc: a large array grows by
 // remapping its pages rather than copying them, so growing never holds two copies at once.
 template <typename T>
@@ -106,6 +110,7 @@ inline void TRawArray<T>::Reserve(std::size_t room) {
   if (!grown) throw std::bad_alloc();
   FData = static_cast<T*>(grown);
   FRoom = room;
+  AdviseLargePages(FData, room * sizeof(T));
 }
 
 template <typename T>
