@@ -476,8 +476,8 @@ void TfmMain::LoadFromPath(const QString& path) {
   }
 
   if (!Cfgs.Empty()) {
-    TCfg& last = Cfgs[Cfgs.CfgCount() - 1];
-    if (last.Delay < MinDelay) last.Delay = MinDelay;
+    const int last = Cfgs.CfgCount() - 1;
+    if (Cfgs.Delay(last) < MinDelay) Cfgs.SetDelay(last, MinDelay);
     SetCaption(FileName);
   }
   ResetGrid();
@@ -550,7 +550,8 @@ void TfmMain::GridDelete() { Grid->GridDelete(); }
 void TfmMain::mniDelayClick() {
   const TFrameCommands& cmd = Grid->Commands();
   if (!cmd.CanGridAction()) return;
-  if (!fmDelay) fmDelay = new TfmDelay(speDelay->MinValue(), speDelay->MaxValue(), speDelay->Value(), this);
+  if (!fmDelay)
+    fmDelay = new TfmDelay(speDelay->MinValue(), speDelay->MaxValue(), speDelay->Value(), this);
   const int result = Prompts().ExecDialog(*fmDelay);
   if (result < DelayPlus || result > DelayEqual) return;
   ModifyDelays(Cfgs, cmd.FirstSelectedFrame(), cmd.SelectedFrameCount(),

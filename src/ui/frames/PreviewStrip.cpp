@@ -95,7 +95,7 @@ void TPreviewStrip::tmrAnimTimer() {
   const TPlayStep step =
       FPlayback.Tick(cmd.Frames(), cmd.Top(), cmd.Bottom(), cmd.RowCount(), btnLoop->isChecked());
   FInterval = step.Interval;
-  imgPreview->ShowName(cmd.Frames()[step.Frame].Name);
+  imgPreview->ShowName(std::string(cmd.Frames().Name(step.Frame)));
   imgPreview->repaint();
   if (step.Next == TPlayNext::Stop) {
     btnStopClick();
