@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool imagemagick xclip x11-utils
   fonts-dejavu-core
+  libgif-dev
 )
 
 sudo=""
