@@ -33,10 +33,28 @@ std::int64_t ToHundredths(std::int64_t ms) {
   throw TFileError(message);
 }
 
-int ToSink(GifFileType* gif, const GifByteType* bytes, int length) {
+// giflib writes a few bytes at a time; they reach the file in large pieces.
+class TBufferedSink {
+ public:
+  explicit TBufferedSink(const TByteSink& sink) : Sink(sink) { Buffer.reserve(Size); }
+  void Write(const GifByteType* bytes, std::size_t length) {
+    Buffer.append(reinterpret_cast<const char*>(bytes), length);
+    if (Buffer.size() >= Size) Flush();
+  }
   // The sink keeps the first write error and the save reports it once the encoding is over.
-  const auto& sink = *static_cast<const TByteSink*>(gif->UserData);
-  sink(std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length)));
+  void Flush() {
+    if (!Buffer.empty()) Sink(Buffer);
+    Buffer.clear();
+  }
+
+ private:
+  static constexpr std::size_t Size = 256 * 1024;
+  const TByteSink& Sink;
+  std::string Buffer;
+};
+
+int ToSink(GifFileType* gif, const GifByteType* bytes, int length) {
+  static_cast<TBufferedSink*>(gif->UserData)->Write(bytes, static_cast<std::size_t>(length));
   return length;
 }
 
@@ -63,9 +81,9 @@ class TColorMap {
 class TGifStream {
  public:
   TGifStream(const std::string& path, const TGifOptions& options, const TByteSink& sink)
-      : Path(path), Options(options) {
+      : Path(path), Options(options), Out(sink) {
     int error = 0;
-    Gif = EGifOpen(const_cast<TByteSink*>(&sink), ToSink, &error);
+    Gif = EGifOpen(&Out, ToSink, &error);
     if (!Gif) Fail(Path, GifErrorString(error));
     EGifSetGifVersion(Gif, true);
     std::optional<TColorMap> global;
@@ -112,6 +130,7 @@ class TGifStream {
     GifFileType* gif = Gif;
     Gif = nullptr;
     if (EGifCloseFile(gif, &error) != GIF_OK) Fail(Path, GifErrorString(error));
+    Out.Flush();
   }
 
  private:
@@ -160,6 +179,7 @@ class TGifStream {
 
   const std::string& Path;
   const TGifOptions& Options;
+  TBufferedSink Out;
   GifFileType* Gif = nullptr;
   std::optional<TGifImage> Pending;
   std::int64_t PendingStartMs = 0;
