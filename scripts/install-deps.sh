@@ -10,11 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool imagemagick xclip x11-utils
   fonts-dejavu-core
-<<<<<<< HEAD
-  libgif-dev
-=======
   librsvg2-bin desktop-file-utils appstream man-db dpkg-dev file
->>>>>>> main
+  libgif-dev
 )
 
 sudo=""
