@@ -287,9 +287,8 @@ bool TfmMain::FormCloseQuery() { return FileModified() != IDCANCEL; }
 
 void TfmMain::FormClose() {
   Closed = true;
-  TSettings settings{GameFPS, btnLoop->isChecked(), OpenDialogDir, SaveDialogDir};
-  settings.ExportPath = GifExport->ExportDir;
-  settings.ExportScale = GifExport->Scale();
+  const TSettings settings{GameFPS,       btnLoop->isChecked(), OpenDialogDir,
+                           SaveDialogDir, GifExport->ExportDir, GifExport->Scale()};
   if (!Settings->Write(settings))
     ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(Settings->FilePath()));
   GameFont.reset();

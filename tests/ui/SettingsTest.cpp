@@ -62,7 +62,7 @@ TEST_F(SettingsFileTest, WritingKeepsForeignContentAndWhatOthersWroteMeanwhile) 
   TSettingsFile file(Path);
   file.Read();
   Spill(Path, "; settings\r\n[Main]\r\nLoop=0\r\nTheme=light\r\n\r\n[Other]\r\nx=1\r\n");
-  ASSERT_TRUE(file.Write({125, true, {}, {}}));
+  ASSERT_TRUE(file.Write({125, true, {}, {}, {}, 1}));
   EXPECT_EQ(Slurp(Path),
             "; settings\r\n[Main]\r\nLoop=1\r\nTheme=light\r\nGameFPS=125\r\nLoadPath=\r\n"
             "SavePath=\r\nExportPath=\r\nExportScale=1\r\n\r\n[Other]\r\nx=1\r\n");
@@ -73,7 +73,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
   ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("Glimmerquill.ini")));
   TSettingsFile file(Path);
   EXPECT_EQ(file.Read().GameFPS, 125);
-  EXPECT_FALSE(file.Write({64, true, {}, {}}));
+  EXPECT_FALSE(file.Write({64, true, {}, {}, {}, 1}));
   EXPECT_TRUE(QFileInfo(Path).isDir());
 }
 
