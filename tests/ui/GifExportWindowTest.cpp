@@ -57,7 +57,7 @@ struct GifExportWindowTest : ::testing::Test {
   }
   void Close() {
     if (!fm) return;
-    Prompts.Answers.push_back(IDNO);  // the frames added are not saved
+    if (fm->Modified) Prompts.Answers.push_back(IDNO);  // the frames added are not saved
     fm->close();
     fm.reset();
   }
