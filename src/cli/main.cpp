@@ -28,6 +28,7 @@ constexpr int ExitUnknownCommand = 3;
 constexpr const char* Usage =
     "Usage: glimmerquill-cli check FILE [--strict]\n"
     "       glimmerquill-cli normalize IN OUT [--game-fps N] [--strict]\n"
+    "       glimmerquill-cli gif IN.cfg OUT.gif [--scale N] [--font FILE] [--strict]\n"
     "       glimmerquill-cli --help\n";
 
 constexpr const char* Help =
@@ -225,4 +226,11 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace gq
 
-int main(int argc, char** argv) { return gq::Run(argc, argv); }
+namespace gq {
+int GifCommand(int argc, char** argv);
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "gif") return gq::GifCommand(argc, argv);
+  return gq::Run(argc, argv);
+}

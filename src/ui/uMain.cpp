@@ -29,6 +29,7 @@
 #include "ui/editor/AppMessage.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
+#include "ui/export/GifExportCommand.h"
 #include "ui/frames/DelayRules.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
@@ -200,6 +201,10 @@ void TfmMain::CreateMenus() {
   mniSaveAs =
       itemReturningBool(mnuFile, "mniSaveAs", QStringLiteral("Save as..."),
                         QKeySequence(QStringLiteral("Ctrl+Shift+S")), &TfmMain::mniSaveAsClick);
+  GifExport = new TGifExportCommand(this);
+  mniExportGif = GifExport->mniExportGif;
+  mnuFile->addAction(mniExportGif);
+  connect(mniExportGif, &QAction::triggered, this, &TfmMain::mniExportGifClick);
   mnuFile->addSeparator();
   mniExit = item(mnuFile, "mniExit", QStringLiteral("Exit"), QKeySequence(QStringLiteral("Alt+F4")),
                  &TfmMain::mniExitClick);
@@ -209,6 +214,7 @@ void TfmMain::CreateMenus() {
   mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
   mniGameFPS =
       item(mnuOptions, "mniGameFPS", QStringLiteral("Game FPS"), {}, &TfmMain::mniGameFPSClick);
+  mnuOptions->addMenu(GifExport->mnuGifScale);
   mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
   mniAbout = item(mnuHelp, "mniAbout", QStringLiteral("About..."), {}, &TfmMain::mniAboutClick);
 }
@@ -234,6 +240,8 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   btnLoop->setChecked(settings.Loop);
   OpenDialogDir = settings.LoadPath;
   SaveDialogDir = settings.SavePath;
+  GifExport->ExportDir = settings.ExportPath;
+  GifExport->SetScale(settings.ExportScale);
 
   Modified = false;
   MinDelay = ComputeMinDelay(AnimFPS);
@@ -283,7 +291,8 @@ bool TfmMain::FormCloseQuery() { return FileModified() != IDCANCEL; }
 
 void TfmMain::FormClose() {
   Closed = true;
-  const TSettings settings{GameFPS, btnLoop->isChecked(), OpenDialogDir, SaveDialogDir};
+  const TSettings settings{GameFPS,       btnLoop->isChecked(), OpenDialogDir,
+                           SaveDialogDir, GifExport->ExportDir, GifExport->Scale()};
   if (!Settings->Write(settings))
     ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(Settings->FilePath()));
   GameFont.reset();
@@ -300,12 +309,14 @@ void TfmMain::EnableAdd() {
 void TfmMain::EnableMenu() {
   mniSave->setEnabled(Modified);
   mniSaveAs->setEnabled(!Cfgs.Empty());
+  mniExportGif->setEnabled(!Cfgs.Empty() && !pnlAnim->Playing());
 }
 
 void TfmMain::EnableControls(bool enable) {
   for (QMenu* menu : {mnuFile, mnuOptions, mnuHelp}) menu->menuAction()->setEnabled(enable);
   for (QWidget* child : Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child != pnlAnim) child->setEnabled(enable);
+  mniExportGif->setEnabled(enable && !Cfgs.Empty());
 }
 
 void TfmMain::UpdateDuration() {
@@ -504,6 +515,16 @@ void TfmMain::dropEvent(QDropEvent* event) {
 }
 
 void TfmMain::mniExitClick() { close(); }
+
+void TfmMain::mniExportGifClick() {
+  if (Cfgs.Empty() || pnlAnim->Playing()) return;
+  const TFrameCommands& cmd = Grid->Commands();
+  const TFrameRange range = PlayedFrames(cmd.Top(), cmd.Bottom(), Cfgs.CfgCount());
+  const QString name = FileName.isEmpty()
+                           ? QString()
+                           : QFileInfo(FileName).completeBaseName() + QStringLiteral(".gif");
+  GifExport->Export(Prompts(), std::span(Cfgs.Frames()).subspan(range.First, range.Count), name);
+}
 
 // --- Options and Help ---
 

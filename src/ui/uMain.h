@@ -29,6 +29,7 @@ class TfmSymbol;
 class TGameFont;
 class TSettingsFile;
 class TFrameGrid;
+class TGifExportCommand;
 class TNamePreview;
 class TPreviewStrip;
 class TSpinEdit;
@@ -93,6 +94,8 @@ class TfmMain : public QMainWindow {
   QAction* mniSave = nullptr;
   QAction* mniSaveAs = nullptr;
   QAction* mniExit = nullptr;
+  TGifExportCommand* GifExport = nullptr;  // File > "Export GIF...", Options > "GIF scale"
+  QAction* mniExportGif = nullptr;
   QAction* mniGameFPS = nullptr;
   QAction* mniAbout = nullptr;
 
@@ -125,6 +128,8 @@ class TfmMain : public QMainWindow {
   bool mniSaveClick();
   bool mniSaveAsClick();
   void mniExitClick();
+  // The frames that Play would play for the grid's selection, as an animated GIF.
+  void mniExportGifClick();
   void mniGameFPSClick();
   void mniAboutClick();
   void btnSymbolClick();

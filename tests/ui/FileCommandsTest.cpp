@@ -248,7 +248,7 @@ TEST_F(FileCommandsTest, CloseWritesTheFoldersLastUsed) {
   EXPECT_TRUE(fm->close());
   EXPECT_EQ(Slurp(Dir.filePath("Glimmerquill.ini")),
             "[Main]\nGameFPS=125\nLoop=1\nLoadPath=" + Scripts.toUtf8() +
-                "/\nSavePath=" + Dir.path().toUtf8() + "/\n");
+                "/\nSavePath=" + Dir.path().toUtf8() + "/\nExportPath=\nExportScale=1\n");
 }
 
 }  // namespace
