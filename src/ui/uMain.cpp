@@ -27,6 +27,8 @@
 #include "ui/editor/AppMessage.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
+#include "ui/effects/EffectSettings.h"
+#include "ui/effects/uEffect.h"
 #include "ui/frames/DelayRules.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
@@ -203,6 +205,11 @@ void TfmMain::CreateMenus() {
   mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
   mniGameFPS =
       item(mnuOptions, "mniGameFPS", QStringLiteral("Game FPS"), {}, &TfmMain::mniGameFPSClick);
+  mnuFrames = menuBar()->addMenu(QStringLiteral("Frames"));
+  mniEffect = item(mnuFrames, "mniEffect", QStringLiteral("Effect..."),
+                   QKeySequence(QStringLiteral("Ctrl+E")), &TfmMain::mniEffectClick);
+  popGrid->addSeparator();
+  popGrid->addAction(mniEffect);
   mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
   mniAbout = item(mnuHelp, "mniAbout", QStringLiteral("About..."), {}, &TfmMain::mniAboutClick);
 }
@@ -296,7 +303,9 @@ void TfmMain::EnableMenu() {
 }
 
 void TfmMain::EnableControls(bool enable) {
-  for (QMenu* menu : {mnuFile, mnuOptions, mnuHelp}) menu->menuAction()->setEnabled(enable);
+  for (QMenu* menu : {mnuFile, mnuOptions, mnuFrames, mnuHelp})
+    menu->menuAction()->setEnabled(enable);
+  mniEffect->setEnabled(enable);
   for (QWidget* child : Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child != pnlAnim) child->setEnabled(enable);
 }
@@ -543,6 +552,27 @@ void TfmMain::mniDurationClick() {
   const auto error = ScaleDelays(Cfgs, first, count, fmDuration->speDuration->Value(), MinDelay);
   if (error) return ShowErrorBox(Prompts(), QString::fromStdString(*error));
   Grid->viewport()->update();
+  UpdateDuration();
+}
+
+void TfmMain::mniEffectClick() {
+  if (pnlAnim->Playing()) return;
+  TfmEffect fmEffect(MinDelay, this);
+  fmEffect.SetChoice(ReadEffectChoice(SettingsPath()));
+  fmEffect.SetSource(EditText());
+  if (Prompts().ExecDialog(fmEffect) != IDOK) return;
+  // Remembering the choice is a convenience: a settings file that cannot be written is told of
+  // when the window closes.
+  WriteEffectChoice(SettingsPath(), fmEffect.Choice());
+  InsertFrames(fmEffect.Frames());
+}
+
+void TfmMain::InsertFrames(const std::vector<TCfg>& frames) {
+  if (frames.empty()) return;
+  const int row = Grid->Commands().Bottom();
+  Cfgs.InsertFrames(row - 1, frames);
+  Grid->FramesReset();
+  Grid->SelectRows(row, row + static_cast<int>(frames.size()) - 1);
   UpdateDuration();
 }
 
