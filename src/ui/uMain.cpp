@@ -208,8 +208,10 @@ void TfmMain::CreateMenus() {
   mnuFrames = menuBar()->addMenu(QStringLiteral("Frames"));
   mniEffect = item(mnuFrames, "mniEffect", QStringLiteral("Effect..."),
                    QKeySequence(QStringLiteral("Ctrl+E")), &TfmMain::mniEffectClick);
-  popGrid->addSeparator();
-  popGrid->addAction(mniEffect);
+  // At the top of the grid's popup, so that the frame commands keep their places from the bottom.
+  QAction* firstGridItem = popGrid->actions().value(0);
+  popGrid->insertAction(firstGridItem, mniEffect);
+  popGrid->insertSeparator(firstGridItem);
   mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
   mniAbout = item(mnuHelp, "mniAbout", QStringLiteral("About..."), {}, &TfmMain::mniAboutClick);
 }

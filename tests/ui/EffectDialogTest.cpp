@@ -231,7 +231,7 @@ TEST_F(EffectWindowTest, TheMenuItemsAreThereAndOffWhilePlaying) {
   EXPECT_EQ(fm->mnuFrames->title(), "Frames");
   EXPECT_EQ(fm->mniEffect->text(), "Effect...");
   EXPECT_EQ(fm->mniEffect->shortcut(), QKeySequence("Ctrl+E"));
-  EXPECT_TRUE(fm->popGrid->actions().contains(fm->mniEffect));
+  EXPECT_EQ(fm->popGrid->actions().value(0), fm->mniEffect);
   const QList<QAction*> bar = fm->menuBar()->actions();
   ASSERT_EQ(bar.size(), 4);
   EXPECT_EQ(bar[1], fm->mnuOptions->menuAction());
