@@ -160,7 +160,7 @@ struct EffectWindowTest : ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
   }
   void TearDown() override {
-    Prompts.Answers.push_back(IDNO);
+    if (fm->Modified) Prompts.Answers.push_back(IDNO);  // the close asks about the frames
     fm->close();
   }
 
