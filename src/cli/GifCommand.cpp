@@ -191,7 +191,7 @@ int GifCommand(int argc, char** argv) {
   }
 
   try {
-    ExportGif(args.Files[1], script.Frames.Frames(), font, args.Scale);
+    ExportGif(args.Files[1], script.Frames.ToVector(), font, args.Scale);
   } catch (const TFileError& e) {
     std::fprintf(stderr, "%s: %s\n", Program, e.what());
     return ExitFileError;

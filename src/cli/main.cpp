@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/EffectCommand.h"
+#include "cli/FrameOutput.h"
 #include "model/Constants.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
@@ -29,6 +31,7 @@ constexpr const char* Usage =
     "Usage: glimmerquill-cli check FILE [--strict]\n"
     "       glimmerquill-cli normalize IN OUT [--game-fps N] [--strict]\n"
     "       glimmerquill-cli gif IN.cfg OUT.gif [--scale N] [--font FILE] [--strict]\n"
+    "       glimmerquill-cli effect KIND NAME [options]   (effect --help tells more)\n"
     "       glimmerquill-cli --help\n";
 
 constexpr const char* Help =
@@ -146,43 +149,7 @@ int Check(const TArgs& args) {
   TReadResult result;
   if (const auto status = ReadForCli(args.Files[0], args.Strict, result)) return *status;
 
-  // One large buffer handed to stdout whenever it fills: a million lines cost a few dozen
-  // writes, and the output never needs memory of the size of the script.
-  constexpr std::size_t Room = 1 << 20;
-  const auto buffer = std::make_unique_for_overwrite<char[]>(Room);
-  std::size_t used = 0;
-  bool failed = false;
-  const auto flush = [&] {
-    if (used > 0 && std::fwrite(buffer.get(), 1, used, stdout) != used) failed = true;
-    used = 0;
-  };
-  const TFrameList& frames = result.Frames;
-  for (int i = 0; i < frames.CfgCount() && !failed; ++i) {
-    const std::string_view name = frames.Name(i);
-    // The delay (at most 11 characters), a tab, the name and a line end.
-    if (Room - used < name.size() + 16) flush();
-    char* o = buffer.get() + used;
-    o = std::to_chars(o, o + 12, frames.Delay(i)).ptr;
-    *o++ = '\t';
-    if (name.size() + 1 > Room - static_cast<std::size_t>(o - buffer.get())) {
-      // A name larger than the whole buffer goes out on its own.
-      used = static_cast<std::size_t>(o - buffer.get());
-      flush();
-      if (std::fwrite(name.data(), 1, name.size(), stdout) != name.size()) failed = true;
-      o = buffer.get();
-    } else {
-      std::memcpy(o, name.data(), name.size());
-      o += name.size();
-    }
-    *o++ = '\n';
-    used = static_cast<std::size_t>(o - buffer.get());
-  }
-  flush();
-  if (failed || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "%s: Cannot write the standard output\n", Program);
-    return ExitFileError;
-  }
-  return ExitOk;
+  return cli::PrintFrames(result.Frames) ? ExitOk : ExitFileError;
 }
 
 int Normalize(const TArgs& args) {
@@ -232,5 +199,7 @@ int GifCommand(int argc, char** argv);
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "gif") return gq::GifCommand(argc, argv);
+  if (argc > 1 && std::string_view(argv[1]) == "effect")
+    return gq::cli::RunEffect(argc - 2, argv + 2);
   return gq::Run(argc, argv);
 }

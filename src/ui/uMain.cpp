@@ -30,6 +30,8 @@
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/export/GifExportCommand.h"
+#include "ui/effects/EffectSettings.h"
+#include "ui/effects/uEffect.h"
 #include "ui/frames/DelayRules.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
@@ -215,6 +217,13 @@ void TfmMain::CreateMenus() {
   mniGameFPS =
       item(mnuOptions, "mniGameFPS", QStringLiteral("Game FPS"), {}, &TfmMain::mniGameFPSClick);
   mnuOptions->addMenu(GifExport->mnuGifScale);
+  mnuFrames = menuBar()->addMenu(QStringLiteral("Frames"));
+  mniEffect = item(mnuFrames, "mniEffect", QStringLiteral("Effect..."),
+                   QKeySequence(QStringLiteral("Ctrl+E")), &TfmMain::mniEffectClick);
+  // At the top of the grid's popup, so that the frame commands keep their places from the bottom.
+  QAction* firstGridItem = popGrid->actions().value(0);
+  popGrid->insertAction(firstGridItem, mniEffect);
+  popGrid->insertSeparator(firstGridItem);
   mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
   mniAbout = item(mnuHelp, "mniAbout", QStringLiteral("About..."), {}, &TfmMain::mniAboutClick);
 }
@@ -313,7 +322,9 @@ void TfmMain::EnableMenu() {
 }
 
 void TfmMain::EnableControls(bool enable) {
-  for (QMenu* menu : {mnuFile, mnuOptions, mnuHelp}) menu->menuAction()->setEnabled(enable);
+  for (QMenu* menu : {mnuFile, mnuOptions, mnuFrames, mnuHelp})
+    menu->menuAction()->setEnabled(enable);
+  mniEffect->setEnabled(enable);
   for (QWidget* child : Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child != pnlAnim) child->setEnabled(enable);
   mniExportGif->setEnabled(enable && !Cfgs.Empty());
@@ -523,7 +534,7 @@ void TfmMain::mniExportGifClick() {
   const QString name = FileName.isEmpty()
                            ? QString()
                            : QFileInfo(FileName).completeBaseName() + QStringLiteral(".gif");
-  GifExport->Export(Prompts(), std::span(Cfgs.Frames()).subspan(range.First, range.Count), name);
+  GifExport->Export(Prompts(), Cfgs.CopyFrames(range.First, range.Count), name);
 }
 
 // --- Options and Help ---
@@ -596,6 +607,27 @@ void TfmMain::mniDurationClick() {
   const auto error = ScaleDelays(Cfgs, first, count, fmDuration->speDuration->Value(), MinDelay);
   if (error) return ShowErrorBox(Prompts(), QString::fromStdString(*error));
   Grid->viewport()->update();
+  UpdateDuration();
+}
+
+void TfmMain::mniEffectClick() {
+  if (pnlAnim->Playing()) return;
+  TfmEffect fmEffect(MinDelay, this);
+  fmEffect.SetChoice(ReadEffectChoice(SettingsPath()));
+  fmEffect.SetSource(EditText());
+  if (Prompts().ExecDialog(fmEffect) != IDOK) return;
+  // Remembering the choice is a convenience: a settings file that cannot be written is told of
+  // when the window closes.
+  WriteEffectChoice(SettingsPath(), fmEffect.Choice());
+  InsertFrames(fmEffect.Frames());
+}
+
+void TfmMain::InsertFrames(const std::vector<TCfg>& frames) {
+  if (frames.empty()) return;
+  const int row = Grid->Commands().Bottom();
+  Cfgs.InsertFrames(row - 1, frames);
+  Grid->FramesReset();
+  Grid->SelectRows(row, row + static_cast<int>(frames.size()) - 1);
   UpdateDuration();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Constants.h"
 #include "model/FrameList.h"
@@ -88,7 +89,9 @@ class TfmMain : public QMainWindow {
 
   QMenu* mnuFile = nullptr;
   QMenu* mnuOptions = nullptr;
+  QMenu* mnuFrames = nullptr;
   QMenu* mnuHelp = nullptr;
+  QAction* mniEffect = nullptr;  // also in the grid's popup menu
   QAction* mniNew = nullptr;
   QAction* mniLoad = nullptr;
   QAction* mniSave = nullptr;
@@ -159,6 +162,10 @@ class TfmMain : public QMainWindow {
   void GridDelete();
   void mniDelayClick();
   void mniDurationClick();
+  // Frames > Effect...: the frames of an effect made from the editor's text go in as Add puts one.
+  void mniEffectClick();
+  // Puts frames in before the selection's bottom row and selects them.
+  void InsertFrames(const std::vector<TCfg>& frames);
   void btnPlayClick();
   void tmrAnimTimer();
   void btnStopClick();

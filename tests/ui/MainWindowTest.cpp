@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, ComponentsSitAtTheirPlaces) {
 TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndStartingStates) {
   QStringList menus;
   for (QAction* a : fm->menuBar()->actions()) menus << a->text();
-  EXPECT_EQ(menus, QStringList({"File", "Options", "Help"}));
+  EXPECT_EQ(menus, QStringList({"File", "Options", "Frames", "Help"}));
 
   struct TItem {
     QAction* Action;
