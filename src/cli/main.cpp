@@ -123,6 +123,9 @@ std::optional<int> ReadForCli(const std::string& path, bool strict, TReadResult&
                    c.Token.c_str());
     return !strict;
   };
+  options.OnNameCut = [&](int line) {
+    std::fprintf(stderr, "%s:%d: name cut to %d characters\n", path.c_str(), line, MaxTextLen);
+  };
   options.OnSkipped = [&](const TUnknownCommand& c) {
     std::fprintf(stderr, "%s:%d: unknown command \"%s\" skipped\n", path.c_str(), c.Line,
                  c.Token.c_str());

@@ -10,6 +10,7 @@
 #include "model/Constants.h"
 #include "model/Names.h"
 #include "script/FileAccess.h"
+#include "script/ScriptName.h"
 #include "script/TokenReader.h"
 
 namespace gq {
@@ -138,10 +139,18 @@ bool ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult
         }
         break;
       }
-      case TCommand::Name:
+      case TCommand::Name: {
         token = reader.ReadToken();
-        if (!token.empty()) frames.Append(TCfg{0, NormalizeName(token)});
+        std::string name(std::min(MaxNameBytes, 3 * token.size()), '\0');
+        const TScriptName read = ScriptName(token, /*leaveOutLineBreaking=*/false, name.data());
+        // A name that shows nothing is no name: its waits go to the frame before, and writing
+        // it would give `name ""`, which reads as nothing.
+        if (!read.Visible) break;
+        name.resize(read.Size);
+        if (read.Cut && options.OnNameCut) options.OnNameCut(reader.LineNumber());
+        frames.Append(TCfg{0, std::move(name)});
         break;
+      }
       case TCommand::ComMaxFps:
         token = reader.ReadToken();
         if (const auto n = WholeNumber(token)) fps = *n > 0 ? *n : 1;

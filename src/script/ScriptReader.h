@@ -21,6 +21,8 @@ struct TReadOptions {
   std::function<bool(const TUnknownCommand&)> AskIgnoreUnknown;
   // Told of every unknown command that is skipped.
   std::function<void(const TUnknownCommand&)> OnSkipped;
+  // Told of every name kept to its first MaxTextLen characters, with its line (counted from 1).
+  std::function<void(int line)> OnNameCut;
 };
 
 struct TReadResult {

@@ -144,7 +144,7 @@ TEST_F(Cli, NormalizeWritesWhatSaveWrites) {
   const std::string same = Put("same.cfg", "name a\"b;name c");
   EXPECT_EQ(Run({"normalize", same, same}).Status, 0);
   EXPECT_EQ(Contents(same),
-            "set com_maxfps 30\r\nname \"ab\"\r\nwait 0\r\nname \"c\"\r\nset com_maxfps 125\r\n");
+            "set com_maxfps 30\r\nname \"ab\"\r\nname \"c\"\r\nset com_maxfps 125\r\n");
 
   // With --strict an unknown command leaves the output alone.
   EXPECT_EQ(Run({"normalize", "--strict", in, Path("strict.cfg")}).Status, 3);
@@ -188,4 +188,15 @@ TEST_F(Cli, UsageErrors) {
   fs::current_path(Dir);
   EXPECT_EQ(Run({"check", "--", "-odd.cfg"}).Out, "20\ta\n");
   fs::current_path(cwd);
+}
+
+TEST_F(Cli, CheckReportsNamesCutTo255Characters) {
+  const std::string long300(300, 'x');
+  const std::string file = Put("long.cfg", "name " + std::string(255, 'a') + "\nwait 6\r\nname " +
+                                               long300 + ";bind w quit\n");
+  const TRun run = Run({"check", file});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, "100\t" + std::string(255, 'a') + "\n20\t" + std::string(255, 'x') + "\n");
+  EXPECT_EQ(run.Err, file + ":3: name cut to 255 characters\n" + file +
+                         ":3: unknown command \"bind\" skipped\n2 frames, 120 ms\n");
 }
