@@ -1,10 +1,12 @@
 #include "script/ScriptReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <optional>
 
 #include "model/Constants.h"
@@ -210,10 +212,17 @@ TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
     file = ReadFileBytes(path);
   } catch (const TFileError& error) {
     throw TScriptReadError(error.what(), TFrameList());
+  } catch (const std::bad_alloc&) {
+    throw TScriptMemoryError(FileErrorMessage("read", path, ENOMEM));
   }
-  if (file.ErrorNumber == 0) return ReadScript(file.View(), options);
-  return ReadScriptBeforeError(file.View(), FileErrorMessage("read", path, file.ErrorNumber),
-                               options);
+  try {
+    if (file.ErrorNumber == 0) return ReadScript(file.View(), options);
+    return ReadScriptBeforeError(file.View(), FileErrorMessage("read", path, file.ErrorNumber),
+                                 options);
+  } catch (const std::bad_alloc&) {
+    // The frames read so far go with the memory they held; the caller keeps what it had.
+    throw TScriptMemoryError(FileErrorMessage("read", path, ENOMEM));
+  }
 }
 
 }  // namespace gq

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "model/Constants.h"
 #include "script/FileAccess.h"
@@ -116,6 +117,7 @@ void BackupScript(const std::string& path) {
     ReplaceFile(path + ".bak", original.View(), mode);
   } catch (const TFileError&) {
     // A copy that cannot be made is not reported: the save it guards goes ahead.
+  } catch (const std::bad_alloc&) {
   }
 }
 
