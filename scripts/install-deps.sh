@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool imagemagick xclip x11-utils
   fonts-dejavu-core
+  librsvg2-bin desktop-file-utils appstream man-db dpkg-dev file
 )
 
 sudo=""

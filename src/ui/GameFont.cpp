@@ -23,8 +23,11 @@ TGameFont::~TGameFont() {
 
 QStringList TGameFont::SearchFolders(const QString& appDir) {
   QStringList folders{appDir};
+#ifdef GQ_DATADIR_FROM_BIN
+  folders << QDir::cleanPath(QDir(appDir).filePath(QStringLiteral(GQ_DATADIR_FROM_BIN)));
+#endif
 #ifdef GQ_DATADIR
-  folders << QStringLiteral(GQ_DATADIR);
+  if (!folders.contains(QStringLiteral(GQ_DATADIR))) folders << QStringLiteral(GQ_DATADIR);
 #endif
   return folders;
 }

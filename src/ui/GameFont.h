@@ -18,7 +18,8 @@ class TGameFont {
 
   bool Loaded() const { return FId >= 0; }
   int Id() const { return FId; }
-  // The folders searched: `appDir`, then the installed data folder.
+  // The folders searched: `appDir`, then the data folder of the install `appDir` belongs to
+  // (share/glimmerquill beside its bin), then the data folder of the configured prefix.
   static QStringList SearchFolders(const QString& appDir);
 
  private:

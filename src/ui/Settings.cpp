@@ -20,6 +20,18 @@ QString ReadPath(const TIniFile& ini, const char* key) {
       .left(MaxPathLength);
 }
 
+// An installed program has its data folder beside its bin folder. It keeps its settings with
+// the user even when it could write beside itself (run by root, say): /usr/bin is no place for
+// one user's settings.
+bool IsInstalled(const QString& appDir) {
+#ifdef GQ_DATADIR_FROM_BIN
+  return QFileInfo(QDir(appDir).filePath(QStringLiteral(GQ_DATADIR_FROM_BIN))).isDir();
+#else
+  Q_UNUSED(appDir);
+  return false;
+#endif
+}
+
 }  // namespace
 
 QString PortableSettingsPath(const QString& appDir) {
@@ -30,7 +42,7 @@ QString SettingsFilePath(const QString& appDir) {
   const QString portable = PortableSettingsPath(appDir);
   const QFileInfo file(portable);
   const bool writable = file.exists() ? file.isWritable() : QFileInfo(appDir).isWritable();
-  if (writable) return portable;
+  if (writable && !IsInstalled(appDir)) return portable;
   const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
   return QDir(configDir).filePath(QString::fromLatin1(SettingsFileName));
 }

@@ -18,7 +18,7 @@ struct TSettings {
 };
 
 // Where the settings file lives: beside the program when it can be written there (a portable
-// install), else in the user's configuration folder.
+// copy), else, and always for an installed program, in the user's configuration folder.
 QString SettingsFilePath(const QString& appDir);
 
 // The settings file beside the program, wherever the settings live.

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -22,6 +23,7 @@
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
 #include "ui/GameFont.h"
+#include "ui/ScriptDrop.h"
 #include "ui/Settings.h"
 #include "ui/WindowFont.h"
 #include "ui/editor/AppMessage.h"
@@ -237,6 +239,7 @@ void TfmMain::FormCreate(const TMainOptions& options) {
 
   AppMessage = std::make_unique<TAppMessage>(pnlEdit);
   qApp->installEventFilter(AppMessage.get());
+  setAcceptDrops(true);
 }
 
 const QString& TfmMain::SettingsPath() const { return Settings->FilePath(); }
@@ -427,7 +430,15 @@ void TfmMain::mniLoadClick() {
   const std::optional<QString> chosen =
       Prompts().OpenFileName(ScriptDialog(QStringLiteral("Load"), OpenDialogDir));
   if (!chosen) return;
+  LoadFromPath(*chosen);
+}
 
+void TfmMain::OpenFile(const QString& path) {
+  if (FileModified() == IDCANCEL) return;
+  LoadFromPath(QFileInfo(path).absoluteFilePath());
+}
+
+void TfmMain::LoadFromPath(const QString& path) {
   // Put back if the file does not fit in memory, so the work in the window is not lost to it.
   TFrameList oldCfgs = std::move(Cfgs);
   const QString oldFileName = FileName, oldCaption = windowTitle();
@@ -436,7 +447,7 @@ void TfmMain::mniLoadClick() {
   IgnoreUnknown = false;
   Modified = false;
   mniNewClick();
-  FileName = *chosen;
+  FileName = path;
   OpenDialogDir = FolderOf(FileName);
 
   TReadOptions readOptions;
@@ -492,6 +503,22 @@ void TfmMain::mniLoadClick() {
   Modified = failure && !Cfgs.Empty();
   EnableMenu();
   if (failure) ShowErrorBox(Prompts(), *failure);
+}
+
+void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
+  // While playing, the File menu is out of reach, and so is a load by drop.
+  if (mnuFile->menuAction()->isEnabled() && DroppedScript(event->mimeData()))
+    event->acceptProposedAction();
+}
+
+void TfmMain::dropEvent(QDropEvent* event) {
+  const std::optional<QString> path = DroppedScript(event->mimeData());
+  if (!path || !mnuFile->menuAction()->isEnabled()) return;
+  event->acceptProposedAction();
+  // The questions Load may ask must not run inside the drop: the program the file came from
+  // would wait for the end of the drag until they are answered.
+  QMetaObject::invokeMethod(
+      this, [this, file = *path] { OpenFile(file); }, Qt::QueuedConnection);
 }
 
 void TfmMain::mniExitClick() { close(); }

@@ -116,6 +116,11 @@ class TfmMain : public QMainWindow {
   // --- Commands (menu items, buttons) and the rules other parts call. ---
   void mniNewClick();
   void mniLoadClick();
+  // Load of a file named from outside (the command line, a drop on the window): the question
+  // about unsaved changes, then the file read as Load reads the one chosen in its dialog.
+  void OpenFile(const QString& path);
+  // The part of Load after the file is chosen: nothing is asked about unsaved changes.
+  void LoadFromPath(const QString& path);
   // Save and Save as report whether the script was written.
   bool mniSaveClick();
   bool mniSaveAsClick();
@@ -159,6 +164,8 @@ class TfmMain : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   enum class TSaveOutcome { Saved, Declined, Failed };

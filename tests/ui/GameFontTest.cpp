@@ -33,3 +33,14 @@ TEST(GameFont, IsRegisteredFromTheFirstFolderThatHoldsItAndRemovedAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameFont, AnInstalledProgramLooksInTheDataFolderOfItsOwnInstallWhereverItIsUnpacked) {
+  const QStringList folders = TGameFont::SearchFolders(QStringLiteral("/scratch/root/usr/bin/"));
+  ASSERT_GE(folders.size(), 2);
+  EXPECT_EQ(folders[0], "/scratch/root/usr/bin/");
+  EXPECT_EQ(folders[1], "/scratch/root/usr/share/glimmerquill");
+}
+
+}  // namespace

@@ -1,12 +1,29 @@
 #include "ui/editor/AppMessage.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include "render/ByteMapping.h"
 #include "ui/editor/EditPanel.h"
 
 namespace gq {
+
+namespace {
+
+// Characters the byte mapping cannot hold are left out rather than typed as '?': the user typed
+// none.
+std::string MappableBytes(const QString& text) {
+  std::string bytes;
+  for (const QChar c : text) {
+    const unsigned char b = CharToByte(c);
+    if (b == '?' && c != QLatin1Char('?')) continue;
+    bytes += static_cast<char>(b);
+  }
+  return bytes;
+}
+
+}  // namespace
 
 TAppMessage::TAppMessage(TEditPanel* panel, QObject* parent) : QObject(parent), pnlEdit(panel) {}
 
@@ -64,7 +81,15 @@ std::string TAppMessage::Characters(const QKeyEvent& event) {
     return {};
   }
   if (alt && !ctrl) return {};
-  return TextToBytes(event.text());
+  return MappableBytes(event.text());
+}
+
+std::string TAppMessage::CommittedBytes(const QString& text) {
+  std::string bytes;
+  for (unsigned char b : MappableBytes(text)) {
+    if (b >= 32 && b != 127) bytes += static_cast<char>(b);
+  }
+  return bytes;
 }
 
 bool TAppMessage::GateOpen(QObject* watched) const {
@@ -95,7 +120,7 @@ bool TAppMessage::EditorOwns(const QKeyEvent& event) const {
   const std::string chars = Characters(event);
   if (chars.empty()) return false;
   const auto c = static_cast<unsigned char>(chars[0]);
-  return c >= 32 || c == 1 || c == 3 || c == 22 || c == 24;
+  return c >= 32 || c == 1 || c == 3 || c == 22 || c == 24 || c == 26;
 }
 
 bool TAppMessage::KeyPress(QKeyEvent& event) {
@@ -143,6 +168,15 @@ bool TAppMessage::eventFilter(QObject* watched, QEvent* event) {
       }
       if (!GateOpen(watched)) return false;
       return KeyPress(key);
+    }
+    case QEvent::InputMethod: {
+      if (!GateOpen(watched)) return false;
+      auto& im = static_cast<QInputMethodEvent&>(*event);
+      // Committed text is typed like key text, byte by byte; the pre-edit text of a sequence
+      // not yet finished is not shown.
+      for (unsigned char c : CommittedBytes(im.commitString())) pnlEdit->Editor().Char(c);
+      im.accept();
+      return true;
     }
     case QEvent::KeyRelease: {
       auto& key = static_cast<QKeyEvent&>(*event);

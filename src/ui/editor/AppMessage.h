@@ -39,6 +39,9 @@ class TAppMessage : public QObject {
   // The character codes a key press stands for, as a keyboard translation would produce them:
   // Ctrl with a letter gives its control code, Alt alone gives none.
   static std::string Characters(const QKeyEvent& event);
+  // The bytes of text an input method committed (a dead key's result, a composed character):
+  // only the characters the byte mapping holds, and no control characters.
+  static std::string CommittedBytes(const QString& text);
 
  private:
   bool GateOpen(QObject* watched) const;

@@ -68,7 +68,8 @@ TEditPanel::TEditPanel(QWidget* parent)
   // Tab reaches the editor; a click focuses it through the editor's own press handling, so a
   // right click leaves the focus where it is.
   setFocusPolicy(Qt::TabFocus);
-  setAttribute(Qt::WA_InputMethodEnabled, false);
+  // Dead keys and composed characters reach a widget only as input method text.
+  setAttribute(Qt::WA_InputMethodEnabled, true);
   resize(273, 21);
   FImage->setFont(NameFont());
 
@@ -86,8 +87,7 @@ TEditPanel::TEditPanel(QWidget* parent)
       FPopEdit->addAction(QStringLiteral("Paste\tCtrl+V"), this, [this] { FEditor.Paste(); });
   mniEditDelete =
       FPopEdit->addAction(QStringLiteral("Delete\tDel"), this, [this] { FEditor.DeleteCommand(); });
-  mniUndo = FPopEdit->addAction(QStringLiteral("Undo\tAlt+Backspace"), this,
-                                [this] { FEditor.DoUndo(); });
+  mniUndo = FPopEdit->addAction(QStringLiteral("Undo\tCtrl+Z"), this, [this] { FEditor.DoUndo(); });
   FPopEdit->addSeparator();
   QAction* mniSymbol = FPopEdit->addAction(QStringLiteral("Add symbol..."), this,
                                            [this] { emit SymbolRequested(); });

@@ -183,6 +183,7 @@ bool TNameEditor::Char(unsigned char code) {
       End();
       S.SelStart = 1;
       S.SelEnd = Length() + 1;
+      DropEmptySelection();
       Host.DrawEdit();
       return false;
     case 3:
@@ -194,6 +195,11 @@ bool TNameEditor::Char(unsigned char code) {
       return false;
     case 24:
       Cut();
+      Host.EnableAdd();
+      return false;
+    case 26:
+      // Ctrl+Z is the undo key users try first; it undoes as Alt+Backspace does.
+      DoUndo();
       Host.EnableAdd();
       return false;
     default:
@@ -291,6 +297,7 @@ void TNameEditor::Home() {
       S.SelEnd = S.SelStart;
       S.SelStart = 1;
     }
+    DropEmptySelection();
   } else {
     ClearSelection();
   }
@@ -308,6 +315,7 @@ void TNameEditor::End() {
       S.SelStart = S.SelEnd;
     }
     S.SelEnd = Length() + 1;
+    DropEmptySelection();
   } else {
     ClearSelection();
   }
@@ -400,8 +408,7 @@ void TNameEditor::MouseDown(int x, bool forDrag) {
 
 void TNameEditor::MouseMove(int x, bool onlyLeftButton) {
   if (!onlyLeftButton || S.EditText.empty()) return;
-  if (S.SelStart == 0) S.SelStart = S.SelEnd = S.CursorPos;
-  const int p = S.CursorPos;
+  // The auto-scroll starts its selection at the caret itself, so nothing is set up for it here.
   if (x < AutoScrollZone && S.FirstChar > 1) {
     ScrollTowardStart = true;
     Host.StartSelectTimer();
@@ -412,10 +419,17 @@ void TNameEditor::MouseMove(int x, bool onlyLeftButton) {
     Host.StartSelectTimer();
     return;
   }
+  if (S.SelStart == 0) S.SelStart = S.SelEnd = S.CursorPos;
+  const int p = S.CursorPos;
   Host.StopSelectTimer();
   MouseDown(x, true);
   const int q = S.CursorPos;
-  if (q == p) return;
+  if (q == p) {
+    // A move that stays on the caret's boundary selects nothing; left behind, the empty
+    // selection would be what the next Shift+arrow or typed character works on.
+    DropEmptySelection();
+    return;
+  }
   if (q < p) {
     if (q < S.SelStart) {
       S.SelStart = q;
@@ -429,6 +443,7 @@ void TNameEditor::MouseMove(int x, bool onlyLeftButton) {
       S.SelStart = q;
     }
   }
+  DropEmptySelection();
   Host.DrawEdit();
 }
 
@@ -438,14 +453,20 @@ void TNameEditor::SelectTimerTick() {
   Host.StopSelectTimer();
   if (ScrollTowardStart) {
     if (S.CursorPos <= 1 || S.FirstChar <= 1) return;
+    if (S.SelStart == 0) S.SelStart = S.SelEnd = S.CursorPos;
     --S.FirstChar;
     S.CursorPos = S.SelStart = S.FirstChar;
   } else {
     if (S.CursorPos >= Length() + 1) return;
-    S.FirstChar = std::min(S.FirstChar + 1, Length() + 1);
+    if (S.SelStart == 0) S.SelStart = S.SelEnd = S.CursorPos;
+    // Once the last character shows, scrolling further would only push the text out of view;
+    // the caret still walks on to the end.
+    const int limit = Host.ViewWidth() - 2 * TextMargin;
+    if (Widths.TextWidth(CharsBetween(S.FirstChar, Length() + 1)) > limit) ++S.FirstChar;
     ++S.CursorPos;
     S.SelEnd = S.CursorPos;
   }
+  DropEmptySelection();
   Host.DrawEdit();
   Host.StartSelectTimer();
 }
@@ -504,6 +525,8 @@ void TNameEditor::GetClip() {
 }
 
 void TNameEditor::Copy() {
+  // Nothing selected copies nothing: what another program put on the clipboard stays there.
+  if (!HasSelection()) return;
   const int n = GetColor(S.EditText, S.SelStart);
   std::string text;
   if (n != DefaultColor) {
@@ -521,13 +544,14 @@ void TNameEditor::Copy() {
 }
 
 void TNameEditor::Cut() {
+  if (!HasSelection()) return;
   Copy();
   DeleteCommand();
 }
 
-void TNameEditor::DeleteCommand() {
-  if (Host.EditorActive()) KeyDown(VK_DELETE);
-}
+// The popup's commands act as their keys do, also while another control (the grid) has the focus:
+// the user pointed at the editor when choosing them.
+void TNameEditor::DeleteCommand() { Delete(); }
 
 void TNameEditor::Paste() {
   GetClip();
@@ -616,6 +640,7 @@ void TNameEditor::PanelColorClick(int code) {
       if (i < S.CursorPos) --S.CursorPos;
     }
     OptimizeColors(S);
+    DropEmptySelection();
     UpdateCursor();
   }
   if (S.EditText != before.Text) PushUndo(before);
@@ -635,6 +660,7 @@ void TNameEditor::LoadName(const std::string& caretName) {
   S.SelEnd = Length() + 1;
   S.FirstChar = 1;
   S.CursorPos = Length() + 1;
+  DropEmptySelection();
   Host.EnableAdd();
   Host.DrawEdit();
   Host.FocusEditor();

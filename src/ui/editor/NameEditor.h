@@ -136,6 +136,10 @@ class TNameEditor {
   int Length() const { return static_cast<int>(S.EditText.size()); }
   std::string CharsBetween(int from, int to) const;
   void ClearSelection() { S.SelStart = S.SelEnd = 0; }
+  // An empty selection is no selection: every Shift+movement then starts afresh at the caret.
+  void DropEmptySelection() {
+    if (S.SelStart == S.SelEnd) ClearSelection();
+  }
   void SkipMarks(int& boundary, bool leftwards);
   void PushUndo(TUndo snapshot);
 

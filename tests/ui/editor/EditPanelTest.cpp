@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -203,19 +204,71 @@ TEST(EditPanel, ClipboardThroughTheSystemClipboard) {
   EXPECT_TRUE(item("mniEditDelete")->isEnabled());
 }
 
-TEST(EditPanel, PopupDeleteActsOnlyWhileTheEditorIsTheActiveControl) {
+TEST(EditPanel, PopupCommandsActOnTheEditorWhileAnotherControlHasTheFocus) {
   EditorWindow w;
+  const auto item = [&w](const char* name) {
+    return w.Edit->popEdit()->findChild<QAction*>(QString::fromLatin1(name));
+  };
   w.Type("abcd");
   w.Key(Qt::Key_Left, Qt::ShiftModifier);
-  QAction* del = w.Edit->popEdit()->findChild<QAction*>(QStringLiteral("mniEditDelete"));
   w.Other->setFocus();
   w.Edit->popEditPopup();
-  del->trigger();
-  EXPECT_EQ(w.Text(), "abcd");
-  w.Edit->setFocus(Qt::TabFocusReason);
-  w.Edit->popEditPopup();
-  del->trigger();
+  item("mniEditCut")->trigger();
   EXPECT_EQ(w.Text(), "abc");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("d"));
+
+  w.Edit->setFocus(Qt::TabFocusReason);
+  w.Key(Qt::Key_Left, Qt::ShiftModifier);
+  w.Other->setFocus();
+  QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+  w.Edit->popEditPopup();
+  item("mniEditPaste")->trigger();
+  EXPECT_EQ(w.Text(), "abXY");
+  EXPECT_EQ(w.Ed().S.SelStart, 0);  // nothing left highlighted
+
+  w.Edit->popEditPopup();
+  EXPECT_EQ(item("mniUndo")->text(), QStringLiteral("Undo\tCtrl+Z"));
+  item("mniUndo")->trigger();
+  EXPECT_EQ(w.Text(), "abc");
+}
+
+TEST(EditPanel, CtrlZUndoesAndNothingSelectedLeavesTheClipboard) {
+  EditorWindow w;
+  w.Type("ab");
+  QGuiApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
+  w.Key(Qt::Key_Left);
+  w.Key(Qt::Key_X, Qt::ControlModifier);
+  w.Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(w.Text(), "ab");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("from elsewhere"));
+  w.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w.Text(), "a");
+}
+
+TEST(EditPanel, InputMethodTextIsTyped) {
+  EditorWindow w;
+  const auto commit = [&w](const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(w.Focus(), &event);
+  };
+  EXPECT_TRUE(w.Edit->testAttribute(Qt::WA_InputMethodEnabled));
+  // A dead circumflex then e; a dead circumflex then space, whose caret then makes a colour code
+  // with the 3 typed after it; characters outside the byte mapping and control characters are
+  // left out.
+  commit(QString::fromUtf8("\u00ea"));
+  commit(QStringLiteral("^"));
+  w.Type("3");
+  commit(QString::fromUtf8("x\u4e00\u0107\ty"));
+  EXPECT_EQ(w.Text(), "\xea{3}xy");
+  w.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w.Text(), "\xea{3}x");
+
+  // Another control with the focus keeps its composed text.
+  w.Other->setFocus();
+  commit(QStringLiteral("q"));
+  EXPECT_EQ(w.Text(), "\xea{3}x");
+  EXPECT_EQ(w.Other->text(), QStringLiteral("q"));
 }
 
 TEST(EditPanel, MousePlacesCaretDragsAndRightButtonLeavesFocus) {

@@ -191,7 +191,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"SelectAllThenType", "a{2}bc", 2, 0, 0, "^A z", "z", 2, 0, 0},
         KeyCase{"SelectAllThenDelete", "a{2}bc", 2, 0, 0, "^A Del", "", 1, 0, 0},
         KeyCase{"CtrlDigitColoursCaret", "ab", 2, 0, 0, "C+4 x", "a{4}xb", 4, 0, 0},
-        KeyCase{"TypeOverSelection", "abcd", 4, 2, 4, "X", "aXd", 3, 0, 0}),
+        KeyCase{"TypeOverSelection", "abcd", 4, 2, 4, "X", "aXd", 3, 0, 0},
+        // Shift that would leave an empty selection leaves none.
+        KeyCase{"ShiftHomeCollapsingSelectionClearsIt", "abcd", 3, 1, 3, "S+Home", "abcd", 1, 0, 0},
+        KeyCase{"ShiftEndCollapsingSelectionClearsIt", "abcd", 2, 2, 5, "S+End", "abcd", 5, 0, 0},
+        KeyCase{"ShiftBackspaceThenTypeOverNew", "abcdef", 7, 0, 0,
+                "S+Left S+Left S+Back XY S+Left #", "abcdX#", 7, 0, 0},
+        KeyCase{"SelectAllOnEmptyText", "", 1, 0, 0, "^A", "", 1, 0, 0},
+        KeyCase{"CtrlZUndoes", "", 1, 0, 0, "ab ^Z", "a", 2, 0, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(EditorTest, CaretColourAndPanelFollowMarks) {
@@ -345,11 +352,63 @@ TEST_P(CopyTable, PutsCaretCodes) {
   EXPECT_EQ(Host.Clipboard, GetParam().Clip);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clipboard, CopyTable,
-                         ::testing::Values(CopyCase{"{3}ab", 2, 4, "^3ab"},
-                                           CopyCase{"{3}a{7}b", 2, 5, "^3a^7b"},
-                                           CopyCase{"x{3}ab{5}", 3, 6, "^3ab"},
-                                           CopyCase{"ab", 1, 3, "ab"}, CopyCase{"ab", 0, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, CopyTable,
+    ::testing::Values(CopyCase{"{3}ab", 2, 4, "^3ab"}, CopyCase{"{3}a{7}b", 2, 5, "^3a^7b"},
+                      CopyCase{"x{3}ab{5}", 3, 6, "^3ab"}, CopyCase{"ab", 1, 3, "ab"},
+                      // nothing selected: what was there stays
+                      CopyCase{"ab", 0, 0, "old"}, CopyCase{"{3}ab", 2, 2, "old"}));
+
+TEST_F(EditorTest, CutWithNothingSelectedDoesNothing) {
+  // Before a character and before a colour mark: neither goes, nor does the clipboard change.
+  for (const char* text : {"ab", "a{3}b"}) {
+    Set(text, 2);
+    Host.Clipboard = "other program";
+    Keys("^X");
+    EXPECT_EQ(Text(), text);
+    EXPECT_EQ(Host.Clipboard, "other program");
+    EXPECT_FALSE(Ed.CanUndo());
+  }
+}
+
+TEST_F(EditorTest, EmptySelectionLeftByTheMouseIsNoSelection) {
+  // A press on the boundary between b and c and a one-pixel move select nothing.
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"S+Left #", "abX#cdef"},   // the Y is replaced
+      {"S+Right #", "abXY#def"},  // the c is replaced, nothing before it
+  };
+  for (const auto& [keys, want] : cases) {
+    Set("abcdef", 7);
+    Ed.MouseDown(22);
+    Ed.MouseMove(23, true);
+    Ed.MouseUp();
+    EXPECT_EQ(Ed.S.SelStart, 0);
+    Keys("XY " + keys);
+    EXPECT_EQ(Text(), want) << keys;
+  }
+
+  // Dragging back onto the start of the selection empties it: it is then cleared, and the next
+  // drag move starts afresh at the caret.
+  Set("abcdef", 1);
+  Ed.MouseDown(22);
+  Ed.MouseMove(42, true);
+  ASSERT_EQ(Ed.S.SelEnd, 5);
+  Ed.MouseMove(22, true);
+  EXPECT_EQ(Ed.S.SelStart, 0);
+  EXPECT_EQ(Ed.S.SelEnd, 0);
+  Ed.MouseMove(12, true);
+  EXPECT_EQ(Ed.S.SelStart, 2);
+  EXPECT_EQ(Ed.S.SelEnd, 3);
+}
+
+TEST_F(EditorTest, ShiftInsertOverSelectionAtEndThenShiftLeft) {
+  Set("abcdef", 7);
+  Host.Clipboard = "XYZ";
+  Keys("S+Left S+Left S+Ins S+Left");
+  EXPECT_EQ(Text(), "abcdXYZ");
+  EXPECT_EQ(Ed.S.SelStart, 7);  // the Z
+  EXPECT_EQ(Ed.S.SelEnd, 8);
+}
 
 TEST_F(EditorTest, PasteKeepsColourAfterInsertion) {
   Set("{2}abc", 3);
@@ -399,15 +458,26 @@ TEST_F(EditorTest, PasteOverSelectionTakesTwoSnapshotsOfTheSameState) {
   EXPECT_FALSE(Ed.CanUndo());
 }
 
-TEST_F(EditorTest, WithoutTheFocusCutCopiesAndPasteKeepsSelection) {
-  Set("abcd", 4, 2, 4);
+TEST_F(EditorTest, PopupCommandsActAsTheirKeysWithoutTheFocus) {
+  // The grid has the focus while the popup is used.
+  Host.Focused = false;
   Host.Active = false;
+  Set("abcd", 4, 2, 4);
   Ed.Cut();
   EXPECT_EQ(Host.Clipboard, "bc");
-  EXPECT_EQ(Text(), "abcd");
+  EXPECT_EQ(Text(), "ad");
+  EXPECT_EQ(Ed.S.SelStart, 0);
+
+  Set("abcd", 4, 2, 4);
   Host.Clipboard = "Z";
   Ed.Paste();
-  EXPECT_EQ(Text(), "abcZd");
+  EXPECT_EQ(Text(), "aZd");
+  EXPECT_EQ(Ed.S.SelStart, 0);
+  EXPECT_EQ(Ed.S.SelEnd, 0);
+
+  Set("abcd", 4, 2, 4);
+  Ed.DeleteCommand();
+  EXPECT_EQ(Text(), "ad");
 }
 
 TEST_F(EditorTest, DeletingASelectionKeepsTheViewOnItsByte) {
@@ -533,6 +603,21 @@ TEST_F(EditorTest, AutoScrollStopsAtBothEnds) {
   EXPECT_EQ(Ed.S.CursorPos, 21);
   EXPECT_EQ(Ed.S.SelStart, 6);
   EXPECT_EQ(Ed.S.SelEnd, 21);
+  EXPECT_EQ(Ed.S.FirstChar, 12);  // the view stopped with the last nine characters (90 px) shown
+
+  // A name that fits the view is not scrolled out of it; the caret still reaches the end.
+  Set("abcdef", 1);
+  Ed.MouseDown(22);
+  Ed.MouseMove(99, true);
+  ticks = 0;
+  while (Host.SelectTimer && ticks < 100) {
+    Ed.SelectTimerTick();
+    ++ticks;
+  }
+  EXPECT_EQ(Ed.S.FirstChar, 1);
+  EXPECT_EQ(Ed.S.CursorPos, 7);
+  EXPECT_EQ(Ed.S.SelStart, 3);
+  EXPECT_EQ(Ed.S.SelEnd, 7);
 
   Set("abcdefghijklmnopqrst", 1, 0, 0, 10);
   Ed.MouseDown(22);

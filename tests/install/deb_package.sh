@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder and checks what dpkg will see: the control
+# fields (the dependencies that dpkg-shlibdeps found among them) and the list of files.
+#
+#   deb_package.sh BUILD_DIR VERSION
+set -euo pipefail
+build_dir=$1
+expected_version=$2
+out=$(mktemp -d "${TMPDIR:-/tmp}/gq-deb.XXXXXX")
+trap 'rm -rf "$out"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+cpack -G DEB -B "$out" --config "$build_dir/CPackConfig.cmake" >"$out/cpack.log" 2>&1 ||
+  { cat "$out/cpack.log" >&2; exit 1; }
+arch=$(dpkg --print-architecture)
+deb="$out/glimmerquill_${expected_version}_$arch.deb"
+[ -f "$deb" ] || { ls "$out" >&2; echo "FAIL: no $deb" >&2; exit 1; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = glimmerquill ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$expected_version" ] || fail "Version is '$(field Version)'"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+field Description | grep -q 'colour-coded player names' || fail "no Description"
+depends=$(field Depends)
+# The libraries the two programs link, each by the Debian package that holds it.
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+  printf '%s\n' "$depends" | tr ',' '\n' | cut -d'(' -f1 | tr -d ' ' | grep -qxF "$package" ||
+    fail "Depends lacks $package: $depends"
+done
+
+dpkg-deb -c "$deb" | awk '{print $NF}' >"$out/files"
+for f in ./usr/bin/glimmerquill ./usr/bin/glimmerquill-cli \
+  ./usr/share/applications/org.glimmerquill.Glimmerquill.desktop \
+  ./usr/share/metainfo/org.glimmerquill.Glimmerquill.metainfo.xml \
+  ./usr/share/icons/hicolor/scalable/apps/glimmerquill.svg \
+  ./usr/share/icons/hicolor/16x16/apps/glimmerquill.png \
+  ./usr/share/icons/hicolor/256x256/apps/glimmerquill.png \
+  ./usr/share/man/man1/glimmerquill.1 ./usr/share/man/man1/glimmerquill-cli.1 \
+  ./usr/share/glimmerquill/README; do
+  grep -qx -- "$f" "$out/files" || fail "$f is not in the package"
+done
+if grep -q '^\./usr/local' "$out/files"; then fail "files under /usr/local"; fi
+# Programs go out without their debugging information.
+dpkg-deb -x "$deb" "$out/root"
+for p in glimmerquill glimmerquill-cli; do
+  file "$out/root/usr/bin/$p" | grep -q ', stripped' || fail "$p is not stripped"
+done
+
+if [ "$failures" -ne 0 ]; then exit 1; fi
+echo "package ok: $(basename "$deb")"

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "TestFiles.h"
+#include "ui/Settings.h"
+
+using namespace gq;
+
+namespace {
+
+// A program unpacked as a package lays it out, in a folder its user can write (root's case).
+TEST(InstalledSettings, StayInTheUsersConfigurationFolderEvenWhenTheProgramsFolderIsWritable) {
+  QTemporaryDir root;
+  const QString bin = root.filePath(QStringLiteral("usr/bin"));
+  ASSERT_TRUE(QDir().mkpath(bin));
+  ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("usr/share/glimmerquill"))));
+  // Even a file left there by an earlier version is not taken up.
+  Spill(QDir(bin).filePath(QStringLiteral("Glimmerquill.ini")), "[Main]\r\nGameFPS=60\r\n");
+
+  const QString path = SettingsFilePath(bin);
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  EXPECT_EQ(path, QDir(config).filePath(QStringLiteral("Glimmerquill.ini")));
+  EXPECT_FALSE(path.startsWith(root.path()));
+}
+
+}  // namespace
