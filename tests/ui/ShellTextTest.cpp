@@ -18,7 +18,7 @@ using namespace gq;
 TEST(ShellText, MessageBoxesShowMarkupAsTyped) {
   QWidget owner;
   TQtPrompts prompts(&owner);
-  for (const QString text :
+  for (const QString& text :
        {QStringLiteral("Unknown command: <b>x</b>"), QStringLiteral("<html><body>"),
         QStringLiteral("Cannot open \"/tmp/<i>a</i>.cfg\": No such file")}) {
     Qt::TextFormat format = Qt::AutoText;
