@@ -1,5 +1,6 @@
 // Any bytes, read as a script, must give frames that keep the reader's promises, and any frame
-// list written out must read back to the same names; nothing may crash or take superlinear time.
+// list written out must read back to the same names, and every reading must agree frame by frame
+// with a plain reference reader; nothing may crash or take superlinear time.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "model/FrameList.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
+#include "support/ReferenceReader.h"
 
 using namespace gq;
 
@@ -64,6 +66,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   const TReadResult result = ReadScript(bytes, options);
   Check(asked <= 1);
+
+  // Frame by frame and delay by delay, what a plain reading of the rules gives.
+  const reference::TRefResult expected =
+      reference::RefRead(std::string(bytes), {options.MinDelay, skip});
+  // Inputs that meet the newest rules of names (no character, too many characters) are left out
+  // until the reader follows them; dropping this test brings them in.
+  if (!expected.NameRulesTouched) {
+    Check(result.Frames.CfgCount() == static_cast<int>(expected.Frames.size()));
+    for (int i = 0; i < result.Frames.CfgCount(); ++i) {
+      const auto& want = expected.Frames[static_cast<std::size_t>(i)];
+      Check(result.Frames[i].Delay == want.Delay && result.Frames[i].Name == want.Name);
+    }
+    Check(result.GaveUp == expected.GaveUp && result.IgnoreUnknown == expected.IgnoreUnknown &&
+          asked == expected.Asked);
+  }
   Check(!result.GaveUp || result.Frames.Empty());
   for (int i = 0; i < result.Frames.CfgCount(); ++i) {
     const TCfg& frame = result.Frames[i];

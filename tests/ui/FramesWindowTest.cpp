@@ -37,7 +37,7 @@ struct FramesWindowTest : ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
   }
   void TearDown() override {
-    Prompts.Answers.push_back(IDNO);  // the close may ask about the frames added
+    if (fm->Modified) Prompts.Answers.push_back(IDNO);  // the close asks about the frames added
     fm->close();
   }
 
