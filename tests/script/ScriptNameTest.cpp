@@ -16,7 +16,7 @@ namespace {
 std::vector<TCfg> Read(std::string_view script, std::vector<int>* cutLines = nullptr) {
   TReadOptions options;
   if (cutLines) options.OnNameCut = [cutLines](int line) { cutLines->push_back(line); };
-  return ReadScript(script, options).Frames.Frames();
+  return ReadScript(script, options).Frames.ToVector();
 }
 
 std::string Repeat(std::string_view piece, int times) {

@@ -106,7 +106,7 @@ TEST_F(SettingsPlaceTest, ANewFileInTheConfigurationFolderStartsFromTheOneBeside
   ASSERT_TRUE(first.Write({70, false, "/maps", "/out"}));
   EXPECT_EQ(Slurp(Config),
             "\xEF\xBB\xBF[Main]\r\nGameFPS=70\r\nLoop=0\r\nLoadPath=/maps\r\nTheme=dark\r\n"
-            "SavePath=/out\r\n");
+            "SavePath=/out\r\nExportPath=\r\nExportScale=1\r\n");
   EXPECT_EQ(Slurp(Portable), shipped);
 
   // Once the configuration folder has its file, that file is the settings.

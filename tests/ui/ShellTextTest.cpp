@@ -92,7 +92,7 @@ TEST_F(LoadTest, AFileThatDoesNotFitInMemoryLeavesTheDocumentAsItWas) {
   ASSERT_EQ(Prompts.Messages.size(), 2u);
   EXPECT_EQ(Prompts.Messages[1].Text,
             "Cannot read \"" + Dir.filePath("huge.cfg") + "\": Cannot allocate memory.");
-  EXPECT_EQ(fm->Cfgs.Frames(), (std::vector<TCfg>{{100, "^1a"}, {20, "b"}}));
+  EXPECT_EQ(fm->Cfgs.ToVector(), (std::vector<TCfg>{{100, "^1a"}, {20, "b"}}));
   EXPECT_EQ(fm->FileName, kept);
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill - kept.cfg");
   EXPECT_EQ(fm->lblDuration->text(), "120 ms ");
