@@ -115,8 +115,16 @@ class TRefReader {
         const std::string name = RefNormalName(token);
         if (!token.empty() && (name.empty() || name != RefNormalName(token, 1 << 30)))
           result.NameRulesTouched = true;
-        // A name with no character, colour codes or nothing at all, adds no frame.
-        if (!name.empty()) result.Frames.push_back({0, name});
+        // A name with no character that a written script keeps (colour codes, quotes or nothing
+        // at all) adds no frame.
+        bool kept = false;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+          if (name[i] == '^' && i + 1 < name.size() && name[i + 1] >= '0' && name[i + 1] <= '9')
+            ++i;
+          else if (name[i] != '"')
+            kept = true;
+        }
+        if (kept) result.Frames.push_back({0, name});
       } else if (command == "COM_MAXFPS") {
         token = NextToken();
         long long rate = 0;
