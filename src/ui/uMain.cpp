@@ -255,9 +255,7 @@ void TfmMain::FormShow() {
   mniNewClick();
   // The colour-7 panel shows pressed without a mark being inserted, and the caret starts.
   TNameEditor& editor = pnlEdit->Editor();
-  editor.PanelSync = true;
-  editor.PanelColorClick(DefaultColor);
-  editor.PanelSync = false;
+  editor.SyncPanel(DefaultColor);
   editor.UpdateCursor();
 }
 

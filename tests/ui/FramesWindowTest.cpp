@@ -42,7 +42,7 @@ struct FramesWindowTest : ::testing::Test {
   }
 
   void Add(const std::string& name, int delay) {
-    fm->pnlEdit->Editor().S.EditText = name;
+    fm->pnlEdit->Editor().SetState({name});
     fm->EnableAdd();
     fm->speDelay->SetValue(delay);
     fm->btnAdd->click();
@@ -66,7 +66,7 @@ TEST_F(FramesWindowTest, AddTakesTheEditorsNameAndTheDelayField) {
 }
 
 TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
-  fm->pnlEdit->Editor().S.EditText = "a";
+  fm->pnlEdit->Editor().SetState({"a"});
   fm->EnableAdd();
   const struct {
     const char* Typed;
@@ -78,8 +78,8 @@ TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
     QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
     EXPECT_EQ(fm->Cfgs[fm->Cfgs.CfgCount() - 1].Delay, c.Delay) << c.Typed;
   }
-  fm->pnlEdit->Editor().S.EditText =
-      std::string("\x03");  // only a colour mark: Add is disabled, Enter adds nothing
+  fm->pnlEdit->Editor().SetState(
+      {std::string("\x03")});  // only a colour mark: Add is disabled, Enter adds nothing
   fm->EnableAdd();
   QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
   EXPECT_EQ(fm->Cfgs.CfgCount(), 4);
@@ -92,8 +92,8 @@ TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
   fm->Grid->SelectRows(1, 1);
   QTest::keyClick(fm->Grid, Qt::Key_Return);
   EXPECT_EQ(fm->EditText(), "a");
-  EXPECT_EQ(fm->pnlEdit->Editor().S.SelStart, 1);  // all of it selected
-  EXPECT_EQ(fm->pnlEdit->Editor().S.SelEnd, 2);
+  EXPECT_EQ(fm->pnlEdit->Editor().SelStart(), 1);  // all of it selected
+  EXPECT_EQ(fm->pnlEdit->Editor().SelEnd(), 2);
   EXPECT_EQ(fm->speDelay->Text(), "20");
   EXPECT_EQ(Names(), "b/50 ");
   EXPECT_EQ(fm->Grid->Commands().Top(), 1);
