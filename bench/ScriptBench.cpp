@@ -160,8 +160,54 @@ void BM_WriteScriptInMemory(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
 }
 
+// The first `frames` frames written with `lineEnd` after every line.
+std::string WithLineEnds(int frames, const char* lineEnd) {
+  TFrameList list;
+  for (int i = 0; i < frames; ++i) list.Append(Frames()[i]);
+  const std::string script = WriteScript(list, 125);
+  std::string out;
+  out.reserve(script.size());
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    if (script[i] == '\r' && i + 1 < script.size() && script[i + 1] == '\n') {
+      out += lineEnd;
+      ++i;
+    } else {
+      out += script[i];
+    }
+  }
+  return out;
+}
+
+// Reading from memory with each line end at two sizes: "per_frame" stays level from the
+// smaller to the larger size unless some line end makes reading quadratic.
+void BM_ReadLineEnds(benchmark::State& state, const char* lineEnd) {
+  const int frames = static_cast<int>(state.range(0));
+  const std::string script = WithLineEnds(frames, lineEnd);
+  for (auto _ : state) {
+    const TReadResult result = ReadScript(script, TReadOptions{});
+    if (result.Frames.CfgCount() != frames) state.SkipWithError("frames lost");
+    benchmark::DoNotOptimize(result.Frames.CfgCount());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(script.size()) * state.iterations());
+  state.counters["per_frame"] = benchmark::Counter(
+      static_cast<double>(frames),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_ReadLineEnds, crlf, "\r\n")
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadLineEnds, lf, "\n")
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadLineEnds, cr_only, "\r")
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Load, one_command_a_line, LinesFile)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -34,6 +34,21 @@ end=$(date +%s%N)
 e2e_log "load: $(((end - start) / 1000000)) ms (from Enter in the file dialog to the new caption)"
 e2e_log "after load: VmRSS $(rss VmRSS) kB, peak VmHWM $(rss VmHWM) kB"
 
+# A fast load that lost frames is no success: save what was loaded and count it.
+e2e_focus "$E2E_WIN"
+e2e_key ctrl+shift+s
+e2e_wait_dialog '^Save as$' >/dev/null
+e2e_key ctrl+a
+e2e_type "$E2E_TMP/saved.cfg"
+e2e_key Return
+e2e_wait_for "e2e_title '$E2E_WIN' | grep -q saved" 120 || e2e_fail "the loaded frames were not saved"
+counts() { awk '/^name /{n++} /^wait /{w += $2} END {print n + 0, w + 0}' "$1"; }
+[ "$(counts "$E2E_TMP/saved.cfg")" = "$(counts "$script")" ] ||
+  e2e_fail "frames or waits lost: loaded $(counts "$E2E_TMP/saved.cfg"), script $(counts "$script")"
+[ "$(counts "$script")" = "1000000 $(awk '/^wait /{w += $2} END {print w}' "$script")" ] ||
+  e2e_fail "the script does not hold a million frames"
+e2e_log "frames and waits saved back: $(counts "$E2E_TMP/saved.cfg")"
+
 e2e_focus "$E2E_WIN"
 e2e_click 150 107
 e2e_key End Page_Up shift+Up Home End Page_Up

@@ -1,5 +1,6 @@
 // Any bytes, read as a script, must give frames that keep the reader's promises, and any frame
-// list written out must read back to the same names; nothing may crash or take superlinear time.
+// list written out must read back to the same names, and every reading must agree frame by frame
+// with a plain reference reader; nothing may crash or take superlinear time.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "model/FrameList.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
+#include "support/ReferenceReader.h"
 
 using namespace gq;
 
@@ -19,10 +21,21 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-std::string Stripped(std::string_view name) {
+// The name as the writer puts it between its quotes. `joined` tells that leaving out a byte put a
+// "^" straight before a digit, a case whose writing is being changed.
+std::string Stripped(std::string_view name, bool& joined) {
   std::string out;
-  for (const char c : name)
-    if (c != '"' && c != '\r' && c != '\n') out += c;
+  bool dropped = false;
+  joined = false;
+  for (const char c : name) {
+    if (c == '"' || c == '\r' || c == '\n') {
+      dropped = true;
+      continue;
+    }
+    if (dropped && c >= '0' && c <= '9' && !out.empty() && out.back() == '^') joined = true;
+    dropped = false;
+    out += c;
+  }
   return out;
 }
 
@@ -48,9 +61,17 @@ void CheckRoundTrip(const TFrameList& frames) {
   Check(!read.IgnoreUnknown && !read.GaveUp);
   int next = 0;
   for (const TCfg& frame : frames.Frames()) {
-    const std::string written = Stripped(frame.Name);
+    bool joined = false;
+    const std::string written = Stripped(frame.Name, joined);
+    const std::string expected = reference::RefNormalName(written, 1 << 30);
+    // Names without a character and names longer than a name keeps follow reading rules that
+    // are being changed, as does a "^" joined to a digit: the comparison stops before them and
+    // can be made whole once the reader follows them.
+    if (joined || (!written.empty() && expected.empty()) ||
+        expected != reference::RefNormalName(written))
+      return;
     if (written.empty()) continue;  // `name ""` adds no frame
-    Check(next < read.Frames.CfgCount() && read.Frames[next].Name == NormalizeName(written));
+    Check(next < read.Frames.CfgCount() && read.Frames[next].Name == expected);
     ++next;
   }
   Check(next == read.Frames.CfgCount());
@@ -72,6 +93,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   const TReadResult result = ReadScript(bytes, options);
   Check(asked <= 1);
+
+  // Frame by frame and delay by delay, what a plain reading of the rules gives.
+  const reference::TRefResult expected =
+      reference::RefRead(std::string(bytes), {options.MinDelay, skip});
+  // Inputs that meet the newest rules of names (no character, too many characters) are left out
+  // until the reader follows them; dropping this test brings them in.
+  if (!expected.NameRulesTouched) {
+    Check(result.Frames.CfgCount() == static_cast<int>(expected.Frames.size()));
+    for (int i = 0; i < result.Frames.CfgCount(); ++i) {
+      const auto& want = expected.Frames[static_cast<std::size_t>(i)];
+      Check(result.Frames[i].Delay == want.Delay && result.Frames[i].Name == want.Name);
+    }
+    Check(result.GaveUp == expected.GaveUp && result.IgnoreUnknown == expected.IgnoreUnknown &&
+          asked == expected.Asked);
+  }
   Check(!result.GaveUp || result.Frames.Empty());
   for (int i = 0; i < result.Frames.CfgCount(); ++i) {
     const TCfg& frame = result.Frames[i];

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # New with unsaved changes: Cancel keeps the frames (Save as still writes them), No discards them
-# (Exit then asks nothing, and the saved script stays as it was).
+# (a frame added afterwards is saved alone, Exit asks nothing, and the first script stays as it
+# was). The caption cannot tell the two apart: New sets the one it already shows.
 source "$(dirname "$0")/lib.sh"
 
 script="$E2E_TMP/kept.cfg"
@@ -14,7 +15,6 @@ e2e_key ctrl+n
 e2e_wait_dialog '^Confirmation$' >/dev/null
 e2e_key Escape
 e2e_focus "$E2E_WIN"
-[ "$(e2e_title "$E2E_WIN")" = Glimmerquill ] || e2e_fail "the caption changed"
 
 e2e_key ctrl+shift+s
 e2e_wait_dialog '^Save as$' >/dev/null
@@ -32,6 +32,17 @@ e2e_key ctrl+n
 e2e_wait_dialog '^Confirmation$' >/dev/null
 e2e_key alt+n
 e2e_wait_title '^Glimmerquill$'
+
+e2e_focus "$E2E_WIN"
+e2e_type "Z"
+e2e_key Return
+e2e_key ctrl+shift+s
+e2e_wait_dialog '^Save as$' >/dev/null
+e2e_key ctrl+a
+e2e_type "$E2E_TMP/after.cfg"
+e2e_key Return
+e2e_wait_title '^Glimmerquill - after\.cfg$'
+e2e_expect_bytes "$E2E_TMP/after.cfg" 'name "Z"\r\n'
 
 e2e_focus "$E2E_WIN"
 e2e_menu_exit

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -33,6 +36,10 @@ class ScriptFile : public gq::TTempFolderTest {
   }
 };
 
+// The script of TwoFrames() with the game's 125 frames a second, written out by hand.
+constexpr const char* TwoFramesScript =
+    "set com_maxfps 30\r\nname \"^1Abc\"\r\nwait 6\r\nname \"Abc\"\r\nset com_maxfps 125\r\n";
+
 TFrameList TwoFrames() {
   TFrameList frames;
   frames.Append({100, "^1Abc"});
@@ -45,7 +52,7 @@ TFrameList TwoFrames() {
 TEST_F(ScriptFile, SavesAndLoadsBack) {
   const std::string path = Path("anim.cfg");
   SaveScript(path, TwoFrames(), 125);
-  EXPECT_EQ(Contents(path), WriteScript(TwoFrames(), 125));
+  EXPECT_EQ(Contents(path), TwoFramesScript);
   EXPECT_EQ(Entries(), std::vector<std::string>{"anim.cfg"});
 
   const TReadResult read = LoadScript(path, TReadOptions{});
@@ -58,7 +65,7 @@ TEST_F(ScriptFile, ReplacingKeepsPermissionsAndLinks) {
   ::chmod(path.c_str(), 0640);
   SaveScript(path, TwoFrames(), 125);
   EXPECT_EQ(Mode(path), 0640u);
-  EXPECT_EQ(Contents(path), WriteScript(TwoFrames(), 125));
+  EXPECT_EQ(Contents(path), TwoFramesScript);
 
   // A new file gets the usual mode under the umask.
   const mode_t mask = ::umask(022);
@@ -127,7 +134,26 @@ TEST_F(ScriptFile, ASaveThatFailsPartWayLeavesTheOldScript) {
 }
 
 TEST_F(ScriptFile, AReadOnlyScriptIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  if (::geteuid() == 0) {
+    // Root may write any file, and CI runs as root: run this case again as an ordinary user.
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const std::string self = fs::read_symlink("/proc/self/exe");
+    const std::string uid = "--reuid=" + std::to_string(nobody->pw_uid);
+    const std::string gid = "--regid=" + std::to_string(nobody->pw_gid);
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter =
+        std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    const char* argv[] = {"setpriv",    uid.c_str(),    gid.c_str(), "--clear-groups",
+                          self.c_str(), filter.c_str(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(
+        ::posix_spawnp(&child, "setpriv", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the case failed as nobody";
+    return;
+  }
   const std::string path = Path("anim.cfg");
   Put(path, "old");
   ::chmod(path.c_str(), 0444);

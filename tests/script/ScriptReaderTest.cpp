@@ -6,6 +6,7 @@
 #include "model/Names.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
+#include "support/ReferenceReader.h"
 
 using namespace gq;
 
@@ -163,12 +164,12 @@ TEST(ReadScript, WrittenScriptsReadBack) {
   }
 }
 
-TEST(NormalizeName, EqualsColToStrOfStrToCol) {
+TEST(NormalizeName, EqualsTheReferenceNormalForm) {
   const char alphabet[] = {'^', '^', '0', '1', '3', '7', '9', 'a', 'b', ' ', '\x01', '\x07', '\t'};
   std::mt19937 random(7);
   for (int n = 0; n < 20000; ++n) {
     std::string text(random() % 12, ' ');
     for (char& c : text) c = alphabet[random() % sizeof alphabet];
-    ASSERT_EQ(NormalizeName(text), ColToStr(StrToCol(text))) << testing::PrintToString(text);
+    ASSERT_EQ(NormalizeName(text), reference::RefNormalName(text)) << testing::PrintToString(text);
   }
 }

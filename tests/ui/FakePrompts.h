@@ -14,7 +14,7 @@
 namespace gq {
 
 // Answers the window's questions from queues, in order, and records every one asked. A question
-// with no answer queued fails the test and is answered Cancel.
+// with no answer queued fails the test and is answered Cancel; so does an answer left unasked.
 class TFakePrompts : public IPrompts {
  public:
   struct TMessage {
@@ -29,6 +29,15 @@ class TFakePrompts : public IPrompts {
   std::deque<std::optional<QString>> SaveAnswers;
   // Plays the user in a modal box and returns its result; the default closes it with Cancel.
   std::function<int(QDialog&)> OnDialog;
+
+  // An answer queued for a question the window never asked means it took another road than the
+  // test meant: that fails the test as surely as a question with no answer.
+  ~TFakePrompts() override { ExpectAllAnswersUsed(); }
+  void ExpectAllAnswersUsed() const {
+    EXPECT_TRUE(Answers.empty()) << Answers.size() << " message box answers never asked for";
+    EXPECT_TRUE(OpenAnswers.empty()) << OpenAnswers.size() << " open dialogs never shown";
+    EXPECT_TRUE(SaveAnswers.empty()) << SaveAnswers.size() << " save dialogs never shown";
+  }
 
   std::vector<TMessage> Messages;
   std::vector<TFileDialogOptions> OpenDialogs;
