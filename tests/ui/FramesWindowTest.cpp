@@ -88,13 +88,13 @@ TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
 }
 
 TEST_F(FramesWindowTest, AddByMouseLeavesTheEditorFocusedWithItsTextSelected) {
-  fm->pnlEdit->Editor().S.EditText = "abc";
+  fm->pnlEdit->Editor().SetState({"abc"});
   fm->EnableAdd();
   QTest::mouseClick(fm->btnAdd, Qt::LeftButton);
   EXPECT_EQ(Names(), "abc/20 ");
   EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(fm->pnlEdit));
-  EXPECT_EQ(fm->pnlEdit->Editor().S.SelStart, 1);
-  EXPECT_EQ(fm->pnlEdit->Editor().S.SelEnd, 4);
+  EXPECT_EQ(fm->pnlEdit->Editor().SelStart(), 1);
+  EXPECT_EQ(fm->pnlEdit->Editor().SelEnd(), 4);
 }
 
 TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
