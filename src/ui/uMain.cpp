@@ -29,6 +29,9 @@
 #include "ui/editor/AppMessage.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
+#include "ui/export/GifExportCommand.h"
+#include "ui/effects/EffectSettings.h"
+#include "ui/effects/uEffect.h"
 #include "ui/frames/DelayRules.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
@@ -200,6 +203,10 @@ void TfmMain::CreateMenus() {
   mniSaveAs =
       itemReturningBool(mnuFile, "mniSaveAs", QStringLiteral("Save as..."),
                         QKeySequence(QStringLiteral("Ctrl+Shift+S")), &TfmMain::mniSaveAsClick);
+  GifExport = new TGifExportCommand(this);
+  mniExportGif = GifExport->mniExportGif;
+  mnuFile->addAction(mniExportGif);
+  connect(mniExportGif, &QAction::triggered, this, &TfmMain::mniExportGifClick);
   mnuFile->addSeparator();
   mniExit = item(mnuFile, "mniExit", QStringLiteral("Exit"), QKeySequence(QStringLiteral("Alt+F4")),
                  &TfmMain::mniExitClick);
@@ -209,6 +216,14 @@ void TfmMain::CreateMenus() {
   mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
   mniGameFPS =
       item(mnuOptions, "mniGameFPS", QStringLiteral("Game FPS"), {}, &TfmMain::mniGameFPSClick);
+  mnuOptions->addMenu(GifExport->mnuGifScale);
+  mnuFrames = menuBar()->addMenu(QStringLiteral("Frames"));
+  mniEffect = item(mnuFrames, "mniEffect", QStringLiteral("Effect..."),
+                   QKeySequence(QStringLiteral("Ctrl+E")), &TfmMain::mniEffectClick);
+  // At the top of the grid's popup, so that the frame commands keep their places from the bottom.
+  QAction* firstGridItem = popGrid->actions().value(0);
+  popGrid->insertAction(firstGridItem, mniEffect);
+  popGrid->insertSeparator(firstGridItem);
   mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
   mniAbout = item(mnuHelp, "mniAbout", QStringLiteral("About..."), {}, &TfmMain::mniAboutClick);
 }
@@ -234,6 +249,8 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   btnLoop->setChecked(settings.Loop);
   OpenDialogDir = settings.LoadPath;
   SaveDialogDir = settings.SavePath;
+  GifExport->ExportDir = settings.ExportPath;
+  GifExport->SetScale(settings.ExportScale);
 
   Modified = false;
   MinDelay = ComputeMinDelay(AnimFPS);
@@ -281,7 +298,8 @@ bool TfmMain::FormCloseQuery() { return FileModified() != IDCANCEL; }
 
 void TfmMain::FormClose() {
   Closed = true;
-  const TSettings settings{GameFPS, btnLoop->isChecked(), OpenDialogDir, SaveDialogDir};
+  const TSettings settings{GameFPS,       btnLoop->isChecked(), OpenDialogDir,
+                           SaveDialogDir, GifExport->ExportDir, GifExport->Scale()};
   if (!Settings->Write(settings))
     ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(Settings->FilePath()));
   GameFont.reset();
@@ -298,12 +316,16 @@ void TfmMain::EnableAdd() {
 void TfmMain::EnableMenu() {
   mniSave->setEnabled(Modified);
   mniSaveAs->setEnabled(!Cfgs.Empty());
+  mniExportGif->setEnabled(!Cfgs.Empty() && !pnlAnim->Playing());
 }
 
 void TfmMain::EnableControls(bool enable) {
-  for (QMenu* menu : {mnuFile, mnuOptions, mnuHelp}) menu->menuAction()->setEnabled(enable);
+  for (QMenu* menu : {mnuFile, mnuOptions, mnuFrames, mnuHelp})
+    menu->menuAction()->setEnabled(enable);
+  mniEffect->setEnabled(enable);
   for (QWidget* child : Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child != pnlAnim) child->setEnabled(enable);
+  mniExportGif->setEnabled(enable && !Cfgs.Empty());
 }
 
 void TfmMain::UpdateDuration() {
@@ -474,8 +496,8 @@ void TfmMain::LoadFromPath(const QString& path) {
   }
 
   if (!Cfgs.Empty()) {
-    TCfg& last = Cfgs[Cfgs.CfgCount() - 1];
-    if (last.Delay < MinDelay) last.Delay = MinDelay;
+    const int last = Cfgs.CfgCount() - 1;
+    if (Cfgs.Delay(last) < MinDelay) Cfgs.SetDelay(last, MinDelay);
     SetCaption(FileName);
   }
   ResetGrid();
@@ -502,6 +524,16 @@ void TfmMain::dropEvent(QDropEvent* event) {
 }
 
 void TfmMain::mniExitClick() { close(); }
+
+void TfmMain::mniExportGifClick() {
+  if (Cfgs.Empty() || pnlAnim->Playing()) return;
+  const TFrameCommands& cmd = Grid->Commands();
+  const TFrameRange range = PlayedFrames(cmd.Top(), cmd.Bottom(), Cfgs.CfgCount());
+  const QString name = FileName.isEmpty()
+                           ? QString()
+                           : QFileInfo(FileName).completeBaseName() + QStringLiteral(".gif");
+  GifExport->Export(Prompts(), Cfgs.CopyFrames(range.First, range.Count), name);
+}
 
 // --- Options and Help ---
 
@@ -548,7 +580,8 @@ void TfmMain::GridDelete() { Grid->GridDelete(); }
 void TfmMain::mniDelayClick() {
   const TFrameCommands& cmd = Grid->Commands();
   if (!cmd.CanGridAction()) return;
-  if (!fmDelay) fmDelay = new TfmDelay(speDelay->MinValue(), speDelay->MaxValue(), speDelay->Value(), this);
+  if (!fmDelay)
+    fmDelay = new TfmDelay(speDelay->MinValue(), speDelay->MaxValue(), speDelay->Value(), this);
   const int result = Prompts().ExecDialog(*fmDelay);
   if (result < DelayPlus || result > DelayEqual) return;
   ModifyDelays(Cfgs, cmd.FirstSelectedFrame(), cmd.SelectedFrameCount(),
@@ -572,6 +605,27 @@ void TfmMain::mniDurationClick() {
   const auto error = ScaleDelays(Cfgs, first, count, fmDuration->speDuration->Value(), MinDelay);
   if (error) return ShowErrorBox(Prompts(), QString::fromStdString(*error));
   Grid->viewport()->update();
+  UpdateDuration();
+}
+
+void TfmMain::mniEffectClick() {
+  if (pnlAnim->Playing()) return;
+  TfmEffect fmEffect(MinDelay, this);
+  fmEffect.SetChoice(ReadEffectChoice(SettingsPath()));
+  fmEffect.SetSource(EditText());
+  if (Prompts().ExecDialog(fmEffect) != IDOK) return;
+  // Remembering the choice is a convenience: a settings file that cannot be written is told of
+  // when the window closes.
+  WriteEffectChoice(SettingsPath(), fmEffect.Choice());
+  InsertFrames(fmEffect.Frames());
+}
+
+void TfmMain::InsertFrames(const std::vector<TCfg>& frames) {
+  if (frames.empty()) return;
+  const int row = Grid->Commands().Bottom();
+  Cfgs.InsertFrames(row - 1, frames);
+  Grid->FramesReset();
+  Grid->SelectRows(row, row + static_cast<int>(frames.size()) - 1);
   UpdateDuration();
 }
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "FakePrompts.h"
-#include "ui/uMain.h"
 #include "TestFiles.h"
+#include "ui/uMain.h"
 
 using namespace gq;
 
@@ -61,8 +61,8 @@ TEST_F(FileCommandsTest, LoadAsksOnceAboutUnknownCommandsAndTheFirstSaveWarnsAnd
   EXPECT_EQ(Prompts.Messages[0].Buttons, TMsgButtons::YesNo);
   EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Warning);
   ASSERT_EQ(fm->Cfgs.CfgCount(), 2);
-  EXPECT_EQ(fm->Cfgs[0], (TCfg{100, "^1Hi"}));
-  EXPECT_EQ(fm->Cfgs[1], (TCfg{20, "^2Hi"}));
+  EXPECT_EQ(fm->Cfgs.Cfg(0), (TCfg{100, "^1Hi"}));
+  EXPECT_EQ(fm->Cfgs.Cfg(1), (TCfg{20, "^2Hi"}));
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
   EXPECT_EQ(fm->FileName, path);
   EXPECT_TRUE(fm->IgnoreUnknown);
@@ -151,7 +151,7 @@ TEST(FileCommands, AReadErrorPartWayShowsWhatWasReadAsAnUnnamedChangedDocument) 
   ASSERT_EQ(prompts.Messages.size(), 1u);
   EXPECT_EQ(prompts.Messages[0].Text, "Cannot read \"" + path + "\": Input/output error.");
   EXPECT_EQ(fm.Cfgs.CfgCount(), 2);
-  EXPECT_EQ(fm.Cfgs[1].Delay, 20);
+  EXPECT_EQ(fm.Cfgs.Delay(1), 20);
   EXPECT_EQ(fm.lblDuration->text(), "120 ms ");
   EXPECT_TRUE(fm.FileName.isEmpty());
   EXPECT_EQ(fm.windowTitle(), "Glimmerquill");
@@ -248,7 +248,7 @@ TEST_F(FileCommandsTest, CloseWritesTheFoldersLastUsed) {
   EXPECT_TRUE(fm->close());
   EXPECT_EQ(Slurp(Dir.filePath("Glimmerquill.ini")),
             "[Main]\nGameFPS=125\nLoop=1\nLoadPath=" + Scripts.toUtf8() +
-                "/\nSavePath=" + Dir.path().toUtf8() + "/\n");
+                "/\nSavePath=" + Dir.path().toUtf8() + "/\nExportPath=\nExportScale=1\n");
 }
 
 }  // namespace

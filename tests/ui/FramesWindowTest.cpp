@@ -49,7 +49,7 @@ struct FramesWindowTest : ::testing::Test {
   }
   std::string Names() const {
     std::string s;
-    for (const TCfg& c : fm->Cfgs.Frames()) s += c.Name + "/" + std::to_string(c.Delay) + " ";
+    for (const TCfg& c : fm->Cfgs.ToVector()) s += c.Name + "/" + std::to_string(c.Delay) + " ";
     return s;
   }
 };
@@ -78,7 +78,7 @@ TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
     fm->speDelay->setFocus();
     fm->speDelay->SetText(QString::fromLatin1(c.Typed));
     QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
-    EXPECT_EQ(fm->Cfgs[fm->Cfgs.CfgCount() - 1].Delay, c.Delay) << c.Typed;
+    EXPECT_EQ(fm->Cfgs.Delay(fm->Cfgs.CfgCount() - 1), c.Delay) << c.Typed;
   }
   fm->pnlEdit->Editor().SetState(
       {std::string("\x03")});  // only a colour mark: Add is disabled, Enter adds nothing
@@ -100,7 +100,7 @@ TEST_F(FramesWindowTest, AddByMouseLeavesTheEditorFocusedWithItsTextSelected) {
 TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
   Add("a", 40);
   Add("b", 50);
-  fm->Cfgs[0].Delay = 0;  // as a script can give
+  fm->Cfgs.SetDelay(0, 0);  // as a script can give
   fm->Grid->SelectRows(1, 1);
   QTest::keyClick(fm->Grid, Qt::Key_Return);
   EXPECT_EQ(fm->EditText(), "a");
@@ -170,8 +170,8 @@ TEST_F(FramesWindowTest, NewDurationPastTheUpperBoundScalesToTheUpperBound) {
 TEST_F(FramesWindowTest, NewDurationOverFramesOfDelayZeroReportsTheDivision) {
   Add("a", 40);
   Add("b", 40);
-  fm->Cfgs[0].Delay = 0;
-  fm->Cfgs[1].Delay = 0;
+  fm->Cfgs.SetDelay(0, 0);
+  fm->Cfgs.SetDelay(1, 0);
   fm->Modified = false;
   fm->Grid->SelectRows(1, 2);
   int shown = 0;

@@ -45,8 +45,8 @@ struct OpenFileTest : ::testing::Test {
   }
   void ExpectAnimLoaded() {
     ASSERT_EQ(fm->Cfgs.CfgCount(), 2);
-    EXPECT_EQ(fm->Cfgs[0], (TCfg{100, "^1Hi"}));
-    EXPECT_EQ(fm->Cfgs[1], (TCfg{20, "^2Yo"}));
+    EXPECT_EQ(fm->Cfgs.Cfg(0), (TCfg{100, "^1Hi"}));
+    EXPECT_EQ(fm->Cfgs.Cfg(1), (TCfg{20, "^2Yo"}));
     EXPECT_EQ(fm->FileName, Anim);
     EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
     EXPECT_TRUE(fm->IgnoreUnknown);

@@ -30,7 +30,7 @@ bool TFrameCommands::Add(TCfg frame) {
 std::optional<TCfg> TFrameCommands::TakeBack() {
   const int b = Bottom();
   if (b == EmptyRow()) return std::nullopt;
-  TCfg frame = Cfgs[b - 1];
+  TCfg frame = Cfgs.Cfg(b - 1);
   SelectRow(b);
   GridDelete();
   return frame;
@@ -38,8 +38,7 @@ std::optional<TCfg> TFrameCommands::TakeBack() {
 
 bool TFrameCommands::GridCopy() {
   if (!CanGridAction()) return false;
-  const auto first = Cfgs.Frames().begin() + FirstSelectedFrame();
-  Clip.assign(first, first + SelectedFrameCount());
+  Clip = Cfgs.CopyFrames(FirstSelectedFrame(), SelectedFrameCount());
   return false;
 }
 
