@@ -71,12 +71,9 @@ TEST(NameGlyphs, DifferFromStrToColOnlyAfterACodeAndOnRawMarkBytes) {
     const char* Drawn;
     const char* Read;
   } cases[] = {
-      {"^1a^2b", "a1 b2 ", "a1 b2 "},
-      {"^1^", "^1 ", "^1 "},
-      {"a^2", "a7 ", "a7 "},
-      {"^1^2x", "^1 21 x1 ", "x2 "},
-      {"^1^2^3x", "^1 21 x3 ", "x3 "},
-      {std::string("a\x03z", 3), "a7 {3}7 z7 ", "a7 z3 "},
+      {"^1a^2b", "a1 b2 ", "a1 b2 "},  {"^1^", "^1 ", "^1 "},
+      {"a^2", "a7 ", "a7 "},           {"^1^2x", "^1 21 x1 ", "x2 "},
+      {"^1^2^3x", "^1 21 x3 ", "x3 "}, {std::string("a\x03z", 3), "a7 {3}7 z7 ", "a7 z3 "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Describe(NameGlyphs(c.Name)), c.Drawn) << c.Name;
