@@ -243,7 +243,8 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   BaseCaption = windowTitle();
 
   Settings = std::make_unique<TSettingsFile>(
-      options.SettingsPath.isEmpty() ? SettingsFilePath(AppDir) : options.SettingsPath);
+      options.SettingsPath.isEmpty() ? SettingsFilePath(AppDir) : options.SettingsPath,
+      PortableSettingsPath(AppDir));
   const TSettings settings = Settings->Read();
   GameFPS = settings.GameFPS;
   btnLoop->setChecked(settings.Loop);
@@ -462,6 +463,11 @@ void TfmMain::OpenFile(const QString& path) {
 }
 
 void TfmMain::LoadFromPath(const QString& path) {
+  // Put back if the file does not fit in memory, so the work in the window is not lost to it.
+  TFrameList oldCfgs = std::move(Cfgs);
+  const QString oldFileName = FileName, oldCaption = windowTitle();
+  const bool oldIgnoreUnknown = IgnoreUnknown, oldModified = Modified;
+
   IgnoreUnknown = false;
   Modified = false;
   mniNewClick();
@@ -471,7 +477,11 @@ void TfmMain::LoadFromPath(const QString& path) {
   TReadOptions readOptions;
   readOptions.MinDelay = MinDelay;
   readOptions.AskIgnoreUnknown = [this](const TUnknownCommand& command) {
-    return Prompts().MessageBox(QStringLiteral("Unknown command: ") + BytesToText(command.Token) +
+    // A token of any length would make a box wider than the screen, and slow to lay out.
+    constexpr std::size_t shown = 100;
+    QString token = BytesToText(std::string_view(command.Token).substr(0, shown));
+    if (command.Token.size() > shown) token += QStringLiteral("...");
+    return Prompts().MessageBox(QStringLiteral("Unknown command: ") + token +
                                     QStringLiteral("\n\nDo you want ignore all unknown commands?"),
                                 QStringLiteral("Warning"), TMsgButtons::YesNo,
                                 TMsgIcon::Warning) == IDYES;
@@ -480,12 +490,24 @@ void TfmMain::LoadFromPath(const QString& path) {
   std::optional<QString> failure;
   try {
     TReadResult result = FLoadScript(PathBytes(FileName), readOptions);
+    oldCfgs = TFrameList();
     Cfgs = std::move(result.Frames);
     IgnoreUnknown = result.IgnoreUnknown;
     if (result.GaveUp) {
       FileName.clear();
       Cfgs.Clear();
     }
+  } catch (const TScriptMemoryError& error) {
+    Cfgs = std::move(oldCfgs);
+    FileName = oldFileName;
+    IgnoreUnknown = oldIgnoreUnknown;
+    setWindowTitle(oldCaption);
+    ResetGrid();
+    UpdateDuration();
+    Modified = oldModified;
+    EnableMenu();
+    ShowErrorBox(Prompts(), QString::fromLocal8Bit(error.what()));
+    return;
   } catch (const TScriptReadError& error) {
     // Keep what was read, shown as it is, but as an unnamed document: a later Save must ask
     // where to write rather than overwrite a file that was not read whole.
