@@ -7,7 +7,7 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   xvfb xauth openbox xdotool imagemagick xclip x11-utils
   fonts-dejavu-core
   librsvg2-bin desktop-file-utils appstream man-db dpkg-dev file

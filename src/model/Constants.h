@@ -11,7 +11,8 @@ using TColor = std::uint32_t;
 inline constexpr const char* ProductName = "Glimmerquill";
 inline constexpr const char* ProductVersion = "0.03";
 
-// Frame rate the script sets in the game while the animation runs; one wait unit is 500 / AnimFPS ms.
+// Frame rate the script sets in the game while the animation runs; one wait unit is 500 / AnimFPS
+// ms.
 inline constexpr int AnimFPS = 30;
 inline constexpr int DefaultGameFPS = 125;
 inline constexpr int MaxDelay = 60000;

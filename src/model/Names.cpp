@@ -48,6 +48,24 @@ std::string StrToCol(std::string_view text) {
   return result;
 }
 
+std::vector<TNameGlyph> NameGlyphs(std::string_view name) {
+  std::vector<TNameGlyph> glyphs;
+  glyphs.reserve(name.size());
+  int color = DefaultColor;
+  const std::size_t n = name.size();
+  std::size_t i = 0;
+  while (i < n) {
+    if (name[i] == '^' && i + 1 < n && IsDigit(static_cast<unsigned char>(name[i + 1]))) {
+      color = name[i + 1] - '0';
+      i += 2;
+      if (i >= n) break;
+    }
+    glyphs.push_back({static_cast<unsigned char>(name[i]), color});
+    ++i;
+  }
+  return glyphs;
+}
+
 int GetColor(std::string_view text, int pos) {
   int result = DefaultColor;
   const long long limit = static_cast<long long>(pos) - 1;

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Constants.h"
 
@@ -22,6 +23,20 @@ std::string ColToStr(std::string_view text, int color = DefaultColor);
 
 // Caret-code text (normal form or not) -> internal encoding, with marks only where colour changes.
 std::string StrToCol(std::string_view text);
+
+// One character of a caret-code name with the colour code it is drawn in.
+struct TNameGlyph {
+  unsigned char Byte = 0;
+  int Color = DefaultColor;
+
+  friend bool operator==(const TNameGlyph&, const TNameGlyph&) = default;
+};
+
+// The characters of a caret-code name and their colours as they are drawn. This reading is not
+// StrToCol's, on purpose: the byte right after a code is always a character, even "^" (so "^1^2x"
+// shows "^2x" in colour 1), and raw bytes 0..9 are characters, not marks. Every name starts white;
+// a "^" not followed by a digit, or last, is a character.
+std::vector<TNameGlyph> NameGlyphs(std::string_view name);
 
 // The colour in force at Pos: the last mark among positions 1 .. Pos - 1, or 7.
 int GetColor(std::string_view text, int pos);

@@ -20,6 +20,9 @@ inline QColor ToQColor(TColor c) {
   return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+// The display colour of a colour code 0..9.
+inline QColor GameColor(int code) { return ToQColor(GameColors[static_cast<std::size_t>(code)]); }
+
 // Advance widths of the 256 byte characters in one font, measured once. Names are positioned by
 // the sum of single-character widths, never by shaping a whole string, so there is no kerning.
 class TGlyphWidths {

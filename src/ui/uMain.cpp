@@ -29,9 +29,9 @@
 #include "ui/editor/AppMessage.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
-#include "ui/export/GifExportCommand.h"
 #include "ui/effects/EffectSettings.h"
 #include "ui/effects/uEffect.h"
+#include "ui/export/GifExportCommand.h"
 #include "ui/frames/DelayRules.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
@@ -277,9 +277,7 @@ void TfmMain::FormShow() {
   mniNewClick();
   // The colour-7 panel shows pressed without a mark being inserted, and the caret starts.
   TNameEditor& editor = pnlEdit->Editor();
-  editor.PanelSync = true;
-  editor.PanelColorClick(DefaultColor);
-  editor.PanelSync = false;
+  editor.SyncPanel(DefaultColor);
   editor.UpdateCursor();
 }
 

@@ -81,14 +81,10 @@ TEST(GetColor, IsTheLastMarkBeforeThePosition) {
 
 TEST(OptimizeColors, RemovesMarksThatColourNothing) {
   const ConvCase cases[] = {
-      {"ab", "<7>ab"},
-      {"<3>abcd", "<3>ab<3>cd"},
-      {"<3>x", "<1><2><3>x"},
-      {"<1>ab<3>cd", "<3><1>ab<3>cd"},
-      {"ab<5>", "ab<5>"},
-      {"<1>ab", "<1><1>ab"},
-      {"a<7>x", "a<3><7>x"},
-      {"", "<7>"},
+      {"ab", "<7>ab"},        {"<3>abcd", "<3>ab<3>cd"},
+      {"<3>x", "<1><2><3>x"}, {"<1>ab<3>cd", "<3><1>ab<3>cd"},
+      {"ab<5>", "ab<5>"},     {"<1>ab", "<1><1>ab"},
+      {"a<7>x", "a<3><7>x"},  {"", "<7>"},
   };
   for (const auto& c : cases) {
     TEditState s;

@@ -23,6 +23,10 @@ TEST(ByteMapping, FollowsTheWesternCodePage) {
 
 TEST(ByteMapping, CharactersOutsideTheMappingBecomeQuestionMarks) {
   // Cyrillic, CJK and an emoji (one character, two UTF-16 units).
-  const QString text = QString::fromUtf8("a\xD0\x96" "b\xE6\xBC\xA2" "c\xF0\x9F\x98\x80" "d");
+  const QString text = QString::fromUtf8(
+      "a\xD0\x96"
+      "b\xE6\xBC\xA2"
+      "c\xF0\x9F\x98\x80"
+      "d");
   EXPECT_EQ(TextToBytes(text), "a?b?c?d");
 }

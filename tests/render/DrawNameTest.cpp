@@ -11,16 +11,6 @@ using namespace gq;
 
 namespace {
 
-std::string Describe(const std::vector<TNameGlyph>& glyphs) {
-  std::string s;
-  for (const TNameGlyph& g : glyphs) {
-    s += static_cast<char>(g.Byte);
-    s += static_cast<char>('0' + g.Color);
-    s += ' ';
-  }
-  return s;
-}
-
 // Draws onto a surface filled with `fill`, with `background` as the painter's background colour;
 // antialiasing is off so every glyph pixel has exactly the text colour.
 QImage Draw(std::string_view name, QColor background = ToQColor(BackColor),
@@ -46,27 +36,6 @@ int CountColor(const QImage& image, QColor color, QRect area = {}) {
 }
 
 }  // namespace
-
-TEST(NameGlyphs, FollowsTheCaretCodeRules) {
-  const struct {
-    std::string Name;
-    const char* Drawn;  // each character followed by its colour code
-  } cases[] = {
-      {"", ""},
-      {"ab", "a7 b7 "},
-      {"^1a^2b", "a1 b2 "},
-      {"ab^3", "a7 b7 "},      // a trailing code only changes the colour
-      {"a^", "a7 ^7 "},        // a caret last is a character
-      {"^^1a", "^7 a1 "},      // a caret before a non-digit is a character
-      {"^1^2x", "^1 21 x1 "},  // the byte after a code is a character, even a caret
-      {"^x", "^7 x7 "},
-      {std::string("\x80\xff", 2),
-       "\x80"
-       "7 \xff"
-       "7 "},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Describe(NameGlyphs(c.Name)), c.Drawn) << c.Name;
-}
 
 TEST(DrawName, AnEmptyNameLeavesTheSurfaceAsItWas) {
   const QImage image = Draw("", Qt::black);

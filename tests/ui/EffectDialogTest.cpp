@@ -165,7 +165,7 @@ struct EffectWindowTest : ::testing::Test {
   }
 
   void Add(const std::string& name, int delay) {
-    fm->pnlEdit->Editor().S.EditText = name;
+    fm->pnlEdit->Editor().SetState({name});
     fm->EnableAdd();
     fm->speDelay->SetValue(delay);
     fm->btnAdd->click();
@@ -184,7 +184,7 @@ TEST_F(EffectWindowTest, OkInsertsTheFramesBeforeTheSelectedRowAndSelectsThem) {
   Add("B", 40);
   fm->Grid->SelectRows(2, 2);
   fm->Modified = false;
-  fm->pnlEdit->Editor().S.EditText = std::string("\x01xy");
+  fm->pnlEdit->Editor().SetState({std::string("\x01xy")});
 
   bool sawPreview = false;
   Prompts.OnDialog = [&](QDialog& dialog) {
@@ -254,7 +254,7 @@ TEST_F(EffectWindowTest, TheMenuItemsAreThereAndOffWhilePlaying) {
 TEST_F(EffectWindowTest, TheChoiceIsRememberedInItsOwnSection) {
   const QString ini = Dir.filePath("gq.ini");
   Spill(ini, "; mine\r\n[Main]\r\nLoop=0\r\nGameFPS=90\r\n");
-  fm->pnlEdit->Editor().S.EditText = "ab";
+  fm->pnlEdit->Editor().SetState({"ab"});
   Prompts.OnDialog = [](QDialog& dialog) {
     auto& box = dynamic_cast<TfmEffect&>(dialog);
     box.cmbEffect->setCurrentIndex(static_cast<int>(TEffectKind::Type));

@@ -42,7 +42,7 @@ struct FramesWindowTest : ::testing::Test {
   }
 
   void Add(const std::string& name, int delay) {
-    fm->pnlEdit->Editor().S.EditText = name;
+    fm->pnlEdit->Editor().SetState({name});
     fm->EnableAdd();
     fm->speDelay->SetValue(delay);
     fm->btnAdd->click();
@@ -66,7 +66,7 @@ TEST_F(FramesWindowTest, AddTakesTheEditorsNameAndTheDelayField) {
 }
 
 TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
-  fm->pnlEdit->Editor().S.EditText = "a";
+  fm->pnlEdit->Editor().SetState({"a"});
   fm->EnableAdd();
   const struct {
     const char* Typed;
@@ -80,21 +80,21 @@ TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
     QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
     EXPECT_EQ(fm->Cfgs.Delay(fm->Cfgs.CfgCount() - 1), c.Delay) << c.Typed;
   }
-  fm->pnlEdit->Editor().S.EditText =
-      std::string("\x03");  // only a colour mark: Add is disabled, Enter adds nothing
+  fm->pnlEdit->Editor().SetState(
+      {std::string("\x03")});  // only a colour mark: Add is disabled, Enter adds nothing
   fm->EnableAdd();
   QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
   EXPECT_EQ(fm->Cfgs.CfgCount(), static_cast<int>(std::size(cases)));
 }
 
 TEST_F(FramesWindowTest, AddByMouseLeavesTheEditorFocusedWithItsTextSelected) {
-  fm->pnlEdit->Editor().S.EditText = "abc";
+  fm->pnlEdit->Editor().SetState({"abc"});
   fm->EnableAdd();
   QTest::mouseClick(fm->btnAdd, Qt::LeftButton);
   EXPECT_EQ(Names(), "abc/20 ");
   EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(fm->pnlEdit));
-  EXPECT_EQ(fm->pnlEdit->Editor().S.SelStart, 1);
-  EXPECT_EQ(fm->pnlEdit->Editor().S.SelEnd, 4);
+  EXPECT_EQ(fm->pnlEdit->Editor().SelStart(), 1);
+  EXPECT_EQ(fm->pnlEdit->Editor().SelEnd(), 4);
 }
 
 TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
@@ -104,8 +104,8 @@ TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
   fm->Grid->SelectRows(1, 1);
   QTest::keyClick(fm->Grid, Qt::Key_Return);
   EXPECT_EQ(fm->EditText(), "a");
-  EXPECT_EQ(fm->pnlEdit->Editor().S.SelStart, 1);  // all of it selected
-  EXPECT_EQ(fm->pnlEdit->Editor().S.SelEnd, 2);
+  EXPECT_EQ(fm->pnlEdit->Editor().SelStart(), 1);  // all of it selected
+  EXPECT_EQ(fm->pnlEdit->Editor().SelEnd(), 2);
   EXPECT_EQ(fm->speDelay->Text(), "20");
   EXPECT_EQ(Names(), "b/50 ");
   EXPECT_EQ(fm->Grid->Commands().Top(), 1);

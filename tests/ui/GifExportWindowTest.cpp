@@ -65,7 +65,7 @@ struct GifExportWindowTest : ::testing::Test {
   void AddFrames() {
     int delay = 100;
     for (const char* name : {"a", "b", "c", "d"}) {
-      fm->pnlEdit->Editor().S.EditText = name;
+      fm->pnlEdit->Editor().SetState({name});
       fm->EnableAdd();
       fm->speDelay->SetValue(delay);
       fm->btnAdd->click();

@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, AddIsEnabledOnlyByACharacter) {
                                                  true},
                                                 {"\x0a", true}};
   for (const auto& [text, enabled] : cases) {
-    fm->pnlEdit->Editor().S.EditText = text;
+    fm->pnlEdit->Editor().SetState({text});
     fm->EnableAdd();
     EXPECT_EQ(fm->btnAdd->isEnabled(), enabled) << text.size();
   }
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, EnableControlsLeavesThePreviewStripAlone) {
 }
 
 TEST_F(MainWindowTest, NewWithNothingChangedAsksNothing) {
-  fm->pnlEdit->Editor().S.EditText = "abc";
+  fm->pnlEdit->Editor().SetState({"abc"});
   fm->mniNewClick();
   EXPECT_TRUE(Prompts.Messages.empty());
   EXPECT_TRUE(fm->EditText().empty());
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, NewWithNothingChangedAsksNothing) {
 
 TEST_F(MainWindowTest, NewWithUnsavedChangesCancelKeepsEverythingAndNoDiscards) {
   AddFrame("a", 100);
-  fm->pnlEdit->Editor().S.EditText = "x";
+  fm->pnlEdit->Editor().SetState({"x"});
   Prompts.Answers = {IDCANCEL};
   fm->mniNewClick();
   ExpectAsked(Modified, "Confirmation");

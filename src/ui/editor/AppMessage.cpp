@@ -96,8 +96,11 @@ bool TAppMessage::GateOpen(QObject* watched) const {
   return pnlEdit && watched == pnlEdit && pnlEdit->EditorActive();
 }
 
-// The keys that the editor serves itself must not be taken by a shortcut of the window first.
+// The keys that the editor serves itself must not be taken by a shortcut of the window first. The
+// editor's own commands are left to their shortcuts while they are enabled; disabled, their keys
+// still do what they do in the editor (Del without a selection deletes a character).
 bool TAppMessage::EditorOwns(const QKeyEvent& event) const {
+  if (pnlEdit->IsActionKey(event)) return false;
   const int vk = VirtualKey(event);
   const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
   switch (vk) {
@@ -120,7 +123,8 @@ bool TAppMessage::EditorOwns(const QKeyEvent& event) const {
   const std::string chars = Characters(event);
   if (chars.empty()) return false;
   const auto c = static_cast<unsigned char>(chars[0]);
-  return c >= 32 || c == 1 || c == 3 || c == 22 || c == 24 || c == 26;
+  return c >= 32 || c == CharSelectAll || c == CharCopy || c == CharPaste || c == CharCut ||
+         c == CharUndo;
 }
 
 bool TAppMessage::KeyPress(QKeyEvent& event) {
@@ -130,8 +134,7 @@ bool TAppMessage::KeyPress(QKeyEvent& event) {
   if (vk != VK_SHIFT && vk != VK_CONTROL) {
     // A modifier released while another control had the focus is never seen here; the held
     // modifiers of this very key press are the truth.
-    editor.ShiftState.Shift = mods & Qt::ShiftModifier;
-    editor.ShiftState.Ctrl = mods & Qt::ControlModifier;
+    editor.SetModifiers(mods & Qt::ShiftModifier, mods & Qt::ControlModifier);
   }
   if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) {
     // Alt+Backspace undoes; other Alt keys stay with the menus.

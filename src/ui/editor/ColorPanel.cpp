@@ -26,7 +26,7 @@ void TColorPanel::SetPressed(bool pressed) {
 void TColorPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
-  p.fillRect(r, ToQColor(GameColors[static_cast<std::size_t>(FCode)]));
+  p.fillRect(r, GameColor(FCode));
 
   // Outer and inner bevel, each one pixel: light top-left and dark bottom-right when raised,
   // the other way round when pressed.

@@ -5,12 +5,14 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 
 #include "render/ByteMapping.h"
+#include "render/DrawName.h"
 #include "ui/editor/ColorPanel.h"
 
 namespace gq {
@@ -78,26 +80,36 @@ TEditPanel::TEditPanel(QWidget* parent)
   FSelectTimer.setInterval(25);
   connect(&FSelectTimer, &QTimer::timeout, this, [this] { FEditor.SelectTimerTick(); });
 
-  // The shortcuts are shown only: the keys are served by the application's key handling.
+  // Each popup command is an action of the editor control: its shortcut acts while the editor has
+  // the focus, and the popup shows that same shortcut.
   FPopEdit->setObjectName(QStringLiteral("popEdit"));
-  mniEditCut = FPopEdit->addAction(QStringLiteral("Cut\tCtrl+X"), this, [this] { FEditor.Cut(); });
-  mniEditCopy =
-      FPopEdit->addAction(QStringLiteral("Copy\tCtrl+C"), this, [this] { FEditor.Copy(); });
-  mniEditPaste =
-      FPopEdit->addAction(QStringLiteral("Paste\tCtrl+V"), this, [this] { FEditor.Paste(); });
-  mniEditDelete =
-      FPopEdit->addAction(QStringLiteral("Delete\tDel"), this, [this] { FEditor.DeleteCommand(); });
-  mniUndo = FPopEdit->addAction(QStringLiteral("Undo\tCtrl+Z"), this, [this] { FEditor.DoUndo(); });
+  const auto command = [this](const char* name, const QString& text, QKeySequence key,
+                              void (TNameEditor::*run)()) {
+    auto* action = new QAction(text, FPopEdit);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, [this, run] { (FEditor.*run)(); });
+    addAction(action);
+    FPopEdit->addAction(action);
+    return action;
+  };
+  mniEditCut = command("mniEditCut", QStringLiteral("Cut"), QKeySequence::fromString("Ctrl+X"),
+                       &TNameEditor::Cut);
+  mniEditCopy = command("mniEditCopy", QStringLiteral("Copy"), QKeySequence::fromString("Ctrl+C"),
+                        &TNameEditor::Copy);
+  mniEditPaste = command("mniEditPaste", QStringLiteral("Paste"),
+                         QKeySequence::fromString("Ctrl+V"), &TNameEditor::Paste);
+  mniEditDelete = command("mniEditDelete", QStringLiteral("Delete"),
+                          QKeySequence::fromString("Del"), &TNameEditor::DeleteCommand);
+  mniUndo = command("mniUndo", QStringLiteral("Undo"), QKeySequence::fromString("Ctrl+Z"),
+                    &TNameEditor::DoUndo);
   FPopEdit->addSeparator();
   QAction* mniSymbol = FPopEdit->addAction(QStringLiteral("Add symbol..."), this,
                                            [this] { emit SymbolRequested(); });
-  mniEditCut->setObjectName(QStringLiteral("mniEditCut"));
-  mniEditCopy->setObjectName(QStringLiteral("mniEditCopy"));
-  mniEditPaste->setObjectName(QStringLiteral("mniEditPaste"));
-  mniEditDelete->setObjectName(QStringLiteral("mniEditDelete"));
-  mniUndo->setObjectName(QStringLiteral("mniUndo"));
   mniSymbol->setObjectName(QStringLiteral("mniSymbol"));
-  for (QAction* a : {mniEditCut, mniEditCopy, mniEditPaste, mniEditDelete}) a->setEnabled(false);
+  mniEditPaste->setEnabled(false);
+  UpdateActions();
 }
 
 TEditPanel::~TEditPanel() {
@@ -116,7 +128,7 @@ void TEditPanel::SetColorPanels(const std::array<TColorPanel*, 10>& panels) {
   FPanels = panels;
   for (TColorPanel* panel : FPanels) {
     if (!panel) continue;
-    panel->SetPressed(panel->Tag() == FEditor.ActivePanel);
+    panel->SetPressed(panel->Tag() == FEditor.ActivePanel());
     connect(panel, &TColorPanel::Clicked, this,
             [this](int code) { FEditor.PanelColorClick(code); });
   }
@@ -124,24 +136,42 @@ void TEditPanel::SetColorPanels(const std::array<TColorPanel*, 10>& panels) {
 
 void TEditPanel::popEditPopup() {
   FEditor.GetClip();
+  mniEditPaste->setEnabled(!FEditor.ClipText().empty());
+  UpdateActions();
+}
+
+// Paste's state is left to the popup: following the clipboard would read it at every change, and
+// a stale state only decides whether the shortcut or the key handling serves Ctrl+V.
+void TEditPanel::UpdateActions() {
   const bool selection = FEditor.HasSelection();
   mniEditCut->setEnabled(selection);
   mniEditCopy->setEnabled(selection);
-  mniEditPaste->setEnabled(!FEditor.ClipText.empty());
   mniEditDelete->setEnabled(selection);
   mniUndo->setEnabled(FEditor.CanUndo());
 }
 
+bool TEditPanel::IsActionKey(const QKeyEvent& event) const {
+  const QKeySequence key(
+      QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+  for (const QAction* action : actions())
+    if (action->isEnabled() && action->shortcut() == key) return true;
+  return false;
+}
+
 int TEditPanel::ViewWidth() const { return FImage->width(); }
 
+// Every change of the text, the selection or the undo ring is drawn, so the commands' states
+// follow from here.
 void TEditPanel::DrawEdit() {
   FCaretShown = false;
   FImage->update();
+  UpdateActions();
 }
 
 void TEditPanel::DrawCaret() {
   FCaretShown = true;
   FImage->update();
+  UpdateActions();
 }
 
 void TEditPanel::PaintImage(QPainter& painter) {
@@ -155,15 +185,10 @@ void TEditPanel::PaintImage(QPainter& painter) {
   const QColor selection = ToQColor(hasFocus() ? SelectColor : SelectColorInactive);
   const TEditLayout layout = FEditor.Layout();
   for (const TDrawnChar& c : layout.Chars) {
-    const int cw = widths.Width(c.Byte);
-    painter.fillRect(c.X, 0, cw, widths.Height(), c.Selected ? selection : back);
-    painter.setPen(ToQColor(GameColors[static_cast<std::size_t>(c.Color)]));
-    painter.drawText(c.X, widths.Ascent(), QString(ByteToChar(c.Byte)));
+    painter.setPen(GameColor(c.Color));
+    DrawGlyph(painter, widths, c.X, 0, c.Byte, c.Selected ? selection : back);
   }
-  if (FCaretShown) {
-    painter.fillRect(FEditor.CaretX(), 1, 2, 15,
-                     ToQColor(GameColors[static_cast<std::size_t>(FEditor.CaretColor())]));
-  }
+  if (FCaretShown) painter.fillRect(FEditor.CaretX(), 1, 2, 15, GameColor(FEditor.CaretColor()));
 }
 
 bool TEditPanel::EditorFocused() const { return hasFocus(); }
@@ -208,11 +233,7 @@ void TEditPanel::focusInEvent(QFocusEvent* event) {
     DrawEdit();
     return;
   }
-  // pnlEditEnter
-  DrawEdit();
-  FEditor.CursorOn = true;
-  FCursorTimer.start();
-  FEditor.BlinkTick();
+  FEditor.EditEnter();
 }
 
 void TEditPanel::focusOutEvent(QFocusEvent* event) {

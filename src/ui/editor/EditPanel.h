@@ -14,6 +14,7 @@
 #include "ui/editor/NameEditor.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 
 namespace gq {
@@ -44,8 +45,7 @@ class TEditPanel : public QFrame, public IEditorHost {
   const TNameEditor& Editor() const { return FEditor; }
   QWidget* imgEdit() const;
   QMenu* popEdit() const { return FPopEdit; }
-  QTimer& tmrCursor() { return FCursorTimer; }
-  QTimer& tmrSelect() { return FSelectTimer; }
+  const QTimer& tmrCursor() const { return FCursorTimer; }
   bool CaretShown() const { return FCaretShown; }
 
   // The colour panels whose pressed look follows the editor, and the Add button that Enter uses.
@@ -54,6 +54,8 @@ class TEditPanel : public QFrame, public IEditorHost {
 
   // Refreshes the clipboard text and the items' enabled states, as opening the menu does.
   void popEditPopup();
+  // The key is the shortcut of an enabled popup command, which Qt's shortcut handling then runs.
+  bool IsActionKey(const QKeyEvent& event) const;
 
   // IEditorHost
   int ViewWidth() const override;
@@ -86,6 +88,7 @@ class TEditPanel : public QFrame, public IEditorHost {
  private:
   friend class TEditImage;
   void PaintImage(QPainter& painter);
+  void UpdateActions();
 
   TFontGlyphWidths FWidths;
   TNameEditor FEditor;

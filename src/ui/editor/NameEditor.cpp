@@ -1,6 +1,7 @@
 #include "ui/editor/NameEditor.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace gq {
@@ -22,7 +23,7 @@ void ShiftForErase(int& pos, int from, int count) {
 
 int TNameEditor::ByteAt(int pos) const {
   if (pos < 1 || pos > Length()) return -1;
-  return static_cast<unsigned char>(S.EditText[static_cast<std::size_t>(pos - 1)]);
+  return static_cast<unsigned char>(FState.EditText[static_cast<std::size_t>(pos - 1)]);
 }
 
 bool TNameEditor::IsCharAt(int pos) const {
@@ -33,7 +34,7 @@ bool TNameEditor::IsCharAt(int pos) const {
 std::string TNameEditor::CharsBetween(int from, int to) const {
   std::string chars;
   for (int i = std::max(from, 1); i < to && i <= Length(); ++i) {
-    if (IsCharAt(i)) chars += S.EditText[static_cast<std::size_t>(i - 1)];
+    if (IsCharAt(i)) chars += FState.EditText[static_cast<std::size_t>(i - 1)];
   }
   return chars;
 }
@@ -45,83 +46,90 @@ int TNameEditor::LengthEdit(int from) const {
 // ---- view -----------------------------------------------------------------------------------
 
 void TNameEditor::ScrollRight() {
-  std::string s = CharsBetween(S.FirstChar, S.CursorPos);
-  const int limit = Host.ViewWidth() - 2 * TextMargin;
+  std::string s = CharsBetween(FState.FirstChar, FState.CursorPos);
+  const int limit = FHost.ViewWidth() - 2 * TextMargin;
   // An empty run has no width; stopping there also ends the loop on a view too narrow for any.
-  while (!s.empty() && Widths.TextWidth(s) >= limit) {
-    while (S.FirstChar <= Length() && !IsCharAt(S.FirstChar)) ++S.FirstChar;
-    ++S.FirstChar;
+  while (!s.empty() && FWidths.TextWidth(s) >= limit) {
+    while (FState.FirstChar <= Length() && !IsCharAt(FState.FirstChar)) ++FState.FirstChar;
+    ++FState.FirstChar;
     s.erase(0, 1);
   }
 }
 
 void TNameEditor::ScrollBack() {
-  if (!(S.FirstChar > S.CursorPos && S.FirstChar > 1)) return;
-  const int half = Host.ViewWidth() / 2;
+  if (!(FState.FirstChar > FState.CursorPos && FState.FirstChar > 1)) return;
+  const int half = FHost.ViewWidth() / 2;
   int w = 0;
-  while (S.FirstChar != 1) {
-    if (IsCharAt(S.FirstChar)) {
-      w += Widths.CharWidth(static_cast<unsigned char>(ByteAt(S.FirstChar)));
+  while (FState.FirstChar != 1) {
+    if (IsCharAt(FState.FirstChar)) {
+      w += FWidths.CharWidth(static_cast<unsigned char>(ByteAt(FState.FirstChar)));
       if (w > half) break;
     }
-    --S.FirstChar;
+    --FState.FirstChar;
   }
 }
 
 void TNameEditor::ScrollToEnd() {
-  S.CursorPos = S.FirstChar = Length() + 1;
-  const int limit = Host.ViewWidth() - 2 * TextMargin;
+  FState.CursorPos = FState.FirstChar = Length() + 1;
+  const int limit = FHost.ViewWidth() - 2 * TextMargin;
   int w = 0;
-  while (S.FirstChar > 1) {
-    if (IsCharAt(S.FirstChar - 1)) {
-      w += Widths.CharWidth(static_cast<unsigned char>(ByteAt(S.FirstChar - 1)));
+  while (FState.FirstChar > 1) {
+    if (IsCharAt(FState.FirstChar - 1)) {
+      w += FWidths.CharWidth(static_cast<unsigned char>(ByteAt(FState.FirstChar - 1)));
       if (w > limit) break;
     }
-    --S.FirstChar;
+    --FState.FirstChar;
   }
 }
 
 TEditLayout TNameEditor::Layout() const {
   TEditLayout layout;
-  const int viewWidth = Host.ViewWidth();
-  int color = GetColor(S.EditText, S.FirstChar);
+  const int viewWidth = FHost.ViewWidth();
+  int color = GetColor(FState.EditText, FState.FirstChar);
   int x = 0;
-  for (int i = std::max(S.FirstChar, 1); i <= Length() && x < viewWidth - TextMargin; ++i) {
+  for (int i = std::max(FState.FirstChar, 1); i <= Length() && x < viewWidth - TextMargin; ++i) {
     const auto b = static_cast<unsigned char>(ByteAt(i));
     if (IsMark(b)) {
       color = b;
       continue;
     }
-    const bool selected = S.SelStart != 0 && S.SelStart <= i && i < S.SelEnd;
+    const bool selected = FState.SelStart != 0 && FState.SelStart <= i && i < FState.SelEnd;
     layout.Chars.push_back({i, b, TextMargin + x, color, selected});
-    x += Widths.CharWidth(b);
+    x += FWidths.CharWidth(b);
   }
   layout.FillX = TextMargin + x;
   return layout;
 }
 
 int TNameEditor::CaretX() const {
-  if (S.CursorPos <= S.FirstChar) return TextMargin;
-  return TextMargin + Widths.TextWidth(CharsBetween(S.FirstChar, S.CursorPos));
+  if (FState.CursorPos <= FState.FirstChar) return TextMargin;
+  return TextMargin + FWidths.TextWidth(CharsBetween(FState.FirstChar, FState.CursorPos));
 }
 
-int TNameEditor::CaretColor() const { return GetColor(S.EditText, S.CursorPos); }
+int TNameEditor::CaretColor() const { return GetColor(FState.EditText, FState.CursorPos); }
 
 void TNameEditor::BlinkTick() {
-  if (CursorOn) {
-    Host.DrawCaret();
+  if (FCursorOn) {
+    FHost.DrawCaret();
   } else {
-    Host.DrawEdit();
+    FHost.DrawEdit();
   }
-  CursorOn = !CursorOn;
+  FCursorOn = !FCursorOn;
+}
+
+void TNameEditor::EditEnter() {
+  FHost.DrawEdit();
+  FCursorOn = true;
+  FHost.StartBlink();
+  BlinkTick();
 }
 
 void TNameEditor::UpdateCursor() {
-  Host.StopBlink();
-  CursorOn = false;
+  FHost.StopBlink();
+  FCursorOn = false;
   BlinkTick();
   BlinkTick();
-  Host.StartBlink();
+  FHost.StartBlink();
 }
 
 // ---- keyboard -------------------------------------------------------------------------------
@@ -132,13 +140,13 @@ bool TNameEditor::KeyDown(int key) {
       Backspace();
       return true;
     case VK_RETURN:
-      if (Host.AddEnabled()) Host.AddFrame();
+      if (FHost.AddEnabled()) FHost.AddFrame();
       return true;
     case VK_SHIFT:
-      ShiftState.Shift = true;
+      FShiftState.Shift = true;
       return false;
     case VK_CONTROL:
-      ShiftState.Ctrl = true;
+      FShiftState.Ctrl = true;
       return false;
     case VK_END:
       End();
@@ -156,9 +164,9 @@ bool TNameEditor::KeyDown(int key) {
     case VK_DOWN:
       return true;
     case VK_INSERT:
-      if (ShiftState.ExactlyCtrl()) {
+      if (FShiftState.ExactlyCtrl()) {
         Copy();
-      } else if (ShiftState.ExactlyShift()) {
+      } else if (FShiftState.ExactlyShift()) {
         Paste();
       }
       return false;
@@ -166,41 +174,41 @@ bool TNameEditor::KeyDown(int key) {
       Delete();
       return true;
     default:
-      if (key >= VK_0 && key <= VK_9 && ShiftState.ExactlyCtrl()) PanelColorClick(key - VK_0);
+      if (key >= VK_0 && key <= VK_9 && FShiftState.ExactlyCtrl()) PanelColorClick(key - VK_0);
       return false;
   }
 }
 
 bool TNameEditor::KeyUp(int key) {
-  if (key == VK_SHIFT) ShiftState.Shift = false;
-  if (key == VK_CONTROL) ShiftState.Ctrl = false;
+  if (key == VK_SHIFT) FShiftState.Shift = false;
+  if (key == VK_CONTROL) FShiftState.Ctrl = false;
   return false;
 }
 
 bool TNameEditor::Char(unsigned char code) {
   switch (code) {
-    case 1:
+    case CharSelectAll:
       End();
-      S.SelStart = 1;
-      S.SelEnd = Length() + 1;
+      FState.SelStart = 1;
+      FState.SelEnd = Length() + 1;
       DropEmptySelection();
-      Host.DrawEdit();
+      FHost.DrawEdit();
       return false;
-    case 3:
+    case CharCopy:
       Copy();
       return false;
-    case 22:
+    case CharPaste:
       Paste();
-      Host.EnableAdd();
+      FHost.EnableAdd();
       return false;
-    case 24:
+    case CharCut:
       Cut();
-      Host.EnableAdd();
+      FHost.EnableAdd();
       return false;
-    case 26:
+    case CharUndo:
       // Ctrl+Z is the undo key users try first; it undoes as Alt+Backspace does.
       DoUndo();
-      Host.EnableAdd();
+      FHost.EnableAdd();
       return false;
     default:
       if (code < 32) return false;
@@ -212,109 +220,109 @@ bool TNameEditor::Char(unsigned char code) {
 void TNameEditor::SysKeyDown(int key) {
   if (key != VK_BACK) return;
   DoUndo();
-  Host.EnableAdd();
+  FHost.EnableAdd();
 }
 
 void TNameEditor::SkipMarks(int& boundary, bool leftwards) {
   if (leftwards) {
     while (boundary > 1 && !IsCharAt(boundary) && ByteAt(boundary) >= 0) {
       --boundary;
-      --S.CursorPos;
+      --FState.CursorPos;
     }
   } else {
     while (boundary < Length() && !IsCharAt(boundary)) {
       ++boundary;
-      ++S.CursorPos;
+      ++FState.CursorPos;
     }
   }
-  if (S.SelStart == S.SelEnd) ClearSelection();
+  if (FState.SelStart == FState.SelEnd) ClearSelection();
 }
 
 void TNameEditor::Left() {
-  if (S.CursorPos > 1) {
-    Host.StopBlink();
-    if (S.CursorPos == S.FirstChar) --S.FirstChar;
-    --S.CursorPos;
-    if (ShiftState.ExactlyShift()) {
-      const int c = S.CursorPos;
-      if (S.SelStart == 0) {
-        S.SelStart = c;
-        S.SelEnd = c + 1;
-        SkipMarks(S.SelStart, true);
-      } else if (S.SelStart > c) {
-        S.SelStart = c;
-        SkipMarks(S.SelStart, true);
+  if (FState.CursorPos > 1) {
+    FHost.StopBlink();
+    if (FState.CursorPos == FState.FirstChar) --FState.FirstChar;
+    --FState.CursorPos;
+    if (FShiftState.ExactlyShift()) {
+      const int c = FState.CursorPos;
+      if (FState.SelStart == 0) {
+        FState.SelStart = c;
+        FState.SelEnd = c + 1;
+        SkipMarks(FState.SelStart, true);
+      } else if (FState.SelStart > c) {
+        FState.SelStart = c;
+        SkipMarks(FState.SelStart, true);
       } else {
-        S.SelEnd = c;
-        SkipMarks(S.SelEnd, true);
+        FState.SelEnd = c;
+        SkipMarks(FState.SelEnd, true);
       }
     } else {
       ClearSelection();
     }
     UpdatePanels();
-  } else if (!ShiftState.ExactlyShift()) {
+  } else if (!FShiftState.ExactlyShift()) {
     ClearSelection();
   }
   UpdateCursor();
 }
 
 void TNameEditor::Right() {
-  if (S.CursorPos <= Length()) {
-    if (ShiftState.ExactlyShift()) {
-      const int c = S.CursorPos;
-      if (S.SelStart == 0) {
-        S.SelStart = c;
-        S.SelEnd = c + 1;
-        SkipMarks(S.SelStart, false);
-      } else if (c == S.SelEnd) {
-        S.SelEnd = c + 1;
-        SkipMarks(S.SelEnd, false);
+  if (FState.CursorPos <= Length()) {
+    if (FShiftState.ExactlyShift()) {
+      const int c = FState.CursorPos;
+      if (FState.SelStart == 0) {
+        FState.SelStart = c;
+        FState.SelEnd = c + 1;
+        SkipMarks(FState.SelStart, false);
+      } else if (c == FState.SelEnd) {
+        FState.SelEnd = c + 1;
+        SkipMarks(FState.SelEnd, false);
       } else {
-        S.SelStart = c + 1;
-        SkipMarks(S.SelStart, false);
+        FState.SelStart = c + 1;
+        SkipMarks(FState.SelStart, false);
       }
     } else {
       ClearSelection();
     }
-    Host.StopBlink();
-    ++S.CursorPos;
+    FHost.StopBlink();
+    ++FState.CursorPos;
     ScrollRight();
     UpdatePanels();
-  } else if (!ShiftState.ExactlyShift()) {
+  } else if (!FShiftState.ExactlyShift()) {
     ClearSelection();
   }
   UpdateCursor();
 }
 
 void TNameEditor::Home() {
-  if (S.CursorPos == 1) return;
-  Host.StopBlink();
-  if (ShiftState.ExactlyShift()) {
-    if (S.SelStart == 0) {
-      S.SelStart = 1;
-      S.SelEnd = S.CursorPos;
+  if (FState.CursorPos == 1) return;
+  FHost.StopBlink();
+  if (FShiftState.ExactlyShift()) {
+    if (FState.SelStart == 0) {
+      FState.SelStart = 1;
+      FState.SelEnd = FState.CursorPos;
     } else {
-      S.SelEnd = S.SelStart;
-      S.SelStart = 1;
+      FState.SelEnd = FState.SelStart;
+      FState.SelStart = 1;
     }
     DropEmptySelection();
   } else {
     ClearSelection();
   }
-  S.FirstChar = S.CursorPos = 1;
+  FState.FirstChar = FState.CursorPos = 1;
   UpdateCursor();
   UpdatePanels();
 }
 
 void TNameEditor::End() {
-  Host.StopBlink();
-  if (ShiftState.ExactlyShift()) {
-    if (S.SelStart == 0) {
-      S.SelStart = S.CursorPos;
-    } else if (S.SelEnd > S.CursorPos) {
-      S.SelStart = S.SelEnd;
+  FHost.StopBlink();
+  if (FShiftState.ExactlyShift()) {
+    if (FState.SelStart == 0) {
+      FState.SelStart = FState.CursorPos;
+    } else if (FState.SelEnd > FState.CursorPos) {
+      FState.SelStart = FState.SelEnd;
     }
-    S.SelEnd = Length() + 1;
+    FState.SelEnd = Length() + 1;
     DropEmptySelection();
   } else {
     ClearSelection();
@@ -326,104 +334,105 @@ void TNameEditor::End() {
 
 void TNameEditor::Backspace() {
   if (HasSelection()) {
-    Host.StopBlink();
+    FHost.StopBlink();
     Delete();
-  } else if (S.CursorPos > 1) {
-    AddUndo(S.EditText);
-    Host.StopBlink();
-    --S.CursorPos;
-    if (S.CursorPos <= Length()) S.EditText.erase(static_cast<std::size_t>(S.CursorPos - 1), 1);
-    OptimizeColors(S);
+  } else if (FState.CursorPos > 1) {
+    AddUndo(FState.EditText);
+    FHost.StopBlink();
+    --FState.CursorPos;
+    if (FState.CursorPos <= Length())
+      FState.EditText.erase(static_cast<std::size_t>(FState.CursorPos - 1), 1);
+    OptimizeColors(FState);
     ScrollBack();
     UpdateCursor();
     UpdatePanels();
   }
-  Host.EnableAdd();
+  FHost.EnableAdd();
 }
 
 void TNameEditor::Delete() {
   if (!HasSelection()) {
-    if (S.CursorPos > Length()) return;
-    Host.StopBlink();
+    if (FState.CursorPos > Length()) return;
+    FHost.StopBlink();
     EditDelete();
     UpdateCursor();
     UpdatePanels();
-    Host.EnableAdd();
+    FHost.EnableAdd();
     return;
   }
-  Host.StopBlink();
+  FHost.StopBlink();
   EditDelete();
-  if (S.CursorPos == Length() + 1) {
+  if (FState.CursorPos == Length() + 1) {
     End();
-    Host.EnableAdd();
+    FHost.EnableAdd();
   } else {
     UpdateCursor();
     UpdatePanels();
-    Host.EnableAdd();
+    FHost.EnableAdd();
   }
 }
 
 void TNameEditor::Type(unsigned char c) {
   if (HasSelection()) Delete();
   if (LengthEdit(1) < MaxTextLen) {
-    AddUndo(S.EditText);
-    Host.StopBlink();
-    S.EditText.insert(static_cast<std::size_t>(S.CursorPos - 1), 1, static_cast<char>(c));
-    ++S.CursorPos;
+    AddUndo(FState.EditText);
+    FHost.StopBlink();
+    FState.EditText.insert(static_cast<std::size_t>(FState.CursorPos - 1), 1, static_cast<char>(c));
+    ++FState.CursorPos;
     ScrollRight();
     // A typed caret code becomes a colour change, as the same code does in a file.
-    const int next = ByteAt(S.CursorPos);
+    const int next = ByteAt(FState.CursorPos);
     if (c == '^' && next >= 0 && IsDigit(static_cast<unsigned char>(next))) {
-      S.EditText.erase(static_cast<std::size_t>(S.CursorPos - 2), 2);
-      --S.CursorPos;
+      FState.EditText.erase(static_cast<std::size_t>(FState.CursorPos - 2), 2);
+      --FState.CursorPos;
       PanelColorClick(next - '0');
-    } else if (IsDigit(c) && ByteAt(S.CursorPos - 2) == '^') {
-      S.CursorPos -= 2;
-      S.EditText.erase(static_cast<std::size_t>(S.CursorPos - 1), 2);
+    } else if (IsDigit(c) && ByteAt(FState.CursorPos - 2) == '^') {
+      FState.CursorPos -= 2;
+      FState.EditText.erase(static_cast<std::size_t>(FState.CursorPos - 1), 2);
       PanelColorClick(c - '0');
     }
     UpdateCursor();
   }
-  Host.EnableAdd();
+  FHost.EnableAdd();
 }
 
 // ---- mouse ----------------------------------------------------------------------------------
 
 void TNameEditor::MouseDown(int x, bool forDrag) {
-  S.CursorPos = std::max(S.FirstChar, 1);
+  FState.CursorPos = std::max(FState.FirstChar, 1);
   int x0 = TextMargin;
-  while (S.CursorPos <= Length()) {
-    if (IsCharAt(S.CursorPos)) {
-      const int w = Widths.CharWidth(static_cast<unsigned char>(ByteAt(S.CursorPos)));
+  while (FState.CursorPos <= Length()) {
+    if (IsCharAt(FState.CursorPos)) {
+      const int w = FWidths.CharWidth(static_cast<unsigned char>(ByteAt(FState.CursorPos)));
       if (x < x0 + w / 2) break;
       x0 += w;
     }
-    ++S.CursorPos;
+    ++FState.CursorPos;
   }
-  Host.FocusEditor();
+  FHost.FocusEditor();
   if (!forDrag) ClearSelection();
   UpdatePanels();
   UpdateCursor();
 }
 
 void TNameEditor::MouseMove(int x, bool onlyLeftButton) {
-  if (!onlyLeftButton || S.EditText.empty()) return;
+  if (!onlyLeftButton || FState.EditText.empty()) return;
   // The auto-scroll starts its selection at the caret itself, so nothing is set up for it here.
-  if (x < AutoScrollZone && S.FirstChar > 1) {
-    ScrollTowardStart = true;
-    Host.StartSelectTimer();
+  if (x < AutoScrollZone && FState.FirstChar > 1) {
+    FScrollTowardStart = true;
+    FHost.StartSelectTimer();
     return;
   }
-  if (x > Host.ViewWidth() - AutoScrollZone) {
-    ScrollTowardStart = false;
-    Host.StartSelectTimer();
+  if (x > FHost.ViewWidth() - AutoScrollZone) {
+    FScrollTowardStart = false;
+    FHost.StartSelectTimer();
     return;
   }
-  if (S.SelStart == 0) S.SelStart = S.SelEnd = S.CursorPos;
-  const int p = S.CursorPos;
-  Host.StopSelectTimer();
+  if (FState.SelStart == 0) FState.SelStart = FState.SelEnd = FState.CursorPos;
+  const int p = FState.CursorPos;
+  FHost.StopSelectTimer();
   MouseDown(x, true);
-  const int q = S.CursorPos;
+  const int q = FState.CursorPos;
   if (q == p) {
     // A move that stays on the caret's boundary selects nothing; left behind, the empty
     // selection would be what the next Shift+arrow or typed character works on.
@@ -431,116 +440,110 @@ void TNameEditor::MouseMove(int x, bool onlyLeftButton) {
     return;
   }
   if (q < p) {
-    if (q < S.SelStart) {
-      S.SelStart = q;
-    } else if (q < S.SelEnd) {
-      S.SelEnd = q;
+    if (q < FState.SelStart) {
+      FState.SelStart = q;
+    } else if (q < FState.SelEnd) {
+      FState.SelEnd = q;
     }
   } else {
-    if (q > S.SelEnd) {
-      S.SelEnd = q;
-    } else if (q > S.SelStart) {
-      S.SelStart = q;
+    if (q > FState.SelEnd) {
+      FState.SelEnd = q;
+    } else if (q > FState.SelStart) {
+      FState.SelStart = q;
     }
   }
   DropEmptySelection();
-  Host.DrawEdit();
+  FHost.DrawEdit();
 }
 
-void TNameEditor::MouseUp() { Host.StopSelectTimer(); }
+void TNameEditor::MouseUp() { FHost.StopSelectTimer(); }
 
 void TNameEditor::SelectTimerTick() {
-  Host.StopSelectTimer();
-  if (ScrollTowardStart) {
-    if (S.CursorPos <= 1 || S.FirstChar <= 1) return;
-    if (S.SelStart == 0) S.SelStart = S.SelEnd = S.CursorPos;
-    --S.FirstChar;
-    S.CursorPos = S.SelStart = S.FirstChar;
+  FHost.StopSelectTimer();
+  if (FScrollTowardStart) {
+    if (FState.CursorPos <= 1 || FState.FirstChar <= 1) return;
+    if (FState.SelStart == 0) FState.SelStart = FState.SelEnd = FState.CursorPos;
+    --FState.FirstChar;
+    FState.CursorPos = FState.SelStart = FState.FirstChar;
   } else {
-    if (S.CursorPos >= Length() + 1) return;
-    if (S.SelStart == 0) S.SelStart = S.SelEnd = S.CursorPos;
+    if (FState.CursorPos >= Length() + 1) return;
+    if (FState.SelStart == 0) FState.SelStart = FState.SelEnd = FState.CursorPos;
     // Once the last character shows, scrolling further would only push the text out of view;
     // the caret still walks on to the end.
-    const int limit = Host.ViewWidth() - 2 * TextMargin;
-    if (Widths.TextWidth(CharsBetween(S.FirstChar, Length() + 1)) > limit) ++S.FirstChar;
-    ++S.CursorPos;
-    S.SelEnd = S.CursorPos;
+    const int limit = FHost.ViewWidth() - 2 * TextMargin;
+    if (FWidths.TextWidth(CharsBetween(FState.FirstChar, Length() + 1)) > limit) ++FState.FirstChar;
+    ++FState.CursorPos;
+    FState.SelEnd = FState.CursorPos;
   }
   DropEmptySelection();
-  Host.DrawEdit();
-  Host.StartSelectTimer();
+  FHost.DrawEdit();
+  FHost.StartSelectTimer();
 }
 
 // ---- clipboard and undo ---------------------------------------------------------------------
 
-void TNameEditor::AddUndo(const std::string& text) { PushUndo({S.FirstChar, S.CursorPos, text}); }
-
-void TNameEditor::PushUndo(TUndo snapshot) {
-  UndoTop = (UndoTop + 1) % UndoSlots;
-  // Full ring: the oldest snapshot is dropped; one slot always stays the stop mark.
-  if (UndoTop == UndoBottom) UndoBottom = (UndoBottom + 1) % UndoSlots;
-  Undos[static_cast<std::size_t>(UndoTop)] = std::move(snapshot);
+void TNameEditor::AddUndo(const std::string& text) {
+  FUndos.Push({FState.FirstChar, FState.CursorPos, text});
 }
 
 void TNameEditor::DoUndo() {
-  if (!CanUndo()) return;
-  Host.StopBlink();
-  const TUndo& u = Undos[static_cast<std::size_t>(UndoTop)];
-  S.EditText = u.Text;
-  S.CursorPos = u.CursorPos;
-  S.FirstChar = u.FirstChar;
+  const std::optional<TUndo> u = FUndos.Pop();
+  if (!u) return;
+  FHost.StopBlink();
+  FState.EditText = u->Text;
+  FState.CursorPos = u->CursorPos;
+  FState.FirstChar = u->FirstChar;
   ClearSelection();
-  UndoTop = (UndoTop + UndoSlots - 1) % UndoSlots;
   UpdateCursor();
-  Host.EnableAdd();
+  FHost.EnableAdd();
 }
 
 void TNameEditor::EditDelete() {
-  AddUndo(S.EditText);
+  AddUndo(FState.EditText);
   if (!HasSelection()) {
-    if (S.CursorPos >= 1 && S.CursorPos <= Length()) {
-      S.EditText.erase(static_cast<std::size_t>(S.CursorPos - 1), 1);
-      ShiftForErase(S.FirstChar, S.CursorPos, 1);
+    if (FState.CursorPos >= 1 && FState.CursorPos <= Length()) {
+      FState.EditText.erase(static_cast<std::size_t>(FState.CursorPos - 1), 1);
+      ShiftForErase(FState.FirstChar, FState.CursorPos, 1);
     }
   } else {
-    const int from = std::min(S.SelStart, S.SelEnd);
-    const int count = std::max(S.SelStart, S.SelEnd) - from;
-    S.EditText.erase(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(count));
+    const int from = std::min(FState.SelStart, FState.SelEnd);
+    const int count = std::max(FState.SelStart, FState.SelEnd) - from;
+    FState.EditText.erase(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(count));
     // The view's first position stays on its byte, so a view scrolled into or past the removed
     // run still shows text rather than pointing beyond it.
-    ShiftForErase(S.FirstChar, from, count);
-    S.CursorPos = from;
+    ShiftForErase(FState.FirstChar, from, count);
+    FState.CursorPos = from;
     ClearSelection();
   }
-  OptimizeColors(S);
+  OptimizeColors(FState);
 }
 
 void TNameEditor::GetClip() {
-  std::string text = Host.ClipboardText();
+  std::string text = FHost.ClipboardText();
   // A name is one line: take the clipboard text up to its first line break.
   const auto lineEnd = text.find_first_of("\r\n");
   if (lineEnd != std::string::npos) text.erase(lineEnd);
   if (text.size() > static_cast<std::size_t>(MaxTextLen)) text.resize(MaxTextLen);
-  ClipText = std::move(text);
+  FClipText = std::move(text);
 }
 
 void TNameEditor::Copy() {
   // Nothing selected copies nothing: what another program put on the clipboard stays there.
   if (!HasSelection()) return;
-  const int n = GetColor(S.EditText, S.SelStart);
+  const int n = GetColor(FState.EditText, FState.SelStart);
   std::string text;
   if (n != DefaultColor) {
     text += '^';
     text += static_cast<char>('0' + n);
   }
-  const int end = std::min(S.SelEnd, Length() + 1);
-  if (S.SelStart != 0 && end > S.SelStart) {
-    const std::string_view selected(S.EditText);
-    text += ColToStr(selected.substr(static_cast<std::size_t>(S.SelStart - 1),
-                                     static_cast<std::size_t>(end - S.SelStart)),
+  const int end = std::min(FState.SelEnd, Length() + 1);
+  if (FState.SelStart != 0 && end > FState.SelStart) {
+    const std::string_view selected(FState.EditText);
+    text += ColToStr(selected.substr(static_cast<std::size_t>(FState.SelStart - 1),
+                                     static_cast<std::size_t>(end - FState.SelStart)),
                      n);
   }
-  Host.SetClipboardText(text);
+  FHost.SetClipboardText(text);
 }
 
 void TNameEditor::Cut() {
@@ -555,23 +558,23 @@ void TNameEditor::DeleteCommand() { Delete(); }
 
 void TNameEditor::Paste() {
   GetClip();
-  if (ClipText.empty()) return;
-  AddUndo(S.EditText);
-  EditClip = StrToCol(ClipText);
+  if (FClipText.empty()) return;
+  AddUndo(FState.EditText);
+  std::string editClip = StrToCol(FClipText);
   if (HasSelection()) DeleteCommand();
-  EditClip += static_cast<char>(GetColor(S.EditText, S.CursorPos + 1));
-  S.EditText.insert(static_cast<std::size_t>(S.CursorPos - 1), EditClip);
-  S.CursorPos += static_cast<int>(EditClip.size());
-  OptimizeColors(S);
+  editClip += static_cast<char>(GetColor(FState.EditText, FState.CursorPos + 1));
+  FState.EditText.insert(static_cast<std::size_t>(FState.CursorPos - 1), editClip);
+  FState.CursorPos += static_cast<int>(editClip.size());
+  OptimizeColors(FState);
 
   // Move the view right only as far as the characters before the caret need to fit.
-  const int limit = Host.ViewWidth() - 2 * TextMargin;
-  int p = S.CursorPos;
+  const int limit = FHost.ViewWidth() - 2 * TextMargin;
+  int p = FState.CursorPos;
   int w = TextMargin;
-  while (p != 1 && p != S.FirstChar) {
+  while (p != 1 && p != FState.FirstChar) {
     --p;
     if (!IsCharAt(p)) continue;
-    const int c = Widths.CharWidth(static_cast<unsigned char>(ByteAt(p)));
+    const int c = FWidths.CharWidth(static_cast<unsigned char>(ByteAt(p)));
     if (w + c < limit) {
       w += c;
       continue;
@@ -579,39 +582,39 @@ void TNameEditor::Paste() {
     ++p;
     break;
   }
-  S.FirstChar = p;
-  Host.DrawEdit();
-  Host.EnableAdd();
+  FState.FirstChar = p;
+  FHost.DrawEdit();
+  FHost.EnableAdd();
 }
 
 // ---- colour panels --------------------------------------------------------------------------
 
 void TNameEditor::PanelColorClick(int code) {
-  if (!Host.EditorFocused()) Host.FocusEditor();
-  ActivePanel = code;
-  Host.PanelPressed(code);
-  if (PanelSync) return;
+  if (!FHost.EditorFocused()) FHost.FocusEditor();
+  FActivePanel = code;
+  FHost.PanelPressed(code);
+  if (FPanelSync) return;
 
-  TUndo before{S.FirstChar, S.CursorPos, S.EditText};
+  TUndo before{FState.FirstChar, FState.CursorPos, FState.EditText};
   const char mark = static_cast<char>(code);
   if (!HasSelection()) {
-    if (GetColor(S.EditText, S.CursorPos) != code) {
-      Host.StopBlink();
-      if (S.CursorPos > 1 && ByteAt(S.CursorPos - 1) >= 0 &&
-          IsMark(static_cast<unsigned char>(ByteAt(S.CursorPos - 1)))) {
-        S.EditText[static_cast<std::size_t>(S.CursorPos - 2)] = mark;
+    if (GetColor(FState.EditText, FState.CursorPos) != code) {
+      FHost.StopBlink();
+      if (FState.CursorPos > 1 && ByteAt(FState.CursorPos - 1) >= 0 &&
+          IsMark(static_cast<unsigned char>(ByteAt(FState.CursorPos - 1)))) {
+        FState.EditText[static_cast<std::size_t>(FState.CursorPos - 2)] = mark;
       } else {
-        S.EditText.insert(static_cast<std::size_t>(S.CursorPos - 1), 1, mark);
-        ++S.CursorPos;
+        FState.EditText.insert(static_cast<std::size_t>(FState.CursorPos - 1), 1, mark);
+        ++FState.CursorPos;
       }
       // Reduce a run of marks starting two bytes after the caret to its last mark.
-      int i = S.CursorPos + 1;
+      int i = FState.CursorPos + 1;
       int k = 0;
       while (i < Length() && !IsCharAt(i)) {
         ++k;
         if (k > 1) {
           --i;
-          S.EditText.erase(static_cast<std::size_t>(i - 1), 1);
+          FState.EditText.erase(static_cast<std::size_t>(i - 1), 1);
           k = 0;
         } else {
           ++i;
@@ -620,59 +623,64 @@ void TNameEditor::PanelColorClick(int code) {
       UpdateCursor();
     }
   } else {
-    Host.StopBlink();
-    const int prev = GetColor(S.EditText, S.SelEnd);
-    S.EditText.insert(static_cast<std::size_t>(S.SelStart - 1), 1, mark);
-    if (S.SelStart < S.CursorPos) ++S.CursorPos;
-    ++S.SelEnd;
-    if (S.SelEnd <= Length()) {
-      S.EditText.insert(static_cast<std::size_t>(S.SelEnd - 1), 1, static_cast<char>(prev));
-      if (S.CursorPos == S.SelEnd) ++S.CursorPos;
+    FHost.StopBlink();
+    const int prev = GetColor(FState.EditText, FState.SelEnd);
+    FState.EditText.insert(static_cast<std::size_t>(FState.SelStart - 1), 1, mark);
+    if (FState.SelStart < FState.CursorPos) ++FState.CursorPos;
+    ++FState.SelEnd;
+    if (FState.SelEnd <= Length()) {
+      FState.EditText.insert(static_cast<std::size_t>(FState.SelEnd - 1), 1,
+                             static_cast<char>(prev));
+      if (FState.CursorPos == FState.SelEnd) ++FState.CursorPos;
     }
-    int i = S.SelStart + 1;
-    while (i < S.SelEnd - 1) {
+    int i = FState.SelStart + 1;
+    while (i < FState.SelEnd - 1) {
       if (IsCharAt(i)) {
         ++i;
         continue;
       }
-      S.EditText.erase(static_cast<std::size_t>(i - 1), 1);
-      --S.SelEnd;
-      if (i < S.CursorPos) --S.CursorPos;
+      FState.EditText.erase(static_cast<std::size_t>(i - 1), 1);
+      --FState.SelEnd;
+      if (i < FState.CursorPos) --FState.CursorPos;
     }
-    OptimizeColors(S);
+    OptimizeColors(FState);
     DropEmptySelection();
     UpdateCursor();
   }
-  if (S.EditText != before.Text) PushUndo(before);
+  if (FState.EditText != before.Text) FUndos.Push(std::move(before));
 }
 
-void TNameEditor::UpdatePanels() {
-  PanelSync = true;
-  PanelColorClick(GetColor(S.EditText, S.CursorPos));
-  PanelSync = false;
+void TNameEditor::SyncPanel(int code) {
+  FPanelSync = true;
+  PanelColorClick(code);
+  FPanelSync = false;
 }
+
+void TNameEditor::UpdatePanels() { SyncPanel(GetColor(FState.EditText, FState.CursorPos)); }
 
 // ---- seams ----------------------------------------------------------------------------------
 
 void TNameEditor::LoadName(const std::string& caretName) {
-  S.EditText = StrToCol(caretName);
-  S.SelStart = 1;
-  S.SelEnd = Length() + 1;
-  S.FirstChar = 1;
-  S.CursorPos = Length() + 1;
+  FState.EditText = StrToCol(caretName);
+  FState.SelStart = 1;
+  FState.SelEnd = Length() + 1;
+  FState.FirstChar = 1;
+  FState.CursorPos = Length() + 1;
   DropEmptySelection();
-  Host.EnableAdd();
-  Host.DrawEdit();
-  Host.FocusEditor();
+  FHost.EnableAdd();
+  FHost.DrawEdit();
+  FHost.FocusEditor();
 }
 
 void TNameEditor::SelectAllAfterAdd() {
-  if (Host.EditorActive()) Char(1);
+  if (FHost.EditorActive()) Char(CharSelectAll);
 }
 
-void TNameEditor::Clear() {
-  S = TEditState{};
-  Host.DrawEdit();
+void TNameEditor::SetState(TEditState state) {
+  FState = std::move(state);
+  FHost.DrawEdit();
 }
+
+void TNameEditor::Clear() { SetState({}); }
 
 }  // namespace gq

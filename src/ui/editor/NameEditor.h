@@ -5,13 +5,13 @@
 // text, undo ring and colour panels. Plain C++; the view turns events into these calls and paints
 // the layout it computes.
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "model/Constants.h"
 #include "model/Names.h"
 #include "ui/editor/EditorHost.h"
+#include "ui/editor/UndoRing.h"
 
 namespace gq {
 
@@ -41,13 +41,14 @@ struct TShiftState {
   bool ExactlyCtrl() const { return Ctrl && !Shift; }
 };
 
-struct TUndo {
-  int FirstChar = 1;
-  int CursorPos = 1;
-  std::string Text;
+// Characters that Ctrl with a letter produces and that the editor takes as commands.
+enum TControlChar : unsigned char {
+  CharSelectAll = 1,  // Ctrl+A
+  CharCopy = 3,       // Ctrl+C
+  CharPaste = 22,     // Ctrl+V
+  CharCut = 24,       // Ctrl+X
+  CharUndo = 26,      // Ctrl+Z
 };
-
-inline constexpr int UndoSlots = 50;
 
 // One character as the view draws it.
 struct TDrawnChar {
@@ -65,24 +66,25 @@ struct TEditLayout {
 
 class TNameEditor {
  public:
-  TNameEditor(IEditorHost& host, const IGlyphWidths& widths) : Host(host), Widths(widths) {}
+  TNameEditor(IEditorHost& host, const IGlyphWidths& widths) : FHost(host), FWidths(widths) {}
 
-  // EditText, CursorPos, FirstChar, SelStart, SelEnd.
-  TEditState S;
-  bool CursorOn = false;
-  TShiftState ShiftState;
-  bool ScrollTowardStart = false;
-  int ActivePanel = 0;
-  bool PanelSync = false;
-  std::string ClipText;
-  std::string EditClip;
-  std::array<TUndo, UndoSlots> Undos;
-  int UndoTop = 0;
-  int UndoBottom = 0;
+  const TEditState& State() const { return FState; }
+  const std::string& EditText() const { return FState.EditText; }
+  int CursorPos() const { return FState.CursorPos; }
+  int FirstChar() const { return FState.FirstChar; }
+  int SelStart() const { return FState.SelStart; }
+  int SelEnd() const { return FState.SelEnd; }
+  bool HasSelection() const { return FState.SelStart != FState.SelEnd; }
+  bool CanUndo() const { return FUndos.CanUndo(); }
+  TShiftState Modifiers() const { return FShiftState; }
+  int ActivePanel() const { return FActivePanel; }
+  // The clipboard's text as the last GetClip found it.
+  const std::string& ClipText() const { return FClipText; }
 
-  const std::string& EditText() const { return S.EditText; }
-  bool HasSelection() const { return S.SelStart != S.SelEnd; }
-  bool CanUndo() const { return UndoTop != UndoBottom; }
+  // Puts the editor into the given text, caret, view and selection; the undo ring stays.
+  void SetState(TEditState state);
+  // The modifiers held with the key being handled; a release seen elsewhere is never reported.
+  void SetModifiers(bool shift, bool ctrl) { FShiftState = {shift, ctrl}; }
 
   // View.
   int LengthEdit(int from) const;
@@ -94,6 +96,8 @@ class TNameEditor {
   int CaretColor() const;
   void UpdateCursor();
   void BlinkTick();
+  // Entering the editor from another control shows the caret at once.
+  void EditEnter();
 
   // Keyboard. Each returns true when the key or character is consumed (not passed on).
   bool KeyDown(int key);
@@ -120,6 +124,8 @@ class TNameEditor {
 
   // Colour panels.
   void PanelColorClick(int code);
+  // Presses the panel of `code` without putting a colour mark into the text.
+  void SyncPanel(int code);
   void UpdatePanels();
 
   // Seams for the rest of the window.
@@ -133,15 +139,14 @@ class TNameEditor {
  private:
   int ByteAt(int pos) const;
   bool IsCharAt(int pos) const;
-  int Length() const { return static_cast<int>(S.EditText.size()); }
+  int Length() const { return static_cast<int>(FState.EditText.size()); }
   std::string CharsBetween(int from, int to) const;
-  void ClearSelection() { S.SelStart = S.SelEnd = 0; }
+  void ClearSelection() { FState.SelStart = FState.SelEnd = 0; }
   // An empty selection is no selection: every Shift+movement then starts afresh at the caret.
   void DropEmptySelection() {
-    if (S.SelStart == S.SelEnd) ClearSelection();
+    if (FState.SelStart == FState.SelEnd) ClearSelection();
   }
   void SkipMarks(int& boundary, bool leftwards);
-  void PushUndo(TUndo snapshot);
 
   void Left();
   void Right();
@@ -151,8 +156,16 @@ class TNameEditor {
   void Delete();
   void Type(unsigned char c);
 
-  IEditorHost& Host;
-  const IGlyphWidths& Widths;
+  IEditorHost& FHost;
+  const IGlyphWidths& FWidths;
+  TEditState FState;
+  bool FCursorOn = false;
+  TShiftState FShiftState;
+  bool FScrollTowardStart = false;
+  int FActivePanel = 0;
+  bool FPanelSync = false;
+  std::string FClipText;
+  TUndoRing FUndos;
 };
 
 }  // namespace gq

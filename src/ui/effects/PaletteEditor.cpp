@@ -26,9 +26,9 @@ void TSwatch::paintEvent(QPaintEvent*) {
   // swatches show it alike.
   if (isChecked()) {
     painter.fillRect(rect(), palette().highlight());
-    painter.fillRect(outer.adjusted(3, 3, -2, -2), ToQColor(GameColors[FCode]));
+    painter.fillRect(outer.adjusted(3, 3, -2, -2), GameColor(FCode));
   } else {
-    painter.fillRect(outer.adjusted(2, 2, -1, -1), ToQColor(GameColors[FCode]));
+    painter.fillRect(outer.adjusted(2, 2, -1, -1), GameColor(FCode));
   }
   painter.setPen(QColor(0x60, 0x60, 0x60));
   painter.drawRect(isChecked() ? outer.adjusted(3, 3, -3, -3) : outer.adjusted(2, 2, -2, -2));

@@ -36,7 +36,7 @@ constexpr int MaxDialogFrames = 10000;
 
 QIcon ColorIcon(int code) {
   QPixmap pixmap(12, 12);
-  pixmap.fill(ToQColor(GameColors[code]));
+  pixmap.fill(GameColor(code));
   return QIcon(pixmap);
 }
 

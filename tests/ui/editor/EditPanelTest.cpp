@@ -90,8 +90,8 @@ TEST(EditPanel, KeysReachTheEditorThroughTheApplication) {
 
   w.Key(Qt::Key_Left, Qt::ShiftModifier);
   w.Key(Qt::Key_Left, Qt::ShiftModifier);
-  EXPECT_EQ(w.Ed().S.SelStart, 2);
-  EXPECT_EQ(w.Ed().S.SelEnd, 5);
+  EXPECT_EQ(w.Ed().SelStart(), 2);
+  EXPECT_EQ(w.Ed().SelEnd(), 5);
   w.Key(Qt::Key_1, Qt::ControlModifier);
   EXPECT_EQ(w.Text(), "a{1}bc");  // the mark inside the selection goes
   EXPECT_TRUE(w.Panels[1]->Pressed());
@@ -116,13 +116,13 @@ TEST(EditPanel, ShiftReleasedElsewhereDoesNotStick) {
   EditorWindow w;
   w.Type("abc");
   QTest::keyPress(w.Edit, Qt::Key_Shift);
-  EXPECT_TRUE(w.Ed().ShiftState.Shift);
+  EXPECT_TRUE(w.Ed().Modifiers().Shift);
   w.Other->setFocus();
   QTest::keyRelease(w.Other, Qt::Key_Shift);
   w.Edit->setFocus(Qt::TabFocusReason);
   w.Key(Qt::Key_Left);
-  EXPECT_EQ(w.Ed().S.SelStart, 0);
-  EXPECT_EQ(w.Ed().S.CursorPos, 3);
+  EXPECT_EQ(w.Ed().SelStart(), 0);
+  EXPECT_EQ(w.Ed().CursorPos(), 3);
 }
 
 TEST(EditPanel, EnterAddsOnlyWithTextAndSelectsAll) {
@@ -133,8 +133,8 @@ TEST(EditPanel, EnterAddsOnlyWithTextAndSelectsAll) {
   EXPECT_TRUE(w.Add->isEnabled());
   w.Key(Qt::Key_Return);
   EXPECT_EQ(w.Adds, 1);
-  EXPECT_EQ(w.Ed().S.SelStart, 1);
-  EXPECT_EQ(w.Ed().S.SelEnd, 3);
+  EXPECT_EQ(w.Ed().SelStart(), 1);
+  EXPECT_EQ(w.Ed().SelEnd(), 3);
   w.Key(Qt::Key_Delete);
   EXPECT_FALSE(w.Add->isEnabled());
   w.Key(Qt::Key_Enter);
@@ -224,12 +224,44 @@ TEST(EditPanel, PopupCommandsActOnTheEditorWhileAnotherControlHasTheFocus) {
   w.Edit->popEditPopup();
   item("mniEditPaste")->trigger();
   EXPECT_EQ(w.Text(), "abXY");
-  EXPECT_EQ(w.Ed().S.SelStart, 0);  // nothing left highlighted
+  EXPECT_EQ(w.Ed().SelStart(), 0);  // nothing left highlighted
 
   w.Edit->popEditPopup();
-  EXPECT_EQ(item("mniUndo")->text(), QStringLiteral("Undo\tCtrl+Z"));
+  EXPECT_EQ(item("mniUndo")->text(), QStringLiteral("Undo"));
+  EXPECT_EQ(item("mniUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
   item("mniUndo")->trigger();
   EXPECT_EQ(w.Text(), "abc");
+}
+
+// The shortcut a popup item shows is the key that runs that item, and only in the editor.
+TEST(EditPanel, PopupShortcutsRunTheirItemsInTheEditorOnly) {
+  EditorWindow w;
+  const struct {
+    const char* Name;
+    QKeySequence Key;
+  } items[] = {{"mniEditCut", QKeySequence(Qt::CTRL | Qt::Key_X)},
+               {"mniEditCopy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+               {"mniEditPaste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+               {"mniEditDelete", QKeySequence(Qt::Key_Delete)},
+               {"mniUndo", QKeySequence(Qt::CTRL | Qt::Key_Z)}};
+  for (const auto& it : items) {
+    QAction* action = w.Edit->popEdit()->findChild<QAction*>(QString::fromLatin1(it.Name));
+    ASSERT_NE(action, nullptr) << it.Name;
+    EXPECT_EQ(action->shortcut(), it.Key) << it.Name;
+    QSignalSpy triggered(action, &QAction::triggered);
+    // With a selection, something to paste and a change to undo, every item is enabled.
+    w.Edit->setFocus(Qt::TabFocusReason);
+    w.Type("ab");
+    w.Key(Qt::Key_Left, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("p"));
+    w.Edit->popEditPopup();
+    ASSERT_TRUE(action->isEnabled()) << it.Name;
+    w.Key(Qt::Key(it.Key[0].key()), it.Key[0].keyboardModifiers());
+    EXPECT_EQ(triggered.count(), 1) << it.Name;
+    w.Other->setFocus();
+    w.Key(Qt::Key(it.Key[0].key()), it.Key[0].keyboardModifiers());
+    EXPECT_EQ(triggered.count(), 1) << it.Name;
+  }
 }
 
 TEST(EditPanel, CtrlZUndoesAndNothingSelectedLeavesTheClipboard) {
@@ -281,18 +313,18 @@ TEST(EditPanel, MousePlacesCaretDragsAndRightButtonLeavesFocus) {
 
   QTest::mouseClick(img, Qt::RightButton, {}, QPoint(2 + a / 2 + 1, 5));
   EXPECT_EQ(w.Focus(), w.Other);
-  EXPECT_EQ(w.Ed().S.CursorPos, 7);
+  EXPECT_EQ(w.Ed().CursorPos(), 7);
   w.Edit->popEdit()->close();
 
   QTest::mousePress(img, Qt::LeftButton, {}, QPoint(2 + a / 2 + 1, 5));
   EXPECT_EQ(w.Focus(), w.Edit);
-  EXPECT_EQ(w.Ed().S.CursorPos, 2);
+  EXPECT_EQ(w.Ed().CursorPos(), 2);
   int x = 2;
   for (unsigned char c : std::string("abcd")) x += widths.Width(c);
   QTest::mouseMove(img, QPoint(x + 1, 5));
   QTest::mouseRelease(img, Qt::LeftButton, {}, QPoint(x + 1, 5));
-  EXPECT_EQ(w.Ed().S.SelStart, 2);
-  EXPECT_EQ(w.Ed().S.SelEnd, 5);
+  EXPECT_EQ(w.Ed().SelStart(), 2);
+  EXPECT_EQ(w.Ed().SelEnd(), 5);
 }
 
 TEST(EditPanel, PanelClickFocusesEditorAndColours) {
@@ -359,7 +391,7 @@ TEST(SymbolPicker, ButtonsTypeIntoTheEditor) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(f.W.Ed().EditText(), "\x80\xBF\xBF\x81");
 
-  f.W.Ed().S.EditText = std::string(255, 'a');
+  f.W.Ed().SetState({std::string(255, 'a'), 256});
   QTest::mouseClick(f.Picker.Button(3), Qt::LeftButton);
   EXPECT_EQ(f.W.Ed().LengthEdit(1), 255);
 }

@@ -114,11 +114,11 @@ class EditorView : public testing::TestWithParam<ViewCase> {
 
 TEST_P(EditorView, CaretAndViewEndWhereTheRulesPutThem) {
   const ViewCase& c = GetParam();
-  Ed.S = {Marks(c.Text), c.Cursor, c.First, c.SelStart, c.SelEnd};
+  Ed.SetState({Marks(c.Text), c.Cursor, c.First, c.SelStart, c.SelEnd});
   Act(c.Action);
   EXPECT_EQ(Ed.EditText(), Marks(c.WantText));
-  EXPECT_EQ(Ed.S.CursorPos, c.WantCursor);
-  EXPECT_EQ(Ed.S.FirstChar, c.WantFirst);
+  EXPECT_EQ(Ed.CursorPos(), c.WantCursor);
+  EXPECT_EQ(Ed.FirstChar(), c.WantFirst);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EditorView, testing::ValuesIn(Cases),

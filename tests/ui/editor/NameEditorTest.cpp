@@ -79,7 +79,7 @@ class EditorTest : public ::testing::Test {
   EditorTest() { Host.Editor = &Ed; }
 
   void Set(const std::string& text, int cursor, int selStart = 0, int selEnd = 0, int first = 1) {
-    Ed.S = {Enc(text), cursor, first, selStart, selEnd};
+    Ed.SetState({Enc(text), cursor, first, selStart, selEnd});
   }
 
   // Space-separated keys: Left Right Home End Back Del Enter Up Down Ins, each with an optional
@@ -152,9 +152,9 @@ TEST_P(KeyTable, EndsInState) {
   Set(c.Text, c.Cursor, c.SelStart, c.SelEnd);
   Keys(c.Keys);
   EXPECT_EQ(Text(), c.WantText);
-  EXPECT_EQ(Ed.S.CursorPos, c.WantCursor);
-  EXPECT_EQ(Ed.S.SelStart, c.WantSelStart);
-  EXPECT_EQ(Ed.S.SelEnd, c.WantSelEnd);
+  EXPECT_EQ(Ed.CursorPos(), c.WantCursor);
+  EXPECT_EQ(Ed.SelStart(), c.WantSelStart);
+  EXPECT_EQ(Ed.SelEnd(), c.WantSelEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,7 +217,7 @@ TEST_F(EditorTest, LengthLimitRefusesCharacterButNotMark) {
   Set(std::string(255, 'a'), 256);
   Keys("b");
   EXPECT_EQ(Ed.LengthEdit(1), 255);
-  EXPECT_EQ(Ed.S.CursorPos, 256);
+  EXPECT_EQ(Ed.CursorPos(), 256);
   Ed.PanelColorClick(3);
   EXPECT_EQ(Ed.EditText().back(), '\3');
 
@@ -247,21 +247,21 @@ TEST_F(EditorTest, UndoOfOneTypedCharacterEmpties) {
 
 TEST_F(EditorTest, CaretStaysInViewWhileTypingAndEnd) {
   Keys("abcdefghi");
-  EXPECT_EQ(Ed.S.FirstChar, 1);  // 90 px before the caret fit in 96
+  EXPECT_EQ(Ed.FirstChar(), 1);  // 90 px before the caret fit in 96
   Keys("j");
-  EXPECT_EQ(Ed.S.FirstChar, 2);
+  EXPECT_EQ(Ed.FirstChar(), 2);
   Keys("klmnopqrst Home");
-  EXPECT_EQ(Ed.S.FirstChar, 1);
+  EXPECT_EQ(Ed.FirstChar(), 1);
   Keys("End");
-  EXPECT_EQ(Ed.S.CursorPos, 21);
-  EXPECT_EQ(Ed.S.FirstChar, 12);  // the longest tail within 96 px: nine characters
+  EXPECT_EQ(Ed.CursorPos(), 21);
+  EXPECT_EQ(Ed.FirstChar(), 12);  // the longest tail within 96 px: nine characters
 }
 
 TEST_F(EditorTest, BackspaceAtViewStartStepsBackHalfAView) {
   Set("abcdefghijklmnopqrst", 12, 0, 0, 12);
   Keys("Back");
-  EXPECT_EQ(Ed.S.CursorPos, 11);
-  EXPECT_EQ(Ed.S.FirstChar, 7);  // characters 7..12 (60 px) first exceed half of 100
+  EXPECT_EQ(Ed.CursorPos(), 11);
+  EXPECT_EQ(Ed.FirstChar(), 7);  // characters 7..12 (60 px) first exceed half of 100
 }
 
 TEST_F(EditorTest, LayoutDrawsCharactersInColourWithSelection) {
@@ -331,9 +331,9 @@ TEST_F(EditorTest, UndoRestoresCaretAndViewAndClearsSelection) {
   Ed.Char('!');
   Set(Dec(Ed.EditText()), 3, 1, 4, 1);
   Ed.DoUndo();
-  EXPECT_EQ(Ed.S.CursorPos, 21);
-  EXPECT_EQ(Ed.S.FirstChar, 12);
-  EXPECT_EQ(Ed.S.SelStart, 0);
+  EXPECT_EQ(Ed.CursorPos(), 21);
+  EXPECT_EQ(Ed.FirstChar(), 12);
+  EXPECT_EQ(Ed.SelStart(), 0);
   EXPECT_EQ(Ed.EditText(), "abcdefghijklmnopqrst");
 }
 
@@ -382,7 +382,7 @@ TEST_F(EditorTest, EmptySelectionLeftByTheMouseIsNoSelection) {
     Ed.MouseDown(22);
     Ed.MouseMove(23, true);
     Ed.MouseUp();
-    EXPECT_EQ(Ed.S.SelStart, 0);
+    EXPECT_EQ(Ed.SelStart(), 0);
     Keys("XY " + keys);
     EXPECT_EQ(Text(), want) << keys;
   }
@@ -392,13 +392,13 @@ TEST_F(EditorTest, EmptySelectionLeftByTheMouseIsNoSelection) {
   Set("abcdef", 1);
   Ed.MouseDown(22);
   Ed.MouseMove(42, true);
-  ASSERT_EQ(Ed.S.SelEnd, 5);
+  ASSERT_EQ(Ed.SelEnd(), 5);
   Ed.MouseMove(22, true);
-  EXPECT_EQ(Ed.S.SelStart, 0);
-  EXPECT_EQ(Ed.S.SelEnd, 0);
+  EXPECT_EQ(Ed.SelStart(), 0);
+  EXPECT_EQ(Ed.SelEnd(), 0);
   Ed.MouseMove(12, true);
-  EXPECT_EQ(Ed.S.SelStart, 2);
-  EXPECT_EQ(Ed.S.SelEnd, 3);
+  EXPECT_EQ(Ed.SelStart(), 2);
+  EXPECT_EQ(Ed.SelEnd(), 3);
 }
 
 TEST_F(EditorTest, ShiftInsertOverSelectionAtEndThenShiftLeft) {
@@ -406,8 +406,8 @@ TEST_F(EditorTest, ShiftInsertOverSelectionAtEndThenShiftLeft) {
   Host.Clipboard = "XYZ";
   Keys("S+Left S+Left S+Ins S+Left");
   EXPECT_EQ(Text(), "abcdXYZ");
-  EXPECT_EQ(Ed.S.SelStart, 7);  // the Z
-  EXPECT_EQ(Ed.S.SelEnd, 8);
+  EXPECT_EQ(Ed.SelStart(), 7);  // the Z
+  EXPECT_EQ(Ed.SelEnd(), 8);
 }
 
 TEST_F(EditorTest, PasteKeepsColourAfterInsertion) {
@@ -415,7 +415,7 @@ TEST_F(EditorTest, PasteKeepsColourAfterInsertion) {
   Host.Clipboard = "^1xy";
   Keys("^V");
   EXPECT_EQ(Text(), "{2}a{1}xy{2}bc");
-  EXPECT_EQ(Ed.S.CursorPos, 7);
+  EXPECT_EQ(Ed.CursorPos(), 7);
 }
 
 TEST_F(EditorTest, PasteCutsClipboardText) {
@@ -466,14 +466,14 @@ TEST_F(EditorTest, PopupCommandsActAsTheirKeysWithoutTheFocus) {
   Ed.Cut();
   EXPECT_EQ(Host.Clipboard, "bc");
   EXPECT_EQ(Text(), "ad");
-  EXPECT_EQ(Ed.S.SelStart, 0);
+  EXPECT_EQ(Ed.SelStart(), 0);
 
   Set("abcd", 4, 2, 4);
   Host.Clipboard = "Z";
   Ed.Paste();
   EXPECT_EQ(Text(), "aZd");
-  EXPECT_EQ(Ed.S.SelStart, 0);
-  EXPECT_EQ(Ed.S.SelEnd, 0);
+  EXPECT_EQ(Ed.SelStart(), 0);
+  EXPECT_EQ(Ed.SelEnd(), 0);
 
   Set("abcd", 4, 2, 4);
   Ed.DeleteCommand();
@@ -484,8 +484,8 @@ TEST_F(EditorTest, DeletingASelectionKeepsTheViewOnItsByte) {
   Set("abcdefghijklmnopqrst", 16, 2, 16, 12);
   Keys("Del");
   EXPECT_EQ(Text(), "apqrst");
-  EXPECT_EQ(Ed.S.CursorPos, 2);
-  EXPECT_EQ(Ed.S.FirstChar, 2);
+  EXPECT_EQ(Ed.CursorPos(), 2);
+  EXPECT_EQ(Ed.FirstChar(), 2);
 }
 
 struct PanelCase {
@@ -505,9 +505,9 @@ TEST_P(PanelTable, AppliesColour) {
   Set(c.Text, c.Cursor, c.SelStart, c.SelEnd);
   Ed.PanelColorClick(c.Code);
   EXPECT_EQ(Text(), c.WantText);
-  EXPECT_EQ(Ed.S.CursorPos, c.WantCursor);
+  EXPECT_EQ(Ed.CursorPos(), c.WantCursor);
   EXPECT_EQ(Ed.CanUndo(), c.Snapshot);
-  EXPECT_EQ(Ed.ActivePanel, c.Code);
+  EXPECT_EQ(Ed.ActivePanel(), c.Code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -532,8 +532,8 @@ TEST_F(EditorTest, PanelThenTypingAndUndo) {
   Ed.PanelColorClick(6);
   Ed.DoUndo();
   EXPECT_EQ(Text(), "abcdefghijklmnopqrst");
-  EXPECT_EQ(Ed.S.CursorPos, 21);
-  EXPECT_EQ(Ed.S.FirstChar, 12);
+  EXPECT_EQ(Ed.CursorPos(), 21);
+  EXPECT_EQ(Ed.FirstChar(), 12);
 }
 
 TEST_F(EditorTest, PanelClickFocusesEditor) {
@@ -554,16 +554,16 @@ TEST_F(EditorTest, MouseHitTestAroundMark) {
        {Case{-5, 1}, Case{6, 1}, Case{7, 3}, Case{16, 3}, Case{17, 4}, Case{90, 4}}) {
     Set("a{1}b", 2, 1, 2);
     Ed.MouseDown(c.X);
-    EXPECT_EQ(Ed.S.CursorPos, c.Cursor) << c.X;
-    EXPECT_EQ(Ed.S.SelStart, 0);
+    EXPECT_EQ(Ed.CursorPos(), c.Cursor) << c.X;
+    EXPECT_EQ(Ed.SelStart(), 0);
   }
   Set("{1}{2}ab", 4);
   Ed.MouseDown(-3);
-  EXPECT_EQ(Ed.S.CursorPos, 3);  // after the marks at FirstChar
+  EXPECT_EQ(Ed.CursorPos(), 3);  // after the marks at FirstChar
   EXPECT_EQ(Host.Pressed, 2);
   Set("", 1);
   Ed.MouseDown(40);
-  EXPECT_EQ(Ed.S.CursorPos, 1);
+  EXPECT_EQ(Ed.CursorPos(), 1);
 }
 
 TEST_F(EditorTest, DragWidensAndNarrows) {
@@ -571,27 +571,27 @@ TEST_F(EditorTest, DragWidensAndNarrows) {
   Set("abcdefghij", 1);
   Ed.MouseDown(at(3));
   Ed.MouseMove(at(6), true);
-  EXPECT_EQ(Ed.S.SelStart, 3);
-  EXPECT_EQ(Ed.S.SelEnd, 6);
+  EXPECT_EQ(Ed.SelStart(), 3);
+  EXPECT_EQ(Ed.SelEnd(), 6);
   Ed.MouseMove(at(4), true);
-  EXPECT_EQ(Ed.S.SelEnd, 4);
+  EXPECT_EQ(Ed.SelEnd(), 4);
 
   Ed.MouseDown(at(5));
   Ed.MouseMove(at(8), true);
   Ed.MouseMove(at(2), true);
-  EXPECT_EQ(Ed.S.SelStart, 2);
-  EXPECT_EQ(Ed.S.SelEnd, 8);
+  EXPECT_EQ(Ed.SelStart(), 2);
+  EXPECT_EQ(Ed.SelEnd(), 8);
 
   // Another button or a modifier held: nothing.
   Ed.MouseMove(at(9), false);
-  EXPECT_EQ(Ed.S.SelEnd, 8);
-  EXPECT_EQ(Ed.S.CursorPos, 2);
+  EXPECT_EQ(Ed.SelEnd(), 8);
+  EXPECT_EQ(Ed.CursorPos(), 2);
 }
 
 TEST_F(EditorTest, AutoScrollStopsAtBothEnds) {
   Set("abcdefghijklmnopqrst", 1);
   Ed.MouseDown(50);
-  ASSERT_EQ(Ed.S.CursorPos, 6);
+  ASSERT_EQ(Ed.CursorPos(), 6);
   Ed.MouseMove(99, true);
   EXPECT_TRUE(Host.SelectTimer);
   int ticks = 0;
@@ -600,10 +600,10 @@ TEST_F(EditorTest, AutoScrollStopsAtBothEnds) {
     ++ticks;
   }
   EXPECT_EQ(ticks, 16);  // 15 steps and one that finds the end
-  EXPECT_EQ(Ed.S.CursorPos, 21);
-  EXPECT_EQ(Ed.S.SelStart, 6);
-  EXPECT_EQ(Ed.S.SelEnd, 21);
-  EXPECT_EQ(Ed.S.FirstChar, 12);  // the view stopped with the last nine characters (90 px) shown
+  EXPECT_EQ(Ed.CursorPos(), 21);
+  EXPECT_EQ(Ed.SelStart(), 6);
+  EXPECT_EQ(Ed.SelEnd(), 21);
+  EXPECT_EQ(Ed.FirstChar(), 12);  // the view stopped with the last nine characters (90 px) shown
 
   // A name that fits the view is not scrolled out of it; the caret still reaches the end.
   Set("abcdef", 1);
@@ -614,29 +614,29 @@ TEST_F(EditorTest, AutoScrollStopsAtBothEnds) {
     Ed.SelectTimerTick();
     ++ticks;
   }
-  EXPECT_EQ(Ed.S.FirstChar, 1);
-  EXPECT_EQ(Ed.S.CursorPos, 7);
-  EXPECT_EQ(Ed.S.SelStart, 3);
-  EXPECT_EQ(Ed.S.SelEnd, 7);
+  EXPECT_EQ(Ed.FirstChar(), 1);
+  EXPECT_EQ(Ed.CursorPos(), 7);
+  EXPECT_EQ(Ed.SelStart(), 3);
+  EXPECT_EQ(Ed.SelEnd(), 7);
 
   Set("abcdefghijklmnopqrst", 1, 0, 0, 10);
   Ed.MouseDown(22);
-  ASSERT_EQ(Ed.S.CursorPos, 12);
+  ASSERT_EQ(Ed.CursorPos(), 12);
   Ed.MouseMove(3, true);
   ticks = 0;
   while (Host.SelectTimer && ticks < 100) {
     Ed.SelectTimerTick();
     ++ticks;
   }
-  EXPECT_EQ(Ed.S.CursorPos, 1);
-  EXPECT_EQ(Ed.S.FirstChar, 1);
-  EXPECT_EQ(Ed.S.SelStart, 1);
-  EXPECT_EQ(Ed.S.SelEnd, 12);
+  EXPECT_EQ(Ed.CursorPos(), 1);
+  EXPECT_EQ(Ed.FirstChar(), 1);
+  EXPECT_EQ(Ed.SelStart(), 1);
+  EXPECT_EQ(Ed.SelEnd(), 12);
 
   // Back in the middle the timer stops; with the view at the start the left edge is the middle.
   Ed.MouseMove(-10, true);
   EXPECT_FALSE(Host.SelectTimer);
-  EXPECT_EQ(Ed.S.CursorPos, 1);
+  EXPECT_EQ(Ed.CursorPos(), 1);
   Ed.MouseMove(99, true);
   Ed.MouseUp();
   EXPECT_FALSE(Host.SelectTimer);
@@ -646,18 +646,18 @@ TEST_F(EditorTest, SeamsForFrames) {
   Keys("old");
   Ed.LoadName("^1ab^7c");
   EXPECT_EQ(Text(), "{1}ab{7}c");
-  EXPECT_EQ(Ed.S.SelStart, 1);
-  EXPECT_EQ(Ed.S.SelEnd, 6);
-  EXPECT_EQ(Ed.S.CursorPos, 6);
+  EXPECT_EQ(Ed.SelStart(), 1);
+  EXPECT_EQ(Ed.SelEnd(), 6);
+  EXPECT_EQ(Ed.CursorPos(), 6);
   Keys("z");
   EXPECT_EQ(Text(), "z");
 
   Ed.SelectAllAfterAdd();
-  EXPECT_EQ(Ed.S.SelEnd, 2);
+  EXPECT_EQ(Ed.SelEnd(), 2);
   Host.Active = false;
   Set("abc", 2);
   Ed.SelectAllAfterAdd();
-  EXPECT_EQ(Ed.S.SelStart, 0);
+  EXPECT_EQ(Ed.SelStart(), 0);
 }
 
 }  // namespace
