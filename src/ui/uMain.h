@@ -10,7 +10,7 @@
 #include "model/Constants.h"
 #include "model/FrameList.h"
 #include "script/ScriptReader.h"
-#include "ui/Prompts.h"
+#include "ui/settings/Prompts.h"
 
 class QAction;
 class QFrame;

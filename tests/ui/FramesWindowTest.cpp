@@ -15,8 +15,8 @@
 #include "ui/editor/EditPanel.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
-#include "ui/uDelay.h"
-#include "ui/uDuration.h"
+#include "ui/dialogs/uDelay.h"
+#include "ui/dialogs/uDuration.h"
 #include "ui/uMain.h"
 #include "ui/widgets/SpinEdit.h"
 

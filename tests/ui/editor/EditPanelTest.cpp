@@ -16,7 +16,7 @@
 #include "ui/editor/AppMessage.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
-#include "ui/uSymbol.h"
+#include "ui/dialogs/uSymbol.h"
 
 namespace gq {
 namespace {

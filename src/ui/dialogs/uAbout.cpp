@@ -1,4 +1,4 @@
-#include "ui/uAbout.h"
+#include "ui/dialogs/uAbout.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "ui/Prompts.h"
+#include "ui/settings/Prompts.h"
 #include "ui/WindowFont.h"
 
 namespace gq {

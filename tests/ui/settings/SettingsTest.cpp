@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "ui/Settings.h"
-#include "TestFiles.h"
+#include "ui/settings/Settings.h"
+#include "ui/TestFiles.h"
 
 using namespace gq;
 

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "FakePrompts.h"
-#include "ui/uAbout.h"
-#include "ui/uFPS.h"
+#include "ui/FakePrompts.h"
+#include "ui/dialogs/uAbout.h"
+#include "ui/dialogs/uFPS.h"
 #include "ui/uMain.h"
 #include "ui/widgets/SpinEdit.h"
 

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "ui/uDelay.h"
-#include "ui/uDuration.h"
+#include "ui/dialogs/uDelay.h"
+#include "ui/dialogs/uDuration.h"
 #include "ui/widgets/SpinButton.h"
 #include "ui/widgets/SpinEdit.h"
 
