@@ -147,7 +147,11 @@ void TfmMain::CreateComponents() {
   btnLoop = pnlAnim->btnLoop;
   tmrAnim = pnlAnim->tmrAnim;
 
-  connect(btnAdd, &QPushButton::clicked, this, &TfmMain::btnAddClick);
+  connect(btnAdd, &QPushButton::clicked, this, [this] {
+    // A click leaves the focus on the button; the next name is typed into the editor.
+    pnlEdit->setFocus(Qt::OtherFocusReason);
+    btnAddClick();
+  });
   connect(speDelay, &TSpinEdit::KeyDown, this, &TfmMain::speDelayKeyDown);
   connect(Grid, &TFrameGrid::FramesChanged, this, &TfmMain::UpdateDuration);
   connect(Grid, &TFrameGrid::TakeBackRequested, this, &TfmMain::GridDblClick);

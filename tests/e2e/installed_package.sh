@@ -33,7 +33,7 @@ E2E_WIN=$(e2e_find_window '^Glimmerquill - demo\.cfg$') ||
   e2e_fail "no window captioned 'Glimmerquill - demo.cfg'"
 e2e_focus "$E2E_WIN"
 # The desktop entry's StartupWMClass names this class.
-xprop -id "$E2E_WIN" WM_CLASS | grep -q '"Glimmerquill"' ||
+grep -q '"Glimmerquill"' <<<"$(xprop -id "$E2E_WIN" WM_CLASS)" ||
   e2e_fail "window class is $(xprop -id "$E2E_WIN" WM_CLASS)"
 
 # Row r of the grid is centred at y = 88 + 19 r; each frame's name shows in its colour, and the

@@ -23,11 +23,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-field Description | grep -q 'colour-coded player names' || fail "no Description"
+grep -q 'colour-coded player names' <<<"$(field Description)" || fail "no Description"
 depends=$(field Depends)
 # The libraries the two programs link, each by the Debian package that holds it.
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-  printf '%s\n' "$depends" | tr ',' '\n' | cut -d'(' -f1 | tr -d ' ' | grep -qxF "$package" ||
+  grep -qxF "$package" <<<"$(tr ',' '\n' <<<"$depends" | cut -d'(' -f1 | tr -d ' ')" ||
     fail "Depends lacks $package: $depends"
 done
 
@@ -46,7 +46,7 @@ if grep -q '^\./usr/local' "$out/files"; then fail "files under /usr/local"; fi
 # Programs go out without their debugging information.
 dpkg-deb -x "$deb" "$out/root"
 for p in glimmerquill glimmerquill-cli; do
-  file "$out/root/usr/bin/$p" | grep -q ', stripped' || fail "$p is not stripped"
+  grep -q ', stripped' <<<"$(file "$out/root/usr/bin/$p")" || fail "$p is not stripped"
 done
 
 if [ "$failures" -ne 0 ]; then exit 1; fi

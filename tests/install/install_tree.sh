@@ -29,7 +29,7 @@ for f in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml 
 done
 for size in 16 22 24 32 48 64 128 256; do
   png="$usr/share/icons/hicolor/${size}x${size}/apps/glimmerquill.png"
-  if ! file "$png" | grep -q "PNG image data, $size x $size,"; then
+  if ! grep -q "PNG image data, $size x $size," <<<"$(file "$png")"; then
     fail "no ${size}x${size} PNG icon: $(file "$png")"
   fi
 done
@@ -77,7 +77,7 @@ out=$(no_display "$usr/bin/glimmerquill" --version 2>&1) || fail "--version fail
 out=$(no_display "$usr/bin/glimmerquill" --help 2>"$root/help.err") || fail "--help failed"
 [ ! -s "$root/help.err" ] || fail "--help wrote to standard error: $(cat "$root/help.err")"
 for word in --help --version file; do
-  printf '%s\n' "$out" | grep -q -- "$word" || fail "--help does not mention $word"
+  grep -q -- "$word" <<<"$out" || fail "--help does not mention $word"
 done
 
 if [ "$failures" -ne 0 ]; then exit 1; fi

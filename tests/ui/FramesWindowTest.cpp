@@ -71,7 +71,9 @@ TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
   const struct {
     const char* Typed;
     int Delay;
-  } cases[] = {{"5", 20}, {"70000", 60000}, {"abc", 20}, {"333", 333}};
+  } cases[] = {
+      {"5", 20},   {"70000", 60000}, {"abc", 20}, {"2147483648", 60000}, {"99999999999", 60000},
+      {"333", 333}};
   for (const auto& c : cases) {
     fm->speDelay->setFocus();
     fm->speDelay->SetText(QString::fromLatin1(c.Typed));
@@ -82,7 +84,17 @@ TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
       std::string("\x03");  // only a colour mark: Add is disabled, Enter adds nothing
   fm->EnableAdd();
   QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
-  EXPECT_EQ(fm->Cfgs.CfgCount(), 4);
+  EXPECT_EQ(fm->Cfgs.CfgCount(), static_cast<int>(std::size(cases)));
+}
+
+TEST_F(FramesWindowTest, AddByMouseLeavesTheEditorFocusedWithItsTextSelected) {
+  fm->pnlEdit->Editor().S.EditText = "abc";
+  fm->EnableAdd();
+  QTest::mouseClick(fm->btnAdd, Qt::LeftButton);
+  EXPECT_EQ(Names(), "abc/20 ");
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(fm->pnlEdit));
+  EXPECT_EQ(fm->pnlEdit->Editor().S.SelStart, 1);
+  EXPECT_EQ(fm->pnlEdit->Editor().S.SelEnd, 4);
 }
 
 TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
@@ -141,6 +153,18 @@ TEST_F(FramesWindowTest, NewDurationOpensOnTheSelectionsTotalAndScalesIt) {
   EXPECT_EQ(shown, 120);
   EXPECT_EQ(Names(), "a/33 b/33 c/33 ");
   EXPECT_EQ(fm->lblDuration->text(), "99 ms ");
+}
+
+TEST_F(FramesWindowTest, NewDurationPastTheUpperBoundScalesToTheUpperBound) {
+  for (const char* n : {"a", "b", "c"}) Add(n, 40);
+  fm->Grid->SelectRows(1, 3);
+  Prompts.OnDialog = [](QDialog& d) {
+    auto& dialog = static_cast<TfmDuration&>(d);
+    dialog.speDuration->SetText("99999999999");
+    return IDOK;
+  };
+  fm->mniDurationClick();
+  EXPECT_EQ(Names(), "a/1200000 b/1200000 c/1200000 ");  // 3600000 ms shared by three
 }
 
 TEST_F(FramesWindowTest, NewDurationOverFramesOfDelayZeroReportsTheDivision) {

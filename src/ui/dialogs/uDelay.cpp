@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
+#include "ui/WindowFont.h"
 #include "ui/widgets/SpinButton.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -23,10 +25,13 @@ TfmDelay::TfmDelay(int minValue, int maxValue, int value, QWidget* parent) : QDi
   setWindowTitle(QStringLiteral("Modify delay"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(183, 205);
+  setFont(WindowFont());
 
   auto* heading = new QLabel(QStringLiteral("Modify delay of selected elements:"), this);
-  heading->setGeometry(8, 6, 172, 16);
+  heading->move(8, 6);
+  heading->adjustSize();
+  // The heading is shown whole: the box grows when the window font needs more than its width.
+  setFixedSize(std::max(183, heading->x() + heading->width() + 8), 205);
 
   QFont signFont(QStringLiteral("Arial Black"));
   signFont.setPixelSize(13);
@@ -143,12 +148,6 @@ void TfmDelay::FormShow() {
   }
 }
 
-void TfmDelay::keyPressEvent(QKeyEvent* event) {
-  // No key stands for Cancel.
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
-}
-
 void TfmDelay::edExit(QLineEdit* edit) {
   edit->setText(ToText(FactorOnExit(FromText(edit->text()))));
 }
@@ -179,6 +178,10 @@ bool TfmDelay::eventFilter(QObject* watched, QEvent* event) {
         return true;
       case Qt::Key_Tab:
       case Qt::Key_Backtab:
+      // Delete types no character, though Qt gives it the text 0x7F; Escape goes on to the
+      // dialog, where it cancels.
+      case Qt::Key_Delete:
+      case Qt::Key_Escape:
         return false;
       default:
         break;

@@ -13,8 +13,8 @@ class TSpinButton;
 class TSpinEdit;
 
 // "Modify delay": five rows (plus, minus, multiply, divide, equal), each with its own OK button
-// whose result (4096 .. 4100) names the row; Cancel and the close box give 2. Kept between uses:
-// the inputs keep their values and the row used last gets the focus at the next opening.
+// whose result (4096 .. 4100) names the row; Cancel, Escape and the close box give 2. Kept between
+// uses: the inputs keep their values and the row used last gets the focus at the next opening.
 class TfmDelay : public QDialog {
   Q_OBJECT
 
@@ -44,7 +44,6 @@ class TfmDelay : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
+#include "ui/WindowFont.h"
 #include "ui/frames/DelayRules.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -12,10 +14,13 @@ TfmDuration::TfmDuration(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("New duration"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(286, 89);
+  setFont(WindowFont());
 
   auto* label = new QLabel(QStringLiteral("Set time duration for selected elements:"), this);
-  label->setGeometry(8, 8, 270, 16);
+  label->move(8, 8);
+  label->adjustSize();
+  // The label is shown whole: the box grows when the window font needs more than its width.
+  setFixedSize(std::max(286, label->x() + label->width() + 8), 89);
   speDuration = new TSpinEdit(this);
   speDuration->setGeometry(8, 30, 90, 22);
   speDuration->SetMinValue(0);

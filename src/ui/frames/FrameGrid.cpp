@@ -1,10 +1,12 @@
 #include "ui/frames/FrameGrid.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "model/Constants.h"
@@ -16,6 +18,8 @@ namespace gq {
 namespace {
 
 constexpr int Pitch = TFrameGrid::RowHeight + TFrameGrid::LineWidth;
+// Left margin of a delay's text in its cell.
+constexpr int DelayTextLeft = 4;
 
 Qt::KeyboardModifiers KeyModifiers(const QKeyEvent* e) {
   return e->modifiers() &
@@ -77,7 +81,19 @@ TFrameGrid::TFrameGrid(TFrameList& cfgs, QWidget* parent)
   connect(mniCopy, &QAction::triggered, this, &TFrameGrid::GridCopy);
   connect(mniPaste, &QAction::triggered, this, &TFrameGrid::GridPaste);
   connect(mniDelete, &QAction::triggered, this, &TFrameGrid::GridDelete);
+  // Scrolling on while a drag holds still past an edge, as list views do, so that a long list
+  // can be selected with the mouse alone.
+  FDragTimer = new QTimer(this);
+  FDragTimer->setInterval(DragScrollInterval);
+  connect(FDragTimer, &QTimer::timeout, this, &TFrameGrid::DragScrollTick);
+  UpdateColumns();
   UpdateScrollRange();
+}
+
+void TFrameGrid::UpdateColumns() {
+  // Room for the widest delay a frame can be given, with the text's left margin on both sides.
+  const int text = QFontMetrics(NameFont()).horizontalAdvance(QStringLiteral("60000"));
+  FDelayColWidth = std::max<int>(MinDelayColWidth, DelayTextLeft + text + DelayTextLeft);
 }
 
 void TFrameGrid::popGridPopup() {
@@ -99,6 +115,8 @@ void TFrameGrid::ListChanged() {
 void TFrameGrid::Add(TCfg frame) {
   FCmd.Add(std::move(frame));
   ListChanged();
+  // The new frame stands just above the selected row.
+  EnsureRowsVisible(FCmd.Bottom() - 1, FCmd.Bottom() - 1);
 }
 
 std::optional<TCfg> TFrameGrid::TakeBack() {
@@ -114,7 +132,11 @@ void TFrameGrid::GridCut() {
 }
 
 void TFrameGrid::GridPaste() {
-  if (FCmd.GridPaste()) ListChanged();
+  if (!FCmd.GridPaste()) return;
+  ListChanged();
+  // The pasted block ends just above the selected row.
+  const int count = static_cast<int>(FCmd.GridClip().size());
+  EnsureRowsVisible(FCmd.Bottom() - count, FCmd.Bottom() - 1);
 }
 
 void TFrameGrid::GridDelete() {
@@ -154,9 +176,9 @@ int TFrameGrid::RowAt(int y) const {
 
 QRect TFrameGrid::CellRect(int col, int row) const {
   const int y = row == 0 ? 0 : (row - TopRow() + 1) * Pitch;
-  const int nameWidth = std::max(0, viewport()->width() - DelayColWidth - LineWidth);
+  const int nameWidth = std::max(0, viewport()->width() - FDelayColWidth - LineWidth);
   if (col == 0) return QRect(0, y, nameWidth, RowHeight);
-  return QRect(nameWidth + LineWidth, y, DelayColWidth, RowHeight);
+  return QRect(nameWidth + LineWidth, y, FDelayColWidth, RowHeight);
 }
 
 void TFrameGrid::UpdateScrollRange() {
@@ -173,6 +195,11 @@ void TFrameGrid::EnsureVisible(int row) {
     verticalScrollBar()->setValue(row - 1);
   else if (row >= top + visible)
     verticalScrollBar()->setValue(row - visible);
+}
+
+void TFrameGrid::EnsureRowsVisible(int first, int last) {
+  EnsureVisible(last);
+  EnsureVisible(first);
 }
 
 void TFrameGrid::MoveTo(int row, bool extend) {
@@ -215,7 +242,7 @@ void TFrameGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rec
     DrawName(painter, rect, frame.Name);
   } else {
     painter.setPen(Qt::white);
-    painter.drawText(rect.left() + 4, rect.top() + 2 + TGlyphWidths::For(font).Ascent(),
+    painter.drawText(rect.left() + DelayTextLeft, rect.top() + 2 + TGlyphWidths::For(font).Ascent(),
                      QString::number(frame.Delay));
   }
   painter.setClipping(false);
@@ -244,6 +271,17 @@ void TFrameGrid::paintEvent(QPaintEvent*) {
 void TFrameGrid::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   UpdateScrollRange();
+}
+
+void TFrameGrid::showEvent(QShowEvent* event) {
+  QAbstractScrollArea::showEvent(event);
+  // The game font is installed after the grid is made, before it is first shown.
+  UpdateColumns();
+}
+
+void TFrameGrid::hideEvent(QHideEvent* event) {
+  FDragTimer->stop();
+  QAbstractScrollArea::hideEvent(event);
 }
 
 void TFrameGrid::keyPressEvent(QKeyEvent* e) {
@@ -319,15 +357,40 @@ void TFrameGrid::mousePressEvent(QMouseEvent* e) {
   if (row >= 1) MoveTo(row, e->modifiers() & Qt::ShiftModifier);
 }
 
+int TFrameGrid::DragDirection(int y) const {
+  if (y < Pitch) return -1;  // over the header or above the grid
+  if (y >= viewport()->height()) return 1;
+  return 0;
+}
+
+void TFrameGrid::DragScrollTick() {
+  if (FDragDirection < 0)
+    MoveTo(TopRow() - 1, true);
+  else if (FDragDirection > 0)
+    MoveTo(std::min(FCmd.EmptyRow(), TopRow() + VisibleRowCount()), true);
+}
+
 void TFrameGrid::mouseMoveEvent(QMouseEvent* e) {
-  if (!(e->buttons() & Qt::LeftButton)) return;
+  if (!(e->buttons() & Qt::LeftButton)) {
+    FDragTimer->stop();
+    return;
+  }
   const int y = e->position().toPoint().y();
+  FDragDirection = DragDirection(y);
+  if (FDragDirection != 0) {
+    DragScrollTick();
+    if (!FDragTimer->isActive()) FDragTimer->start();
+    return;
+  }
+  FDragTimer->stop();
   int row = RowAt(y);
-  if (y < Pitch)
-    row = TopRow() - 1;  // dragging over the header scrolls up
-  else if (row < 0)
-    row = std::min(FCmd.EmptyRow(), TopRow() + VisibleRowCount());
+  if (row < 0) row = std::min(FCmd.EmptyRow(), TopRow() + VisibleRowCount());
   MoveTo(row, true);
+}
+
+void TFrameGrid::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) FDragTimer->stop();
+  QAbstractScrollArea::mouseReleaseEvent(e);
 }
 
 void TFrameGrid::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -346,6 +409,7 @@ void TFrameGrid::focusInEvent(QFocusEvent* event) {
 }
 
 void TFrameGrid::focusOutEvent(QFocusEvent* event) {
+  FDragTimer->stop();
   QAbstractScrollArea::focusOutEvent(event);
   viewport()->update();
 }

@@ -7,6 +7,7 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 
 namespace gq {
 
@@ -20,7 +21,10 @@ class TFrameGrid : public QAbstractScrollArea {
  public:
   static constexpr int RowHeight = 18;
   static constexpr int LineWidth = 1;
-  static constexpr int DelayColWidth = 50;
+  // The Delay column's width at design; it grows when the name font needs more for "60000".
+  static constexpr int MinDelayColWidth = 50;
+  // Interval of the automatic scrolling while a drag holds the mouse past the top or bottom edge.
+  static constexpr int DragScrollInterval = 50;
 
   explicit TFrameGrid(TFrameList& cfgs, QWidget* parent = nullptr);
 
@@ -58,6 +62,7 @@ class TFrameGrid : public QAbstractScrollArea {
   int RowAt(int y) const;
   QRect CellRect(int col, int row) const;
   int VisibleRowCount() const;
+  int DelayColWidth() const { return FDelayColWidth; }
 
  signals:
   void FramesChanged();
@@ -67,9 +72,12 @@ class TFrameGrid : public QAbstractScrollArea {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -78,8 +86,14 @@ class TFrameGrid : public QAbstractScrollArea {
 
  private:
   void UpdateScrollRange();
+  void UpdateColumns();
   void ListChanged();
   void EnsureVisible(int row);
+  // Scrolls the fewest rows that show first .. last, or first at the top when they do not fit.
+  void EnsureRowsVisible(int first, int last);
+  // A drag past an edge: -1 above the rows, 1 below the viewport, 0 inside.
+  int DragDirection(int y) const;
+  void DragScrollTick();
   void MoveTo(int row, bool extend);
   // Runs a menu item's command from its shortcut: the states are set first, a disabled item does
   // nothing, and the key is consumed either way.
@@ -87,6 +101,9 @@ class TFrameGrid : public QAbstractScrollArea {
   void PaintCell(QPainter& painter, int col, int row, const QRect& rect);
 
   TFrameCommands FCmd;
+  int FDelayColWidth = MinDelayColWidth;
+  QTimer* FDragTimer = nullptr;
+  int FDragDirection = 0;
 };
 
 }  // namespace gq

@@ -6,16 +6,29 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <algorithm>
+#include <limits>
 
 #include "ui/widgets/SpinButton.h"
 
 namespace gq {
 
 std::optional<int> ParseWholeNumber(const QString& text) {
-  bool ok = false;
-  const int value = text.trimmed().toInt(&ok, 10);
-  if (!ok) return std::nullopt;
-  return value;
+  const QString t = text.trimmed();
+  qsizetype i = 0;
+  const bool negative = i < t.size() && t[i] == u'-';
+  if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
+  if (i == t.size()) return std::nullopt;
+  // Accumulated in 64 bits and stopped at the edge of the int range, so that a number of any
+  // length keeps its sign and size instead of overflowing.
+  constexpr long long limit = std::numeric_limits<int>::max() + 1LL;
+  long long magnitude = 0;
+  for (; i < t.size(); ++i) {
+    if (t[i] < u'0' || t[i] > u'9') return std::nullopt;
+    magnitude = std::min(magnitude * 10 + (t[i].unicode() - u'0'), limit);
+  }
+  const long long value = negative ? -magnitude : magnitude;
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 namespace {
@@ -48,7 +61,11 @@ TSpinEdit::TSpinEdit(QWidget* parent)
 void TSpinEdit::SetMinValue(int value) { FMinValue = value; }
 void TSpinEdit::SetMaxValue(int value) { FMaxValue = value; }
 
-int TSpinEdit::Value() const { return ParseWholeNumber(FEdit->text()).value_or(FMinValue); }
+int TSpinEdit::Value() const {
+  const auto typed = ParseWholeNumber(FEdit->text());
+  if (!typed) return FMinValue;
+  return std::min(*typed, FMaxValue);
+}
 
 int TSpinEdit::CheckValue(int value) const {
   if (value < FMinValue) return FMinValue;

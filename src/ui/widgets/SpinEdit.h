@@ -10,15 +10,16 @@ namespace gq {
 class TSpinButton;
 
 // The text of an integer field as a whole number (optional sign, surrounding blanks allowed),
-// or nothing when it is not one or does not fit 32 bits.
+// held within the 32-bit range however many digits it has; nothing when it is not one.
 std::optional<int> ParseWholeNumber(const QString& text);
 
 // An integer field with two arrow buttons.
 //
-// Its value is its text read as a whole number, exactly as typed; text that is not a whole number
-// reads as the lower bound. The bounds are applied only when the field is left or stepped (arrow
-// buttons, Up/Down keys, wheel), so a value confirmed with Enter is whatever the user typed: the
-// owner decides through KeyDown what Enter does and whether to hold the value within bounds.
+// Its value is its text read as a whole number; text that is not a whole number reads as the lower
+// bound, and a number above the upper bound, whatever its length, reads as the upper bound. The
+// text itself is brought within the bounds only when the field is left or stepped (arrow buttons,
+// Up/Down keys, wheel), so a value below the lower bound confirmed with Enter is used as typed:
+// the owner decides through KeyDown what Enter does and whether to hold the value within bounds.
 class TSpinEdit : public QWidget {
   Q_OBJECT
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include "ui/WindowFont.h"
 #include "ui/dialogs/uDelay.h"
 #include "ui/dialogs/uDuration.h"
 #include "ui/widgets/SpinButton.h"
@@ -82,16 +84,42 @@ TEST(DelayDialog, FactorFieldsFilterKeysAndNormaliseOnLeaving) {
   EXPECT_DOUBLE_EQ(dialog.Inputs().Multiply, 0.1);
 }
 
-TEST(DelayDialog, OnlyCancelAndTheCloseBoxCancel) {
+TEST(DelayDialog, EscapeCancelsFromEveryInputAsDoCancelAndTheCloseBox) {
   TfmDelay dialog(20, 60000, 40);
+  QWidget* inputs[] = {dialog.spePlus->Editor(), dialog.speMinus->Editor(), dialog.edMultiply,
+                       dialog.edDivide,          dialog.speEqual->Editor(), dialog.btnEqual};
+  for (QWidget* input : inputs) {
+    Open(dialog);
+    input->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(input, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible()) << input->metaObject()->className();
+    EXPECT_EQ(dialog.result(), 2);
+  }
   Open(dialog);
-  QTest::keyClick(dialog.spePlus->Editor(), Qt::Key_Escape);
-  EXPECT_TRUE(dialog.isVisible());
   dialog.close();
   EXPECT_EQ(dialog.result(), 2);
   Open(dialog);
   dialog.btnCancel->click();
   EXPECT_EQ(dialog.result(), 2);
+}
+
+TEST(DelayDialog, DeleteWorksInTheFactorFields) {
+  TfmDelay dialog(20, 60000, 40);
+  Open(dialog);
+  // As the X11 platform delivers it: the key with the text 0x7F.
+  const auto del = [](QWidget* w) {
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_Delete, QString(QChar(0x7F)), Qt::NoModifier);
+  };
+  for (QLineEdit* ed : {dialog.edMultiply, dialog.edDivide}) {
+    ed->setFocus(Qt::TabFocusReason);
+    ed->setText("12,5");
+    ed->setCursorPosition(1);
+    del(ed);
+    EXPECT_EQ(ed->text(), "1,5");
+    ed->selectAll();
+    del(ed);
+    EXPECT_EQ(ed->text(), "");
+  }
 }
 
 TEST(DurationDialog, EnterGivesOkAndCancellingGivesTwo) {
@@ -110,4 +138,27 @@ TEST(DurationDialog, EnterGivesOkAndCancellingGivesTwo) {
   Open(dialog);
   dialog.close();
   EXPECT_EQ(dialog.result(), 2);
+}
+
+TEST(DelayDialogs, UseTheWindowFontAndShowTheirTextsWhole) {
+  TfmDelay delay(20, 60000, 40);
+  TfmDuration duration;
+  const QFont windowFont = WindowFont();
+  for (QDialog* dialog : {static_cast<QDialog*>(&delay), static_cast<QDialog*>(&duration)}) {
+    const QString caption = dialog->windowTitle();
+    EXPECT_EQ(dialog->font().families(), windowFont.families()) << caption.toStdString();
+    EXPECT_EQ(dialog->font().pixelSize(), windowFont.pixelSize()) << caption.toStdString();
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+      const std::string text = label->text().toStdString();
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                label->contentsRect().width())
+          << text;
+      EXPECT_LE(label->geometry().right(), dialog->width() - 1) << text;
+    }
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 4)
+          << button->text().toStdString();
+      EXPECT_LE(button->geometry().right(), dialog->width() - 1);
+    }
+  }
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -154,18 +157,84 @@ TEST(FrameGrid, MouseSelectsRowsButNotTheHeader) {
   EXPECT_EQ(takeBack.count(), 1);
 }
 
-TEST(FrameGrid, CommandsDoNotScrollNavigationDoes) {
+TEST(FrameGrid, OnlyAddAndPasteScrollToTheirNewRowsNavigationScrollsAsUsual) {
   GridWindow w(1000);
   QScrollBar* bar = w.Grid->verticalScrollBar();
+  const auto shown = [&](int row) {
+    return row >= w.Grid->TopRow() && row < w.Grid->TopRow() + w.Grid->VisibleRowCount();
+  };
+  // Selections made by commands never jump.
+  w.Grid->SelectRows(900, 900);
+  w.Grid->GridDelete();
+  w.Grid->SelectRows(700, 702);
+  w.Grid->GridCopy();
+  w.Grid->SelectAll();
+  EXPECT_EQ(bar->value(), 0);
+  // An Add in view stays where it is; one out of view brings the new frame in.
+  w.Grid->SelectRows(3, 3);
+  w.Grid->Add({40, "in view"});
+  EXPECT_EQ(bar->value(), 0);
   w.Grid->SelectRows(900, 900);
   w.Grid->Add({40, "x"});
-  EXPECT_EQ(bar->value(), 0);
   EXPECT_EQ(w.Sel(), std::pair(901, 901));
+  EXPECT_EQ(w.Cfgs[899].Name, "x");
+  EXPECT_TRUE(shown(900));
+  // A Paste out of view shows the whole pasted block.
+  w.Grid->ScrollToTop();
+  w.Grid->SelectRows(500, 500);
+  w.Grid->GridPaste();
+  EXPECT_EQ(w.Sel(), std::pair(503, 503));
+  EXPECT_TRUE(shown(500) && shown(502)) << w.Grid->TopRow();
+  w.Grid->ScrollToTop();
+  w.Grid->SelectRows(1, 1);
+  w.Key(Qt::Key_Down);
+  EXPECT_EQ(bar->value(), 0);
+  w.Grid->SelectRows(901, 901);
   w.Key(Qt::Key_Down);
   EXPECT_EQ(w.Sel(), std::pair(902, 902));
   EXPECT_EQ(w.Grid->TopRow() + w.Grid->VisibleRowCount() - 1, 902);
   w.Key(Qt::Key_End);
-  EXPECT_EQ(w.Sel(), std::pair(1002, 1002));
+  EXPECT_EQ(w.Sel(), std::pair(w.Grid->Commands().EmptyRow(), w.Grid->Commands().EmptyRow()));
   EXPECT_EQ(bar->value(), bar->maximum());
-  EXPECT_EQ(w.Grid->RowAt(w.Grid->CellRect(0, 1002).center().y()), 1002);
+  EXPECT_EQ(w.Grid->RowAt(w.Grid->CellRect(0, 1005).center().y()), 1005);
+}
+
+TEST(FrameGrid, DragHeldStillPastAnEdgeKeepsScrolling) {
+  GridWindow w(1000);
+  QScrollBar* bar = w.Grid->verticalScrollBar();
+  QWidget* view = w.Grid->viewport();
+  const auto drag = [&](int y) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, y), view->mapToGlobal(QPointF(100, y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+  };
+  QTest::mousePress(view, Qt::LeftButton, {}, w.Grid->CellRect(0, 2).center());
+  drag(view->height() + 20);  // one move below the grid, then the mouse stays there
+  const int afterMove = bar->value();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() >= afterMove + 5; }, 10000));
+  EXPECT_EQ(w.Sel().first, 2);
+  EXPECT_EQ(w.Sel().second, w.Grid->TopRow() + w.Grid->VisibleRowCount() - 1);
+  drag(-20);  // and above it, back toward the start
+  const int high = bar->value();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() <= high - 5; }, 10000));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(100, 40));
+  QTest::qWait(3 * TFrameGrid::DragScrollInterval);
+  const int released = bar->value();
+  QTest::qWait(5 * TFrameGrid::DragScrollInterval);
+  EXPECT_EQ(bar->value(), released);  // the release ends it
+}
+
+TEST(FrameGrid, DelayColumnShowsTheLargestDelayWhole) {
+  GridWindow w(1);
+  w.Cfgs[0].Delay = 60000;
+  const QImage shot = w.Shot();
+  const QRect cell = w.Grid->CellRect(1, 1);
+  int rightmost = -1;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (shot.pixelColor(x, y) == QColor(Qt::white)) rightmost = std::max(rightmost, x);
+  ASSERT_GE(rightmost, cell.left());
+  // A clipped last digit would run into the cell's right edge.
+  EXPECT_LT(rightmost, cell.right() - 1);
+  EXPECT_GE(cell.width(), QFontMetrics(NameFont()).horizontalAdvance("60000") + 4);
 }

@@ -40,7 +40,7 @@ struct SpinWindow {
 
 }  // namespace
 
-TEST(SpinEdit, TextThatIsNotAWholeNumberReadsAsTheLowerBound) {
+TEST(SpinEdit, ValueIsTheTypedNumberAtMostTheUpperBound) {
   TSpinEdit spin;
   spin.SetMinValue(20);
   spin.SetMaxValue(60000);
@@ -48,8 +48,25 @@ TEST(SpinEdit, TextThatIsNotAWholeNumberReadsAsTheLowerBound) {
     const char* Text;
     int Value;
   } cases[] = {
-      {"40", 40}, {" 75 ", 75}, {"-3", -3},  {"5", 5},    {"70000", 70000},
-      {"", 20},   {"abc", 20},  {"12a", 20}, {"1.5", 20}, {"99999999999", 20},
+      {"40", 40},
+      {" 75 ", 75},
+      {"+75", 75},
+      {"-3", -3},
+      {"5", 5},
+      {"60000", 60000},
+      {"60001", 60000},
+      {"2147483647", 60000},
+      {"2147483648", 60000},
+      {"99999999999", 60000},
+      {"000000000000000000000000000041", 41},
+      {"-2147483648", -2147483647 - 1},
+      {"-99999999999", -2147483647 - 1},
+      {"", 20},
+      {"abc", 20},
+      {"12a", 20},
+      {"1.5", 20},
+      {"-", 20},
+      {"+-4", 20},
   };
   for (const auto& c : cases) {
     spin.SetText(QString::fromLatin1(c.Text));
