@@ -5,10 +5,12 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -163,7 +165,7 @@ void BM_WriteScriptInMemory(benchmark::State& state) {
 // The first `frames` frames written with `lineEnd` after every line.
 std::string WithLineEnds(int frames, const char* lineEnd) {
   TFrameList list;
-  for (int i = 0; i < frames; ++i) list.Append(Frames()[i]);
+  for (int i = 0; i < frames; ++i) list.Append(Frames().Cfg(i));
   const std::string script = WriteScript(list, 125);
   std::string out;
   out.reserve(script.size());
@@ -194,6 +196,74 @@ void BM_ReadLineEnds(benchmark::State& state, const char* lineEnd) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The same comparisons in this thread's CPU time (system time included): on a shared, loaded
+// machine the wall clock mostly measures the other processes.
+double ThreadCpuSeconds() {
+  timespec ts{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void ReportCpu(benchmark::State& state, double seconds, double plainSeconds) {
+  state.counters["cpu_ms"] = seconds * 1e3 / static_cast<double>(state.iterations());
+  state.counters["plain_cpu_ms"] = plainSeconds * 1e3 / static_cast<double>(state.iterations());
+  state.counters["cpu_vs_plain"] = seconds / plainSeconds;
+}
+
+// A plain read into memory fresh from the system, as any program reading a file whole gets it.
+// (A buffer from the allocator may be pages an earlier read already touched, which makes the
+// plain read look many times faster than it is from one run to the next.)
+std::size_t FreshPlainRead(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  const auto size = static_cast<std::size_t>(::lseek(fd, 0, SEEK_END));
+  ::lseek(fd, 0, SEEK_SET);
+  void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  auto* buffer = static_cast<char*>(memory);
+  std::size_t got = 0;
+  for (ssize_t n; (n = ::read(fd, buffer + got, size - got)) > 0;)
+    got += static_cast<std::size_t>(n);
+  ::close(fd);
+  benchmark::DoNotOptimize(buffer);
+  ::munmap(memory, size);
+  return got;
+}
+
+void BM_LoadCpu(benchmark::State& state, const std::string& (*file)()) {
+  const std::string& path = file();
+  FreshPlainRead(path);  // warms the page cache for both
+  double seconds = 0, plainSeconds = 0;
+  for (auto _ : state) {
+    const double t0 = ThreadCpuSeconds();
+    FreshPlainRead(path);
+    const double t1 = ThreadCpuSeconds();
+    const TReadResult result = LoadScript(path, TReadOptions{});
+    const double t2 = ThreadCpuSeconds();
+    if (result.Frames.CfgCount() != FrameCount) state.SkipWithError("frames lost");
+    plainSeconds += t1 - t0;
+    seconds += t2 - t1;
+  }
+  ReportCpu(state, seconds, plainSeconds);
+}
+
+void BM_SaveCpu(benchmark::State& state) {
+  const std::string path = BenchDir() + "/gq-bench-save-cpu.cfg";
+  const std::string plainPath = BenchDir() + "/gq-bench-plain-cpu.cfg";
+  const std::string bytes = WriteScript(Frames(), 125);
+  double seconds = 0, plainSeconds = 0;
+  for (auto _ : state) {
+    const double t0 = ThreadCpuSeconds();
+    PlainWrite(plainPath, bytes);
+    const double t1 = ThreadCpuSeconds();
+    SaveScript(path, Frames(), 125);
+    const double t2 = ThreadCpuSeconds();
+    plainSeconds += t1 - t0;
+    seconds += t2 - t1;
+  }
+  ReportCpu(state, seconds, plainSeconds);
+  std::filesystem::remove(path);
+  std::filesystem::remove(plainPath);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_ReadLineEnds, crlf, "\r\n")
@@ -208,6 +278,14 @@ BENCHMARK_CAPTURE(BM_ReadLineEnds, cr_only, "\r")
     ->Arg(100000)
     ->Arg(400000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadCpu, one_command_a_line, LinesFile)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadCpu, all_on_one_line, OneLineFile)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveCpu)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(BM_Load, one_command_a_line, LinesFile)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -60,9 +60,9 @@ void CheckRoundTrip(const TFrameList& frames) {
   const TReadResult read = ReadScript(script, TReadOptions{});
   Check(!read.IgnoreUnknown && !read.GaveUp);
   int next = 0;
-  for (const TCfg& frame : frames.Frames()) {
+  for (int i = 0; i < frames.CfgCount(); ++i) {
     bool joined = false;
-    const std::string written = Stripped(frame.Name, joined);
+    const std::string written = Stripped(frames.Name(i), joined);
     const std::string expected = reference::RefNormalName(written, 1 << 30);
     // Names without a character and names longer than a name keeps follow reading rules that
     // are being changed, as does a "^" joined to a digit: the comparison stops before them and
@@ -71,7 +71,7 @@ void CheckRoundTrip(const TFrameList& frames) {
         expected != reference::RefNormalName(written))
       return;
     if (written.empty()) continue;  // `name ""` adds no frame
-    Check(next < read.Frames.CfgCount() && read.Frames[next].Name == expected);
+    Check(next < read.Frames.CfgCount() && read.Frames.Name(next) == expected);
     ++next;
   }
   Check(next == read.Frames.CfgCount());
@@ -103,21 +103,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(result.Frames.CfgCount() == static_cast<int>(expected.Frames.size()));
     for (int i = 0; i < result.Frames.CfgCount(); ++i) {
       const auto& want = expected.Frames[static_cast<std::size_t>(i)];
-      Check(result.Frames[i].Delay == want.Delay && result.Frames[i].Name == want.Name);
+      Check(result.Frames.Delay(i) == want.Delay && result.Frames.Name(i) == want.Name);
     }
     Check(result.GaveUp == expected.GaveUp && result.IgnoreUnknown == expected.IgnoreUnknown &&
           asked == expected.Asked);
   }
   Check(!result.GaveUp || result.Frames.Empty());
   for (int i = 0; i < result.Frames.CfgCount(); ++i) {
-    const TCfg& frame = result.Frames[i];
-    Check(frame.Delay >= 0);
+    Check(result.Frames.Delay(i) >= 0);
     // Caret-code text: no colour mark bytes, and never a line break.
-    for (const char c : frame.Name)
+    for (const char c : result.Frames.Name(i))
       Check(static_cast<unsigned char>(c) > 9 && c != '\n' && c != '\r');
   }
   if (!result.Frames.Empty())
-    Check(result.Frames[result.Frames.CfgCount() - 1].Delay >= options.MinDelay);
+    Check(result.Frames.Delay(result.Frames.CfgCount() - 1) >= options.MinDelay);
   CheckRoundTrip(result.Frames);
 
   // The bytes as names of their own, split at NUL: any byte at all reaches the writer.

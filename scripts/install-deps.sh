@@ -11,6 +11,7 @@ packages=(
   xvfb xauth openbox xdotool imagemagick xclip x11-utils
   fonts-dejavu-core
   librsvg2-bin desktop-file-utils appstream man-db dpkg-dev file
+  libgif-dev
 )
 
 sudo=""

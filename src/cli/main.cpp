@@ -3,11 +3,15 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/EffectCommand.h"
+#include "cli/FrameOutput.h"
 #include "model/Constants.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
@@ -26,6 +30,8 @@ constexpr int ExitUnknownCommand = 3;
 constexpr const char* Usage =
     "Usage: glimmerquill-cli check FILE [--strict]\n"
     "       glimmerquill-cli normalize IN OUT [--game-fps N] [--strict]\n"
+    "       glimmerquill-cli gif IN.cfg OUT.gif [--scale N] [--font FILE] [--strict]\n"
+    "       glimmerquill-cli effect KIND NAME [options]   (effect --help tells more)\n"
     "       glimmerquill-cli --help\n";
 
 constexpr const char* Help =
@@ -143,19 +149,7 @@ int Check(const TArgs& args) {
   TReadResult result;
   if (const auto status = ReadForCli(args.Files[0], args.Strict, result)) return *status;
 
-  std::string out;
-  char digits[16];
-  for (const TCfg& frame : result.Frames.Frames()) {
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, frame.Delay).ptr);
-    out += '\t';
-    out += frame.Name;
-    out += '\n';
-  }
-  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "%s: Cannot write the standard output\n", Program);
-    return ExitFileError;
-  }
-  return ExitOk;
+  return cli::PrintFrames(result.Frames) ? ExitOk : ExitFileError;
 }
 
 int Normalize(const TArgs& args) {
@@ -199,4 +193,13 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace gq
 
-int main(int argc, char** argv) { return gq::Run(argc, argv); }
+namespace gq {
+int GifCommand(int argc, char** argv);
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "gif") return gq::GifCommand(argc, argv);
+  if (argc > 1 && std::string_view(argv[1]) == "effect")
+    return gq::cli::RunEffect(argc - 2, argv + 2);
+  return gq::Run(argc, argv);
+}

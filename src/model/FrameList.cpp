@@ -1,6 +1,15 @@
 #include "model/FrameList.h"
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 #include <cassert>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace gq {
 
@@ -10,28 +19,151 @@ int ComputeMinDelay(int animFps) {
   return v;
 }
 
-void TFrameList::Insert(int index, TCfg frame) {
-  assert(index >= 0 && index <= CfgCount());
+void AdviseLargePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t bytes) {
+#ifdef __linux__
+  constexpr std::uintptr_t Huge = std::uintptr_t{2} << 20;
+  if (bytes < 2 * Huge) return;
+  const auto start = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t from = (start + Huge - 1) / Huge * Huge, to = (start + bytes) / Huge * Huge;
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+}
+
+// --- TFrameList ---
+
+std::vector<TCfg> TFrameList::CopyFrames(int first, int count) const {
+  assert(first >= 0 && count >= 0 && first + count <= CfgCount());
+  std::vector<TCfg> out;
+  out.reserve(static_cast<std::size_t>(count));
+  for (int i = first; i < first + count; ++i) out.push_back(Cfg(i));
+  return out;
+}
+
+std::uint64_t TFrameList::Store(std::string_view name) {
+  if (name.size() > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("A frame name is too long");
+  // The name may be a view of this very buffer, which growing can move.
+  const char* base = Bytes.Data();
+  const bool inside = base && name.data() >= base && name.data() < base + Bytes.Size();
+  const std::size_t from = inside ? static_cast<std::size_t>(name.data() - base) : 0;
+  Bytes.MakeRoom(name.size());
+  const char* source = inside ? Bytes.Data() + from : name.data();
+  const std::uint64_t offset = Bytes.Size();
+  if (!name.empty()) std::memmove(Bytes.Data() + offset, source, name.size());
+  Bytes.SetSize(Bytes.Size() + name.size());
+  return offset;
+}
+
+void TFrameList::GrowForOne() {
   if (FCapacity == CfgCount()) FCapacity += GrowBy;
-  Cfgs.insert(Cfgs.begin() + index, std::move(frame));
+}
+
+void TFrameList::SetName(int index, std::string_view name) {
+  TEntry& e = At(index);
+  if (name.size() <= e.Length) {
+    // Fits where the old name was: the tail of the old one dies.
+    std::memmove(Bytes.Data() + e.Offset, name.data(), name.size());
+    Dead += e.Length - name.size();
+  } else {
+    const std::uint64_t offset = Store(name);
+    TEntry& grown = At(index);
+    Dead += grown.Length;
+    grown.Offset = offset;
+  }
+  At(index).Length = static_cast<std::uint32_t>(name.size());
+  CompactIfMostlyDead();
+}
+
+void TFrameList::Insert(int index, std::int32_t delay, std::string_view name) {
+  assert(index >= 0 && index <= CfgCount());
+  // Room for the entry first, so that nothing can fail once the name is stored.
+  Entries.MakeRoom(1);
+  const std::uint64_t offset = Store(name);
+  GrowForOne();
+  Entries.Open(static_cast<std::size_t>(index), 1);
+  At(index) = {offset, static_cast<std::uint32_t>(name.size()), delay};
 }
 
 void TFrameList::InsertFrames(int index, const std::vector<TCfg>& frames) {
   assert(index >= 0 && index <= CfgCount());
   const int n = static_cast<int>(frames.size());
   if (CfgCount() + n > FCapacity) FCapacity = CfgCount() + n + GrowBy;
-  Cfgs.insert(Cfgs.begin() + index, frames.begin(), frames.end());
+  std::size_t bytes = 0;
+  for (const TCfg& f : frames) {
+    if (f.Name.size() > std::numeric_limits<std::uint32_t>::max())
+      throw std::length_error("A frame name is too long");
+    bytes += f.Name.size();
+  }
+  // Both arrays grow before anything moves, so a failure leaves the list as it was.
+  Bytes.MakeRoom(bytes);
+  Entries.MakeRoom(frames.size());
+  Entries.Open(static_cast<std::size_t>(index), frames.size());
+  for (int i = 0; i < n; ++i) {
+    const TCfg& f = frames[static_cast<std::size_t>(i)];
+    At(index + i) = {Store(f.Name), static_cast<std::uint32_t>(f.Name.size()), f.Delay};
+  }
 }
 
 void TFrameList::Remove(int index, int count) {
   assert(index >= 0 && count >= 0 && index + count <= CfgCount());
-  Cfgs.erase(Cfgs.begin() + index, Cfgs.begin() + index + count);
+  for (int i = index; i < index + count; ++i) Dead += At(i).Length;
+  Entries.Erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
+  CompactIfMostlyDead();
+}
+
+void TFrameList::Clear() {
+  Entries.SetSize(0);
+  Bytes.SetSize(0);
+  Dead = 0;
+}
+
+char* TFrameList::BeginName(std::size_t room) {
+  Bytes.MakeRoom(room);
+  return Bytes.Data() + Bytes.Size();
+}
+
+void TFrameList::CommitName(std::size_t length, std::int32_t delay) {
+  assert(length <= Bytes.Room() - Bytes.Size());
+  if (length > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("A frame name is too long");
+  Entries.MakeRoom(1);
+  GrowForOne();
+  Entries.PushBack({Bytes.Size(), static_cast<std::uint32_t>(length), delay});
+  Bytes.SetSize(Bytes.Size() + length);
+}
+
+void TFrameList::Reserve(std::size_t frames, std::size_t nameBytes) {
+  Entries.Reserve(frames);
+  Bytes.Reserve(nameBytes);
+}
+
+void TFrameList::CompactIfMostlyDead() {
+  if (Dead * 2 <= Bytes.Size()) return;
+  TRawArray<char> packed;
+  packed.Reserve(Bytes.Size() - Dead);
+  std::uint64_t offset = 0;
+  for (std::size_t i = 0; i < Entries.Size(); ++i) {
+    TEntry& e = Entries[i];
+    if (e.Length > 0) std::memcpy(packed.Data() + offset, Bytes.Data() + e.Offset, e.Length);
+    e.Offset = offset;
+    offset += e.Length;
+  }
+  packed.SetSize(offset);
+  Bytes.Swap(packed);
+  Dead = 0;
 }
 
 std::int64_t TFrameList::TotalDuration() const {
   std::int64_t sum = 0;
-  for (const TCfg& c : Cfgs) sum += c.Delay;
+  for (std::size_t i = 0; i < Entries.Size(); ++i) sum += Entries[i].Delay;
   return sum;
+}
+
+bool operator==(const TFrameList& a, const TFrameList& b) {
+  if (a.CfgCount() != b.CfgCount()) return false;
+  for (int i = 0; i < a.CfgCount(); ++i)
+    if (a.Delay(i) != b.Delay(i) || a.Name(i) != b.Name(i)) return false;
+  return true;
 }
 
 }  // namespace gq

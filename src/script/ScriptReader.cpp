@@ -1,9 +1,13 @@
 #include "script/ScriptReader.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -14,7 +18,7 @@
 
 namespace gq {
 
-std::string NormalizeName(std::string_view text) {
+std::size_t NormalizeNameInto(std::string_view text, char* out) {
   bool plain = true;
   for (const char c : text) {
     if (c == '^' || IsMark(static_cast<unsigned char>(c))) {
@@ -22,13 +26,15 @@ std::string NormalizeName(std::string_view text) {
       break;
     }
   }
-  if (plain) return std::string(text);
+  if (plain) {
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    return text.size();
+  }
 
   // The caret codes read (current/written as StrToCol keeps them) feed the colour marks that
   // ColToStr would see (shown/written as it keeps them), without the text between. Each input
-  // byte gives at most a code and itself, so the buffer is written without checks.
-  std::string out(2 * text.size() + 2, '\0');
-  char* o = out.data();
+  // byte gives at most a code and itself, so the output is written without checks.
+  char* o = out;
   int current = DefaultColor, written = DefaultColor;
   int shown = DefaultColor, shownWritten = DefaultColor;
   const auto put = [&](unsigned char b) {
@@ -58,7 +64,12 @@ std::string NormalizeName(std::string_view text) {
     put(b);
     ++i;
   }
-  out.resize(static_cast<std::size_t>(o - out.data()));
+  return static_cast<std::size_t>(o - out);
+}
+
+std::string NormalizeName(std::string_view text) {
+  std::string out(MaxNormalizedSize(text.size()), '\0');
+  out.resize(NormalizeNameInto(text, out.data()));
   return out;
 }
 
@@ -105,14 +116,46 @@ std::int32_t Saturate(std::int64_t value) {
   return static_cast<std::int32_t>(value);
 }
 
+// Hands back to the system the pages of a file's bytes that reading has passed, so that a large
+// script's frames and the whole of its bytes are never held at once. Only for bytes that belong
+// to the read alone: the pages read as zeros afterwards.
+class TPageReleaser {
+ public:
+  TPageReleaser(const char* bytes, std::size_t size) : Bytes(bytes), Size(size) {
+    const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(bytes);
+    // Whole pages only: the first one may hold the allocator's own bookkeeping.
+    Released = static_cast<std::size_t>((start + page - 1) / page * page - start);
+    Page = static_cast<std::size_t>(page);
+  }
+
+  // Nothing before `offset` is needed any more.
+  void Passed(std::size_t offset) {
+    if (offset < Released + Step || offset > Size) return;
+    const std::size_t end = Released + (offset - Released) / Page * Page;
+    ::madvise(const_cast<char*>(Bytes) + Released, end - Released, MADV_DONTNEED);
+    Released = end;
+  }
+
+ private:
+  static constexpr std::size_t Step = 1 << 20;
+  const char* Bytes;
+  std::size_t Size, Released = 0, Page = 4096;
+};
+
 // The reading loop of Load. Returns false when the user gave up at an unknown command.
-bool ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult& result) {
+bool ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult& result,
+                  TPageReleaser* releaser) {
   TFrameList& frames = result.Frames;
   int fps = AnimFPS;
   bool pending = false;
   std::string_view token;
   for (;;) {
-    if (!pending) token = reader.ReadToken();
+    if (!pending) {
+      // No token read so far is in use here, so everything before the reader's place is spent.
+      if (releaser) releaser->Passed(reader.Consumed());
+      token = reader.ReadToken();
+    }
     pending = false;
     if (token.empty()) return true;
 
@@ -133,14 +176,18 @@ bool ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult
           const double ms = std::nearbyint(static_cast<double>(count) / fps * 500.0);
           const std::int64_t add =
               std::max<std::int64_t>(static_cast<std::int64_t>(ms), options.MinDelay);
-          TCfg& last = frames[frames.CfgCount() - 1];
-          last.Delay = Saturate(last.Delay + add);
+          const int last = frames.CfgCount() - 1;
+          frames.SetDelay(last, Saturate(frames.Delay(last) + add));
         }
         break;
       }
       case TCommand::Name:
         token = reader.ReadToken();
-        if (!token.empty()) frames.Append(TCfg{0, NormalizeName(token)});
+        if (!token.empty()) {
+          // Straight into the list's buffer: no string of its own for each of a million names.
+          char* name = frames.BeginName(MaxNormalizedSize(token.size()));
+          frames.CommitName(NormalizeNameInto(token, name), 0);
+        }
         break;
       case TCommand::ComMaxFps:
         token = reader.ReadToken();
@@ -169,30 +216,51 @@ bool ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult
 // written script, is shown for at least MinDelay.
 void RaiseLastDelay(TReadResult& result, const TReadOptions& options) {
   if (result.Frames.Empty()) return;
-  TCfg& last = result.Frames[result.Frames.CfgCount() - 1];
-  if (last.Delay < options.MinDelay) last.Delay = options.MinDelay;
+  TFrameList& frames = result.Frames;
+  const int last = frames.CfgCount() - 1;
+  if (frames.Delay(last) < options.MinDelay) frames.SetDelay(last, options.MinDelay);
+}
+
+// Room for the frames of `bytes` before reading them, so that a large script's lists do not grow
+// step by step. Saved scripts take well over 16 bytes a frame and names are shorter than their
+// lines; a script beyond that grows the lists as it goes. Reserved pages that stay unused are
+// never touched, so they cost address space, not memory.
+void ReserveFor(TFrameList& frames, std::string_view bytes) {
+  frames.Reserve(bytes.size() / 16, bytes.size());
+}
+
+TReadResult ReadBytes(std::string_view bytes, const TReadOptions& options,
+                      TPageReleaser* releaser) {
+  TReadResult result;
+  ReserveFor(result.Frames, bytes);
+  TTokenReader reader(bytes);
+  if (ReadCommands(reader, options, result, releaser)) RaiseLastDelay(result, options);
+  return result;
+}
+
+TReadResult ReadBytesBeforeError(std::string_view bytes, const std::string& message,
+                                 const TReadOptions& options, TPageReleaser* releaser) {
+  TReadResult result;
+  ReserveFor(result.Frames, bytes);
+  TTokenReader reader(bytes, /*truncated=*/true);
+  try {
+    // An empty pair of quotes where a command belongs ends the reading before the failure.
+    if (ReadCommands(reader, options, result, releaser)) RaiseLastDelay(result, options);
+  } catch (const TTokenReader::TReadStop&) {
+    throw TScriptReadError(message, std::move(result.Frames));
+  }
+  return result;
 }
 
 }  // namespace
 
 TReadResult ReadScript(std::string_view bytes, const TReadOptions& options) {
-  TReadResult result;
-  TTokenReader reader(bytes);
-  if (ReadCommands(reader, options, result)) RaiseLastDelay(result, options);
-  return result;
+  return ReadBytes(bytes, options, nullptr);
 }
 
 TReadResult ReadScriptBeforeError(std::string_view bytes, const std::string& message,
                                   const TReadOptions& options) {
-  TReadResult result;
-  TTokenReader reader(bytes, /*truncated=*/true);
-  try {
-    // An empty pair of quotes where a command belongs ends the reading before the failure.
-    if (ReadCommands(reader, options, result)) RaiseLastDelay(result, options);
-  } catch (const TTokenReader::TReadStop&) {
-    throw TScriptReadError(message, std::move(result.Frames));
-  }
-  return result;
+  return ReadBytesBeforeError(bytes, message, options, nullptr);
 }
 
 TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
@@ -202,9 +270,11 @@ TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
   } catch (const TFileError& error) {
     throw TScriptReadError(error.what(), TFrameList());
   }
-  if (file.ErrorNumber == 0) return ReadScript(file.View(), options);
-  return ReadScriptBeforeError(file.View(), FileErrorMessage("read", path, file.ErrorNumber),
-                               options);
+  // The file's bytes are this read's alone: their pages go back as the reading passes them.
+  TPageReleaser releaser(file.Data.get(), file.Size);
+  if (file.ErrorNumber == 0) return ReadBytes(file.View(), options, &releaser);
+  return ReadBytesBeforeError(file.View(), FileErrorMessage("read", path, file.ErrorNumber),
+                              options, &releaser);
 }
 
 }  // namespace gq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,5 +56,11 @@ TReadResult ReadScriptBeforeError(std::string_view bytes, const std::string& mes
 
 // A name token brought to normal form: ColToStr(StrToCol(text)) in one pass.
 std::string NormalizeName(std::string_view text);
+
+// Most bytes the normal form of a token of `size` bytes can take.
+constexpr std::size_t MaxNormalizedSize(std::size_t size) { return 2 * size + 2; }
+// Writes the normal form of `text` to `out`, which has room for MaxNormalizedSize(text.size())
+// bytes, and returns its length.
+std::size_t NormalizeNameInto(std::string_view text, char* out);
 
 }  // namespace gq

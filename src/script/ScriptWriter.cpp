@@ -70,16 +70,16 @@ void GenerateScript(const TFrameList& frames, int gameFps, const TByteSink& sink
   TScriptOut out(sink);
   const int count = frames.CfgCount();
   if (count == 1) {
-    out.PutNameLine(frames[0].Name);
+    out.PutNameLine(frames.Name(0));
   } else if (count > 1) {
     out.Put("set com_maxfps ");
     out.PutNumber(AnimFPS);
     out.Put("\r\n");
     for (int i = 0; i < count; ++i) {
-      out.PutNameLine(frames[i].Name);
+      out.PutNameLine(frames.Name(i));
       if (i + 1 < count) {
         out.Put("wait ");
-        out.PutNumber(WaitCount(frames[i].Delay));
+        out.PutNumber(WaitCount(frames.Delay(i)));
         out.Put("\r\n");
       }
     }
@@ -99,9 +99,8 @@ int WaitCount(int delay) {
 
 std::string WriteScript(const TFrameList& frames, int gameFps) {
   std::string script;
-  std::size_t size = 64;
-  for (const TCfg& frame : frames.Frames()) size += frame.Name.size() + 32;
-  script.reserve(size);
+  script.reserve(64 + frames.BufferBytes() - frames.DeadBytes() +
+                 32 * static_cast<std::size_t>(frames.CfgCount()));
   GenerateScript(frames, gameFps, [&script](std::string_view bytes) { script += bytes; });
   return script;
 }

@@ -27,6 +27,12 @@ class TTokenReader {
   // outside double quotes, or to the end of the line (also at "//" outside quotes).
   void SkipCommand();
 
+  // Where in the bytes the reading stands: nothing before it is looked at again, though the
+  // last token returned lies there.
+  std::size_t Consumed() const {
+    return Line.empty() ? Next : static_cast<std::size_t>(Line.data() - Bytes.data());
+  }
+
   // The line the last token came from, counted from 1.
   int LineNumber() const { return LineNo; }
 

@@ -192,8 +192,8 @@ void TDocument::LoadFromPath(const QString& path) {
   }
 
   if (!read.Empty()) {
-    TCfg& last = read[read.CfgCount() - 1];
-    if (last.Delay < FMinDelay) last.Delay = FMinDelay;
+    const int last = read.CfgCount() - 1;
+    if (read.Delay(last) < FMinDelay) read.SetDelay(last, FMinDelay);
     SetShownFileName(FFileName);
   }
   FCfgs = std::move(read);

@@ -34,6 +34,9 @@
 #include "ui/editor/AppMessage.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
+#include "ui/effects/EffectSettings.h"
+#include "ui/effects/uEffect.h"
+#include "ui/export/GifExportCommand.h"
 #include "ui/frames/DelayRules.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
@@ -211,6 +214,10 @@ void TfmMain::CreateMenus() {
   mniSaveAs =
       itemReturningBool(mnuFile, "mniSaveAs", QStringLiteral("Save as..."),
                         QKeySequence(QStringLiteral("Ctrl+Shift+S")), &TfmMain::mniSaveAsClick);
+  GifExport = new TGifExportCommand(this);
+  mniExportGif = GifExport->mniExportGif;
+  mnuFile->addAction(mniExportGif);
+  connect(mniExportGif, &QAction::triggered, this, &TfmMain::mniExportGifClick);
   mnuFile->addSeparator();
   mniExit = item(mnuFile, "mniExit", QStringLiteral("Exit"), QKeySequence(QStringLiteral("Alt+F4")),
                  &TfmMain::mniExitClick);
@@ -220,6 +227,14 @@ void TfmMain::CreateMenus() {
   mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
   mniGameFPS =
       item(mnuOptions, "mniGameFPS", QStringLiteral("Game FPS"), {}, &TfmMain::mniGameFPSClick);
+  mnuOptions->addMenu(GifExport->mnuGifScale);
+  mnuFrames = menuBar()->addMenu(QStringLiteral("Frames"));
+  mniEffect = item(mnuFrames, "mniEffect", QStringLiteral("Effect..."),
+                   QKeySequence(QStringLiteral("Ctrl+E")), &TfmMain::mniEffectClick);
+  // At the top of the grid's popup, so that the frame commands keep their places from the bottom.
+  QAction* firstGridItem = popGrid->actions().value(0);
+  popGrid->insertAction(firstGridItem, mniEffect);
+  popGrid->insertSeparator(firstGridItem);
   mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
   mniAbout = item(mnuHelp, "mniAbout", QStringLiteral("About..."), {}, &TfmMain::mniAboutClick);
 }
@@ -237,6 +252,8 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   Doc->SetGameFPS(settings.GameFPS);
   btnLoop->setChecked(settings.Loop);
   Doc->SetDialogDirs(settings.LoadPath, settings.SavePath);
+  GifExport->ExportDir = settings.ExportPath;
+  GifExport->SetScale(settings.ExportScale);
 
   MinDelay = ComputeMinDelay(AnimFPS);
   Doc->SetMinDelay(MinDelay);
@@ -286,8 +303,8 @@ bool TfmMain::FormCloseQuery() { return FileModified() != IDCANCEL; }
 
 void TfmMain::FormClose() {
   Closed = true;
-  const TSettings settings{Doc->GameFPS(), btnLoop->isChecked(), Doc->OpenDialogDir(),
-                           Doc->SaveDialogDir()};
+  const TSettings settings{Doc->GameFPS(),       btnLoop->isChecked(), Doc->OpenDialogDir(),
+                           Doc->SaveDialogDir(), GifExport->ExportDir, GifExport->Scale()};
   if (!Settings->Write(settings))
     ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(Settings->FilePath()));
   GameFont.reset();
@@ -304,12 +321,16 @@ void TfmMain::EnableAdd() {
 void TfmMain::EnableMenu() {
   mniSave->setEnabled(Doc->Modified());
   mniSaveAs->setEnabled(!Doc->Frames().Empty());
+  mniExportGif->setEnabled(!Doc->Frames().Empty() && !pnlAnim->Playing());
 }
 
 void TfmMain::EnableControls(bool enable) {
-  for (QMenu* menu : {mnuFile, mnuOptions, mnuHelp}) menu->menuAction()->setEnabled(enable);
+  for (QMenu* menu : {mnuFile, mnuOptions, mnuFrames, mnuHelp})
+    menu->menuAction()->setEnabled(enable);
+  mniEffect->setEnabled(enable);
   for (QWidget* child : Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child != pnlAnim) child->setEnabled(enable);
+  mniExportGif->setEnabled(enable && !Doc->Frames().Empty());
 }
 
 void TfmMain::UpdateDuration() {
@@ -390,6 +411,18 @@ void TfmMain::dropEvent(QDropEvent* event) {
 
 void TfmMain::mniExitClick() { close(); }
 
+void TfmMain::mniExportGifClick() {
+  const TFrameList& cfgs = Doc->Frames();
+  if (cfgs.Empty() || pnlAnim->Playing()) return;
+  const TFrameCommands& cmd = Grid->Commands();
+  const TFrameRange range = PlayedFrames(cmd.Top(), cmd.Bottom(), cfgs.CfgCount());
+  const QString& fileName = Doc->FileName();
+  const QString name = fileName.isEmpty()
+                           ? QString()
+                           : QFileInfo(fileName).completeBaseName() + QStringLiteral(".gif");
+  GifExport->Export(Prompts(), cfgs.CopyFrames(range.First, range.Count), name);
+}
+
 // --- Options and Help ---
 
 void TfmMain::mniGameFPSClick() {
@@ -465,6 +498,25 @@ void TfmMain::mniDurationClick() {
     return !error;
   });
   if (error) ShowErrorBox(Prompts(), QString::fromStdString(*error));
+}
+
+void TfmMain::mniEffectClick() {
+  if (pnlAnim->Playing()) return;
+  TfmEffect fmEffect(MinDelay, this);
+  fmEffect.SetChoice(ReadEffectChoice(SettingsPath()));
+  fmEffect.SetSource(EditText());
+  if (Prompts().ExecDialog(fmEffect) != IDOK) return;
+  // Remembering the choice is a convenience: a settings file that cannot be written is told of
+  // when the window closes.
+  WriteEffectChoice(SettingsPath(), fmEffect.Choice());
+  InsertFrames(fmEffect.Frames());
+}
+
+void TfmMain::InsertFrames(const std::vector<TCfg>& frames) {
+  if (frames.empty()) return;
+  const int row = Grid->Commands().Bottom();
+  Doc->InsertFrames(row - 1, frames);
+  Grid->SelectRows(row, row + static_cast<int>(frames.size()) - 1);
 }
 
 void TfmMain::btnPlayClick() { pnlAnim->btnPlayClick(); }

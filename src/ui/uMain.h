@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Constants.h"
 #include "model/FrameList.h"
@@ -30,6 +31,7 @@ class TfmSymbol;
 class TGameFont;
 class TSettingsFile;
 class TFrameGrid;
+class TGifExportCommand;
 class TNamePreview;
 class TPreviewStrip;
 class TSpinEdit;
@@ -88,12 +90,16 @@ class TfmMain : public QMainWindow {
 
   QMenu* mnuFile = nullptr;
   QMenu* mnuOptions = nullptr;
+  QMenu* mnuFrames = nullptr;
   QMenu* mnuHelp = nullptr;
+  QAction* mniEffect = nullptr;  // also in the grid's popup menu
   QAction* mniNew = nullptr;
   QAction* mniLoad = nullptr;
   QAction* mniSave = nullptr;
   QAction* mniSaveAs = nullptr;
   QAction* mniExit = nullptr;
+  TGifExportCommand* GifExport = nullptr;  // File > "Export GIF...", Options > "GIF scale"
+  QAction* mniExportGif = nullptr;
   QAction* mniGameFPS = nullptr;
   QAction* mniAbout = nullptr;
 
@@ -122,6 +128,8 @@ class TfmMain : public QMainWindow {
   bool mniSaveClick();
   bool mniSaveAsClick();
   void mniExitClick();
+  // The frames that Play would play for the grid's selection, as an animated GIF.
+  void mniExportGifClick();
   void mniGameFPSClick();
   void mniAboutClick();
   void btnSymbolClick();
@@ -152,6 +160,10 @@ class TfmMain : public QMainWindow {
   void GridDelete();
   void mniDelayClick();
   void mniDurationClick();
+  // Frames > Effect...: the frames of an effect made from the editor's text go in as Add puts one.
+  void mniEffectClick();
+  // Puts frames in before the selection's bottom row and selects them.
+  void InsertFrames(const std::vector<TCfg>& frames);
   void btnPlayClick();
   void tmrAnimTimer();
   void btnStopClick();

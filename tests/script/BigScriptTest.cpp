@@ -65,8 +65,8 @@ TEST_F(BigScript, HundredsOfKilobytesAreWrittenWholeAndReadBack) {
   for (int i = 0; i < 20000; ++i) {
     const int expected =
         i + 1 < 20000 ? std::vector<int>{20, 33, 67, 100, 133, 1000, 250}[i % 7] : 20;
-    ASSERT_EQ(read.Frames[i].Delay, expected) << "frame " << i;
-    ASSERT_EQ(read.Frames[i].Name, big.Frames[i].Name) << "frame " << i;
+    ASSERT_EQ(read.Frames.Delay(i), expected) << "frame " << i;
+    ASSERT_EQ(read.Frames.Name(i), big.Frames.Name(i)) << "frame " << i;
   }
 }
 
@@ -84,8 +84,8 @@ TEST_F(BigScript, ANameLongerThanTheBufferIsWrittenWhole) {
 
     const TReadResult read = LoadScript(path, TReadOptions{});
     ASSERT_EQ(read.Frames.CfgCount(), 3000) << "long name at " << at;
-    EXPECT_EQ(read.Frames[at == 0 ? 1 : 0].Name, big.Frames[at == 0 ? 1 : 0].Name);
-    EXPECT_EQ(read.Frames[2999 - (at == 2999)].Name, big.Frames[2999 - (at == 2999)].Name);
+    EXPECT_EQ(read.Frames.Name(at == 0 ? 1 : 0), big.Frames.Name(at == 0 ? 1 : 0));
+    EXPECT_EQ(read.Frames.Name(2999 - (at == 2999)), big.Frames.Name(2999 - (at == 2999)));
   }
 
   // Alone, the long name is the whole file.

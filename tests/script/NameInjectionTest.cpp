@@ -40,9 +40,9 @@ TEST(NameInjection, QuotesAndLineBreaksAreLeftOutOfTheWrittenName) {
     const TFrameList frames = Around(name);
     const std::string script = WriteScript(frames, 125);
     EXPECT_EQ(Lines(script)[3], "name \"" + written + "\"");
-    EXPECT_EQ(frames[1].Name, name) << "a save changes no frame";
+    EXPECT_EQ(frames.Name(1), name) << "a save changes no frame";
 
-    const std::vector<TCfg> read = ReadScript(script, TReadOptions{}).Frames.Frames();
+    const std::vector<TCfg> read = ReadScript(script, TReadOptions{}).Frames.ToVector();
     EXPECT_EQ(read, (std::vector<TCfg>{{100, "before"}, {250, written}, {20, "after"}}));
   }
 }

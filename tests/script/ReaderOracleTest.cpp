@@ -22,7 +22,7 @@ TRead ReadReal(const std::string& script, bool skipUnknown) {
   TReadOptions options;
   options.AskIgnoreUnknown = [&](const TUnknownCommand&) { return ++read.Asked, skipUnknown; };
   TReadResult result = ReadScript(script, options);
-  read.Frames = result.Frames.Frames();
+  read.Frames = result.Frames.ToVector();
   read.IgnoreUnknown = result.IgnoreUnknown;
   read.GaveUp = result.GaveUp;
   return read;

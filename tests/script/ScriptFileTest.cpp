@@ -56,7 +56,7 @@ TEST_F(ScriptFile, SavesAndLoadsBack) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"anim.cfg"});
 
   const TReadResult read = LoadScript(path, TReadOptions{});
-  EXPECT_EQ(read.Frames.Frames(), (std::vector<TCfg>{{100, "^1Abc"}, {20, "Abc"}}));
+  EXPECT_EQ(read.Frames.ToVector(), (std::vector<TCfg>{{100, "^1Abc"}, {20, "Abc"}}));
 }
 
 TEST_F(ScriptFile, ReplacingKeepsPermissionsAndLinks) {
@@ -191,14 +191,14 @@ TEST(ReadScriptBeforeError, KeepsTheFramesOfTheLinesReadWhole) {
   } catch (const TScriptReadError& e) {
     EXPECT_STREQ(e.what(), "Cannot read \"x\": Input/output error");
     // The last delay is as read: the read never reached its end.
-    EXPECT_EQ(e.Frames.Frames(), (std::vector<TCfg>{{100, "a"}, {50, "b"}}));
+    EXPECT_EQ(e.Frames.ToVector(), (std::vector<TCfg>{{100, "a"}, {50, "b"}}));
   }
 
   // Giving up, or an empty pair of quotes, ends the reading before the failure is met.
   TReadOptions giveUp;
   giveUp.AskIgnoreUnknown = [](const TUnknownCommand&) { return false; };
   EXPECT_TRUE(ReadScriptBeforeError("name a\nbind x\nname", "m", giveUp).GaveUp);
-  EXPECT_EQ(ReadScriptBeforeError("name a\n\"\"\nna", "m", TReadOptions{}).Frames.Frames(),
+  EXPECT_EQ(ReadScriptBeforeError("name a\n\"\"\nna", "m", TReadOptions{}).Frames.ToVector(),
             (std::vector<TCfg>{{20, "a"}}));
 }
 

@@ -13,7 +13,7 @@ using namespace gq;
 namespace {
 
 std::vector<TCfg> Read(std::string_view script) {
-  return ReadScript(script, TReadOptions{}).Frames.Frames();
+  return ReadScript(script, TReadOptions{}).Frames.ToVector();
 }
 
 struct Case {
@@ -121,7 +121,7 @@ TEST(ReadScript, AsksOnceAboutUnknownCommands) {
       ReadScript("seta cg_fov 90\nname a\n\nbind x; Echo \"1;2\"\r\nname b;unbind", options);
   EXPECT_FALSE(result.GaveUp);
   EXPECT_TRUE(result.IgnoreUnknown);
-  EXPECT_EQ(result.Frames.Frames(), (std::vector<TCfg>{{0, "a"}, {20, "b"}}));
+  EXPECT_EQ(result.Frames.ToVector(), (std::vector<TCfg>{{0, "a"}, {20, "b"}}));
   using Seen = std::vector<std::pair<std::string, int>>;
   EXPECT_EQ(asked, (Seen{{"cg_fov", 1}}));
   EXPECT_EQ(skipped, (Seen{{"cg_fov", 1}, {"bind", 4}, {"Echo", 4}, {"unbind", 5}}));
@@ -158,7 +158,7 @@ TEST(ReadScript, WrittenScriptsReadBack) {
   const std::vector<TCfg> read = Read(WriteScript(frames, 125));
   ASSERT_EQ(read.size(), std::size(delays));
   for (std::size_t i = 0; i < read.size(); ++i) {
-    EXPECT_EQ(read[i].Name, frames[static_cast<int>(i)].Name);
+    EXPECT_EQ(read[i].Name, frames.Name(static_cast<int>(i)));
     // The last frame's delay is not written: it comes back as MinDelay.
     EXPECT_EQ(read[i].Delay, i + 1 < read.size() ? delays[i].second : 20) << i;
   }

@@ -54,7 +54,7 @@ TEST_F(DocumentTest, EditsAnnounceTheirRangeAndMarkTheDocumentModifiedOnce) {
   EXPECT_EQ(changed.size(), 0);
   EXPECT_FALSE(Doc.Modified());
   Doc.EditFrames(1, 1, [](TFrameList& cfgs) {
-    cfgs[1].Delay = 70;
+    cfgs.SetDelay(1, 70);
     return true;
   });
   EXPECT_EQ(changed[0], (QList<QVariant>{1, 1}));

@@ -61,8 +61,8 @@ TEST_F(FileCommandsTest, LoadAsksOnceAboutUnknownCommandsAndTheFirstSaveWarnsAnd
   EXPECT_EQ(Prompts.Messages[0].Buttons, TMsgButtons::YesNo);
   EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Warning);
   ASSERT_EQ(fm->Document().Frames().CfgCount(), 2);
-  EXPECT_EQ(fm->Document().Frames()[0], (TCfg{100, "^1Hi"}));
-  EXPECT_EQ(fm->Document().Frames()[1], (TCfg{20, "^2Hi"}));
+  EXPECT_EQ(fm->Document().Frames().Cfg(0), (TCfg{100, "^1Hi"}));
+  EXPECT_EQ(fm->Document().Frames().Cfg(1), (TCfg{20, "^2Hi"}));
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
   EXPECT_EQ(fm->Document().FileName(), path);
   EXPECT_TRUE(fm->Document().IgnoreUnknown());
@@ -150,7 +150,7 @@ TEST(FileCommands, AReadErrorPartWayShowsWhatWasReadAsAnUnnamedChangedDocument) 
   ASSERT_EQ(prompts.Messages.size(), 1u);
   EXPECT_EQ(prompts.Messages[0].Text, "Cannot read \"" + path + "\": Input/output error.");
   EXPECT_EQ(fm.Document().Frames().CfgCount(), 2);
-  EXPECT_EQ(fm.Document().Frames()[1].Delay, 20);
+  EXPECT_EQ(fm.Document().Frames().Delay(1), 20);
   EXPECT_EQ(fm.lblDuration->text(), "120 ms ");
   EXPECT_TRUE(fm.Document().FileName().isEmpty());
   EXPECT_EQ(fm.windowTitle(), "Glimmerquill");
@@ -247,7 +247,7 @@ TEST_F(FileCommandsTest, CloseWritesTheFoldersLastUsed) {
   EXPECT_TRUE(fm->close());
   EXPECT_EQ(Slurp(Dir.filePath("Glimmerquill.ini")),
             "[Main]\nGameFPS=125\nLoop=1\nLoadPath=" + Scripts.toUtf8() +
-                "/\nSavePath=" + Dir.path().toUtf8() + "/\n");
+                "/\nSavePath=" + Dir.path().toUtf8() + "/\nExportPath=\nExportScale=1\n");
 }
 
 }  // namespace

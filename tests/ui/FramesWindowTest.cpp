@@ -51,7 +51,7 @@ struct FramesWindowTest : ::testing::Test {
   }
   std::string Names() const {
     std::string s;
-    for (const TCfg& c : fm->Document().Frames().Frames())
+    for (const TCfg& c : fm->Document().Frames().ToVector())
       s += c.Name + "/" + std::to_string(c.Delay) + " ";
     return s;
   }
@@ -81,7 +81,7 @@ TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
     fm->speDelay->setFocus();
     fm->speDelay->SetText(QString::fromLatin1(c.Typed));
     QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
-    EXPECT_EQ(fm->Document().Frames()[fm->Document().Frames().CfgCount() - 1].Delay, c.Delay)
+    EXPECT_EQ(fm->Document().Frames().Delay(fm->Document().Frames().CfgCount() - 1), c.Delay)
         << c.Typed;
   }
   fm->pnlEdit->Editor().S.EditText =
@@ -105,7 +105,7 @@ TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
   Add("a", 40);
   Add("b", 50);
   fm->Document().EditFrames(0, 1, [](TFrameList& cfgs) {
-    cfgs[0].Delay = 0;
+    cfgs.SetDelay(0, 0);
     return true;
   });  // as a script can give
   fm->Grid->SelectRows(1, 1);
@@ -178,11 +178,11 @@ TEST_F(FramesWindowTest, NewDurationOverFramesOfDelayZeroReportsTheDivision) {
   Add("a", 40);
   Add("b", 40);
   fm->Document().EditFrames(0, 1, [](TFrameList& cfgs) {
-    cfgs[0].Delay = 0;
+    cfgs.SetDelay(0, 0);
     return true;
   });
   fm->Document().EditFrames(1, 1, [](TFrameList& cfgs) {
-    cfgs[1].Delay = 0;
+    cfgs.SetDelay(1, 0);
     return true;
   });
   fm->Document().SetModified(false);

@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, ComponentsSitAtTheirPlaces) {
 TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndStartingStates) {
   QStringList menus;
   for (QAction* a : fm->menuBar()->actions()) menus << a->text();
-  EXPECT_EQ(menus, QStringList({"File", "Options", "Help"}));
+  EXPECT_EQ(menus, QStringList({"File", "Options", "Frames", "Help"}));
 
   struct TItem {
     QAction* Action;
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndStartingStates) {
       {fm->mniNew, "New", "Ctrl+N", true},    {fm->mniLoad, "Load", "Ctrl+O", true},
       {fm->mniSave, "Save", "Ctrl+S", false}, {fm->mniSaveAs, "Save as...", "Ctrl+Shift+S", false},
       {fm->mniExit, "Exit", "Alt+F4", true},  {fm->mniGameFPS, "Game FPS", "", true},
-      {fm->mniAbout, "About...", "", true},
+      {fm->mniAbout, "About...", "", true},   {fm->mniExportGif, "Export GIF...", "Ctrl+G", false},
   };
   for (const TItem& item : items) {
     EXPECT_EQ(item.Action->text(), item.Caption);
@@ -111,8 +111,9 @@ TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndStartingStates) {
     EXPECT_EQ(item.Action->isEnabled(), item.Enabled) << item.Caption;
   }
   const QList<QAction*> file = fm->mnuFile->actions();
-  ASSERT_EQ(file.size(), 6);
-  EXPECT_TRUE(file[4]->isSeparator());
+  ASSERT_EQ(file.size(), 7);
+  EXPECT_EQ(file[4], fm->mniExportGif);
+  EXPECT_TRUE(file[5]->isSeparator());
   EXPECT_FALSE(fm->btnPlay->isEnabled());
   EXPECT_FALSE(fm->btnStop->isEnabled());
   EXPECT_TRUE(fm->btnLoop->isChecked());
@@ -231,7 +232,8 @@ TEST_F(MainWindowTest, ExitWithNothingChangedAsksNothingAndWritesTheSettingsInOr
   fm->btnLoop->setChecked(false);
   EXPECT_TRUE(fm->close());
   EXPECT_TRUE(Prompts.Messages.empty());
-  EXPECT_EQ(Slurp(IniPath()), "[Main]\nGameFPS=64\nLoop=0\nLoadPath=\nSavePath=\n");
+  EXPECT_EQ(Slurp(IniPath()),
+            "[Main]\nGameFPS=64\nLoop=0\nLoadPath=\nSavePath=\nExportPath=\nExportScale=1\n");
 }
 
 TEST_F(MainWindowTest, ExitWithUnsavedChangesAsksOnceAndNoClosesWithoutSaving) {

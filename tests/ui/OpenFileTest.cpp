@@ -43,8 +43,8 @@ struct OpenFileTest : ::testing::Test {
   void MakeChange() { fm->Document().InsertFrame(fm->Document().Frames().CfgCount(), {40, "old"}); }
   void ExpectAnimLoaded() {
     ASSERT_EQ(fm->Document().Frames().CfgCount(), 2);
-    EXPECT_EQ(fm->Document().Frames()[0], (TCfg{100, "^1Hi"}));
-    EXPECT_EQ(fm->Document().Frames()[1], (TCfg{20, "^2Yo"}));
+    EXPECT_EQ(fm->Document().Frames().Cfg(0), (TCfg{100, "^1Hi"}));
+    EXPECT_EQ(fm->Document().Frames().Cfg(1), (TCfg{20, "^2Yo"}));
     EXPECT_EQ(fm->Document().FileName(), Anim);
     EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
     EXPECT_TRUE(fm->Document().IgnoreUnknown());

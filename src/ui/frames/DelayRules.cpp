@@ -40,7 +40,7 @@ int ModifiedDelay(TDelayResult result, int v, const TDelayInputs& in, int minDel
 void ModifyDelays(TFrameList& cfgs, int first, int count, TDelayResult result,
                   const TDelayInputs& in, int minDelay, int maxDelay) {
   for (int i = first; i < first + count; ++i) {
-    cfgs[i].Delay = ModifiedDelay(result, cfgs[i].Delay, in, minDelay, maxDelay);
+    cfgs.SetDelay(i, ModifiedDelay(result, cfgs.Delay(i), in, minDelay, maxDelay));
   }
 }
 
@@ -48,7 +48,7 @@ namespace {
 
 std::int64_t SumDelays(const TFrameList& cfgs, int first, int count) {
   std::int64_t sum = 0;
-  for (int i = first; i < first + count; ++i) sum += cfgs[i].Delay;
+  for (int i = first; i < first + count; ++i) sum += cfgs.Delay(i);
   return sum;
 }
 
@@ -63,9 +63,9 @@ std::optional<std::string> ScaleDelays(TFrameList& cfgs, int first, int count, i
   }
   const double ratio = static_cast<double>(total) / static_cast<double>(sum);
   for (int i = first; i < first + count; ++i) {
-    const long long x = RoundHalfEven(static_cast<long double>(cfgs[i].Delay) * ratio);
+    const long long x = RoundHalfEven(static_cast<long double>(cfgs.Delay(i)) * ratio);
     // Frames of a script may have any delay, so the product is kept within the field's type.
-    cfgs[i].Delay = static_cast<int>(std::clamp<long long>(x, minDelay, INT32_MAX));
+    cfgs.SetDelay(i, static_cast<int>(std::clamp<long long>(x, minDelay, INT32_MAX)));
   }
   return std::nullopt;
 }

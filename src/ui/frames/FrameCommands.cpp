@@ -30,7 +30,7 @@ bool TFrameCommands::Add(TCfg frame) {
 std::optional<TCfg> TFrameCommands::TakeBack() {
   const int b = Bottom();
   if (b == EmptyRow()) return std::nullopt;
-  TCfg frame = Frames()[b - 1];
+  TCfg frame = Frames().Cfg(b - 1);
   SelectRow(b);
   GridDelete();
   return frame;
@@ -38,8 +38,7 @@ std::optional<TCfg> TFrameCommands::TakeBack() {
 
 bool TFrameCommands::GridCopy() {
   if (!CanGridAction()) return false;
-  const auto first = Frames().Frames().begin() + FirstSelectedFrame();
-  Clip.assign(first, first + SelectedFrameCount());
+  Clip = Frames().CopyFrames(FirstSelectedFrame(), SelectedFrameCount());
   return false;
 }
 

@@ -244,15 +244,15 @@ void TFrameGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rec
   const TColor back = !selected ? BackColor : hasFocus() ? SelectColor : SelectColorInactive;
   painter.fillRect(rect, ToQColor(back));
   if (row > FCmd.Frames().CfgCount()) return;
-  const TCfg& frame = FCmd.Frames()[row - 1];
+  const TFrameList& frames = FCmd.Frames();
   painter.setClipRect(rect);
   if (col == 0) {
     painter.setBackground(ToQColor(back));
-    DrawName(painter, rect, frame.Name);
+    DrawName(painter, rect, frames.Name(row - 1));
   } else {
     painter.setPen(Qt::white);
     painter.drawText(rect.left() + DelayTextLeft, rect.top() + 2 + TGlyphWidths::For(font).Ascent(),
-                     QString::number(frame.Delay));
+                     QString::number(frames.Delay(row - 1)));
   }
   painter.setClipping(false);
 }

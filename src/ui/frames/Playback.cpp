@@ -11,7 +11,7 @@ void TPlayback::Start(int top, int rowCount) {
 TPlayStep TPlayback::Tick(const TFrameList& cfgs, int top, int bottom, int rowCount, bool loop) {
   TPlayStep step;
   step.Frame = FPlayRow - 1;
-  step.Interval = cfgs[step.Frame].Delay;
+  step.Interval = cfgs.Delay(step.Frame);
   ++FPlayRow;
 
   const bool range = top != bottom;

@@ -8,6 +8,7 @@
 #include "model/Constants.h"
 #include "render/DrawName.h"
 #include "render/NameFont.h"
+#include "render/PreviewImage.h"
 #include "ui/frames/FrameGrid.h"
 
 namespace gq {
@@ -44,17 +45,13 @@ void TNamePreview::ShowName(std::string name) {
 
 void TNamePreview::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QColor back = ToQColor(BackColor);
-  painter.fillRect(rect(), back);
-  painter.setFont(NameFont());
-  painter.setBackground(back);
-  DrawName(painter, rect(), FName);
+  DrawPreview(painter, rect(), NameFont(), FName);
 }
 
 TPreviewStrip::TPreviewStrip(TFrameGrid& grid, QWidget* parent) : QFrame(parent), Grid(grid) {
   setFixedHeight(22);
   imgPreview = new TNamePreview(this);
-  imgPreview->setGeometry(3, 0, 341, 20);
+  imgPreview->setGeometry(3, 0, PreviewWidth, PreviewHeight);
   btnPlay = MakeButton(this, QStringLiteral("play"), QStringLiteral("Play"), 348);
   btnStop = MakeButton(this, QStringLiteral("stop"), QStringLiteral("Stop"), 369);
   btnLoop = MakeButton(this, QStringLiteral("loop"), QStringLiteral("Loop"), 390);
@@ -95,7 +92,7 @@ void TPreviewStrip::tmrAnimTimer() {
   const TPlayStep step =
       FPlayback.Tick(cmd.Frames(), cmd.Top(), cmd.Bottom(), cmd.RowCount(), btnLoop->isChecked());
   FInterval = step.Interval;
-  imgPreview->ShowName(cmd.Frames()[step.Frame].Name);
+  imgPreview->ShowName(std::string(cmd.Frames().Name(step.Frame)));
   imgPreview->repaint();
   if (step.Next == TPlayNext::Stop) {
     btnStopClick();

@@ -54,6 +54,10 @@ TSettings TSettingsFile::Read() {
     if (const auto loop = ParseIniInt(*text)) settings.Loop = *loop != 0;
   settings.LoadPath = ReadPath(Ini, "LoadPath");
   settings.SavePath = ReadPath(Ini, "SavePath");
+  settings.ExportPath = ReadPath(Ini, "ExportPath");
+  if (const auto text = Ini.ReadString(Section, "ExportScale"))
+    if (const auto scale = ParseIniInt(*text); scale && *scale >= 1 && *scale <= 4)
+      settings.ExportScale = *scale;
   return settings;
 }
 
@@ -67,6 +71,8 @@ bool TSettingsFile::Write(const TSettings& settings) {
   Ini.WriteString(Section, "Loop", settings.Loop ? "1" : "0");
   Ini.WriteString(Section, "LoadPath", settings.LoadPath.toStdString());
   Ini.WriteString(Section, "SavePath", settings.SavePath.toStdString());
+  Ini.WriteString(Section, "ExportPath", settings.ExportPath.toStdString());
+  Ini.WriteString(Section, "ExportScale", std::to_string(settings.ExportScale));
 
   QDir().mkpath(QFileInfo(Path).absolutePath());
   QSaveFile file(Path);

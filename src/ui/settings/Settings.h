@@ -13,8 +13,10 @@ inline constexpr const char* SettingsFileName = "Glimmerquill.ini";
 struct TSettings {
   int GameFPS = DefaultGameFPS;
   bool Loop = true;
-  QString LoadPath;  // initial folder of the open dialog
-  QString SavePath;  // initial folder of the save dialog
+  QString LoadPath;     // initial folder of the open dialog
+  QString SavePath;     // initial folder of the save dialog
+  QString ExportPath;   // initial folder of the GIF export dialog
+  int ExportScale = 1;  // 1 to 4
 };
 
 // Where the settings file lives: beside the program when it can be written there (a portable
@@ -22,7 +24,7 @@ struct TSettings {
 QString SettingsFilePath(const QString& appDir);
 
 // The settings file, section "Main". It is read once at start-up and written once at close; what
-// it holds besides the four keys is kept.
+// it holds besides its own keys is kept.
 class TSettingsFile {
  public:
   explicit TSettingsFile(QString path) : Path(std::move(path)) {}
@@ -31,7 +33,7 @@ class TSettingsFile {
 
   // Missing file, missing keys and values that are not numbers give the defaults.
   TSettings Read();
-  // Writes the four keys in order. False when the file cannot be written; it is left as it was.
+  // Writes its keys in order. False when the file cannot be written; it is left as it was.
   bool Write(const TSettings& settings);
 
  private:

@@ -14,7 +14,7 @@ TFrameList Frames(std::initializer_list<int> delays) {
 
 std::vector<int> Delays(const TFrameList& cfgs) {
   std::vector<int> v;
-  for (const TCfg& c : cfgs.Frames()) v.push_back(c.Delay);
+  for (const TCfg& c : cfgs.ToVector()) v.push_back(c.Delay);
   return v;
 }
 

@@ -19,7 +19,7 @@ TFrameList Frames(std::initializer_list<int> delays) {
 
 std::vector<int> Delays(const TFrameList& cfgs) {
   std::vector<int> out;
-  for (const TCfg& f : cfgs.Frames()) out.push_back(f.Delay);
+  for (int i = 0; i < cfgs.CfgCount(); ++i) out.push_back(cfgs.Delay(i));
   return out;
 }
 

@@ -19,7 +19,7 @@ struct Grid {
 
   std::string Names() const {
     std::string s;
-    for (const TCfg& c : Cfgs.Frames()) s += c.Name;
+    for (const TCfg& c : Cfgs.ToVector()) s += c.Name;
     return s;
   }
   std::pair<int, int> Sel() const { return {Cmd.Top(), Cmd.Bottom()}; }
@@ -166,7 +166,7 @@ TEST(FrameCommands, TheClipboardHoldsCopiesAndPasteKeepsIt) {
   Grid g("ab");
   g.Cmd.SelectRow(1);
   g.Cmd.GridCopy();
-  g.Cfgs[0].Delay = 99;
+  g.Cfgs.SetDelay(0, 99);
   EXPECT_EQ(g.Cmd.GridClip()[0].Delay, 40);
   EXPECT_FALSE(Grid().Cmd.GridPaste());  // nothing to paste
   g.Cmd.GridPaste();

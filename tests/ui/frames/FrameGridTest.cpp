@@ -113,7 +113,7 @@ TEST(FrameGrid, ClipboardShortcutsWorkWithTheMenuNeverOpened) {
   EXPECT_EQ(w.Cfgs.CfgCount(), 2);
   w.Grid->SelectRows(3, 3);
   w.Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(w.Cfgs[2].Name, "^2Green");
+  EXPECT_EQ(w.Cfgs.Name(2), "^2Green");
   w.Key(Qt::Key_C, Qt::ControlModifier);  // the empty row: nothing to copy, the clip stays
   EXPECT_EQ(w.Grid->Commands().GridClip().size(), 1u);
   w.Key(Qt::Key_A, Qt::ControlModifier);
@@ -177,7 +177,7 @@ TEST(FrameGrid, OnlyAddAndPasteScrollToTheirNewRowsNavigationScrollsAsUsual) {
   w.Grid->SelectRows(900, 900);
   w.Grid->Add({40, "x"});
   EXPECT_EQ(w.Sel(), std::pair(901, 901));
-  EXPECT_EQ(w.Cfgs[899].Name, "x");
+  EXPECT_EQ(w.Cfgs.Name(899), "x");
   EXPECT_TRUE(shown(900));
   // A Paste out of view shows the whole pasted block.
   w.Grid->ScrollToTop();
@@ -226,7 +226,7 @@ TEST(FrameGrid, DragHeldStillPastAnEdgeKeepsScrolling) {
 
 TEST(FrameGrid, DelayColumnShowsTheLargestDelayWhole) {
   GridWindow w(1);
-  w.Cfgs[0].Delay = 60000;
+  w.Cfgs.SetDelay(0, 60000);
   const QImage shot = w.Shot();
   const QRect cell = w.Grid->CellRect(1, 1);
   int rightmost = -1;

@@ -33,7 +33,7 @@ const Shape Shapes[] = {
 
 std::string Names(const TFrameList& cfgs) {
   std::string s;
-  for (const TCfg& f : cfgs.Frames()) s += f.Name;
+  for (int i = 0; i < cfgs.CfgCount(); ++i) s += cfgs.Name(i);
   return s;
 }
 

@@ -24,9 +24,14 @@ TEST_F(SettingsFileTest, FirstStartHasTheDefaultsAndCloseWritesTheKeysInOrder) {
   EXPECT_TRUE(settings.Loop);
   EXPECT_TRUE(settings.LoadPath.isEmpty());
   EXPECT_TRUE(settings.SavePath.isEmpty());
+  EXPECT_TRUE(settings.ExportPath.isEmpty());
+  EXPECT_EQ(settings.ExportScale, 1);
 
-  ASSERT_TRUE(file.Write({250, false, QStringLiteral("/a/"), QStringLiteral("/b c/")}));
-  EXPECT_EQ(Slurp(Path), "[Main]\nGameFPS=250\nLoop=0\nLoadPath=/a/\nSavePath=/b c/\n");
+  ASSERT_TRUE(file.Write(
+      {250, false, QStringLiteral("/a/"), QStringLiteral("/b c/"), QStringLiteral("/g/"), 3}));
+  EXPECT_EQ(Slurp(Path),
+            "[Main]\nGameFPS=250\nLoop=0\nLoadPath=/a/\nSavePath=/b c/\nExportPath=/g/\n"
+            "ExportScale=3\n");
 }
 
 TEST_F(SettingsFileTest, ValuesThatAreNotNumbersFallBackToTheDefaults) {
@@ -57,10 +62,10 @@ TEST_F(SettingsFileTest, WritingKeepsForeignContentAndWhatOthersWroteMeanwhile) 
   TSettingsFile file(Path);
   file.Read();
   Spill(Path, "; settings\r\n[Main]\r\nLoop=0\r\nTheme=light\r\n\r\n[Other]\r\nx=1\r\n");
-  ASSERT_TRUE(file.Write({125, true, {}, {}}));
+  ASSERT_TRUE(file.Write({125, true, {}, {}, {}, 1}));
   EXPECT_EQ(Slurp(Path),
             "; settings\r\n[Main]\r\nLoop=1\r\nTheme=light\r\nGameFPS=125\r\nLoadPath=\r\n"
-            "SavePath=\r\n\r\n[Other]\r\nx=1\r\n");
+            "SavePath=\r\nExportPath=\r\nExportScale=1\r\n\r\n[Other]\r\nx=1\r\n");
 }
 
 TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
@@ -68,7 +73,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
   ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("Glimmerquill.ini")));
   TSettingsFile file(Path);
   EXPECT_EQ(file.Read().GameFPS, 125);
-  EXPECT_FALSE(file.Write({64, true, {}, {}}));
+  EXPECT_FALSE(file.Write({64, true, {}, {}, {}, 1}));
   EXPECT_TRUE(QFileInfo(Path).isDir());
 }
 

@@ -1,0 +1,202 @@
+// glimmerquill-cli gif: the animation of a script as an animated GIF, drawn as the window's
+// preview draws it, with no display needed.
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "export/GifExport.h"
+#include "model/Constants.h"
+#include "render/NameFont.h"
+#include "script/ScriptError.h"
+#include "script/ScriptReader.h"
+#include "ui/GameFont.h"
+
+namespace gq {
+namespace {
+
+constexpr const char* Program = "glimmerquill-cli";
+
+// The exit statuses of check.
+constexpr int ExitOk = 0;
+constexpr int ExitFileError = 1;
+constexpr int ExitUsage = 2;
+constexpr int ExitUnknownCommand = 3;
+
+constexpr const char* GifUsage =
+    "Usage: glimmerquill-cli gif IN.cfg OUT.gif [--scale N] [--font FILE] [--strict]\n";
+
+constexpr const char* GifHelp =
+    "Reads IN.cfg as check does and writes its frames to OUT.gif, an animated GIF that\n"
+    "loops forever, each frame drawn as the preview strip shows it and kept for its\n"
+    "delay. Frames of 0 ms are left out. OUT.gif is replaced only once it is written\n"
+    "whole. No display is needed.\n"
+    "\n"
+    "Options:\n"
+    "  --scale N    Each pixel becomes an N x N square, N from 1 to 4; 1 unless given.\n"
+    "  --font FILE  The TrueType font to draw the names with; by default the game font\n"
+    "               ZID.TTF beside the program or in its data folder, or the face the\n"
+    "               system puts in its place.\n"
+    "  --strict     Stop at the first unknown command instead of skipping it.\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read or written (or the script has no\n"
+    "frames), 2 usage error, 3 an unknown command met with --strict.\n";
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n%sTry '%s gif --help'.\n", Program, message.c_str(), GifUsage,
+               Program);
+  return ExitUsage;
+}
+
+struct TGifArgs {
+  std::vector<std::string> Files;
+  int Scale = 1;
+  std::string FontFile;
+  bool Strict = false;
+  bool Help = false;
+};
+
+std::optional<int> ParseScale(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || ptr != end || value < 1 || value > 4)
+    return std::nullopt;
+  return value;
+}
+
+// argv[1] is "gif". Returns an exit status when the arguments are a usage error.
+std::optional<int> ParseGifArgs(int argc, char** argv, TGifArgs& args) {
+  bool optionsEnded = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      args.Files.emplace_back(arg);
+      continue;
+    }
+    // --name VALUE or --name=VALUE; false when the value is missing.
+    const auto value = [&](std::string_view name, std::string_view& out) {
+      if (arg.size() > name.size()) {
+        out = arg.substr(name.size() + 1);
+        return true;
+      }
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string_view text;
+    if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--help" || arg == "-h") {
+      args.Help = true;
+    } else if (arg == "--strict") {
+      args.Strict = true;
+    } else if (arg == "--scale" || arg.starts_with("--scale=")) {
+      if (!value("--scale", text)) return UsageError("--scale needs a value");
+      const auto scale = ParseScale(text);
+      if (!scale)
+        return UsageError("--scale must be a whole number from 1 to 4, not \"" + std::string(text) +
+                          "\"");
+      args.Scale = *scale;
+    } else if (arg == "--font" || arg.starts_with("--font=")) {
+      if (!value("--font", text) || text.empty()) return UsageError("--font needs a file");
+      args.FontFile = text;
+    } else {
+      return UsageError("unknown option \"" + std::string(arg) + "\"");
+    }
+  }
+  return std::nullopt;
+}
+
+// Reads `path` as check does: unknown commands skipped and reported (or, with `strict`, the end).
+std::optional<int> ReadScript(const std::string& path, bool strict, TReadResult& result) {
+  TReadOptions options;
+  options.AskIgnoreUnknown = [&](const TUnknownCommand& c) {
+    if (strict)
+      std::fprintf(stderr, "%s:%d: unknown command \"%s\"\n", path.c_str(), c.Line,
+                   c.Token.c_str());
+    return !strict;
+  };
+  options.OnSkipped = [&](const TUnknownCommand& c) {
+    std::fprintf(stderr, "%s:%d: unknown command \"%s\" skipped\n", path.c_str(), c.Line,
+                 c.Token.c_str());
+  };
+  try {
+    result = LoadScript(path, options);
+  } catch (const TFileError& e) {
+    std::fprintf(stderr, "%s: %s\n", Program, e.what());
+    return ExitFileError;
+  }
+  if (result.GaveUp) return ExitUnknownCommand;
+  std::fprintf(stderr, "%d frames, %lld ms\n", result.Frames.CfgCount(),
+               static_cast<long long>(result.Frames.TotalDuration()));
+  return std::nullopt;
+}
+
+}  // namespace
+
+int GifCommand(int argc, char** argv) {
+  TGifArgs args;
+  if (const auto status = ParseGifArgs(argc, argv, args)) return *status;
+  if (args.Help) {
+    std::fputs(GifUsage, stdout);
+    std::fputs("\n", stdout);
+    std::fputs(GifHelp, stdout);
+    return ExitOk;
+  }
+  if (args.Files.size() != 2)
+    return UsageError("gif takes two files, not " + std::to_string(args.Files.size()));
+
+  TReadResult script;
+  if (const auto status = ReadScript(args.Files[0], args.Strict, script)) return *status;
+  if (script.Frames.Empty()) {
+    std::fprintf(stderr, "%s: \"%s\" has no frames; no GIF written\n", Program,
+                 args.Files[0].c_str());
+    return ExitFileError;
+  }
+
+  // Qt's notes about the session it runs in (no runtime folder, and so on) are no concern of a
+  // command-line user; its real failures still show.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+      std::fprintf(stderr, "%s: %s\n", Program, qPrintable(text));
+  });
+  // Drawing needs a GUI application, but never a display: the offscreen platform renders alone.
+  char platformOption[] = "-platform";
+  char platform[] = "offscreen";
+  int qtArgc = 3;
+  char* qtArgv[] = {argv[0], platformOption, platform, nullptr};
+  QGuiApplication app(qtArgc, qtArgv);
+
+  QFont font = NameFont();
+  std::unique_ptr<TGameFont> gameFont;
+  if (!args.FontFile.empty()) {
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(args.FontFile));
+    const QStringList families =
+        id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+      std::fprintf(stderr, "%s: Cannot read the font \"%s\"\n", Program, args.FontFile.c_str());
+      return ExitFileError;
+    }
+    font.setFamily(families.first());
+  } else {
+    gameFont = std::make_unique<TGameFont>(
+        TGameFont::SearchFolders(QCoreApplication::applicationDirPath()));
+  }
+
+  try {
+    ExportGif(args.Files[1], script.Frames.ToVector(), font, args.Scale);
+  } catch (const TFileError& e) {
+    std::fprintf(stderr, "%s: %s\n", Program, e.what());
+    return ExitFileError;
+  }
+  return ExitOk;
+}
+
+}  // namespace gq

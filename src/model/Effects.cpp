@@ -1,0 +1,467 @@
+#include "model/Effects.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <random>
+
+#include "model/Constants.h"
+#include "model/Names.h"
+
+namespace gq {
+
+namespace {
+
+using enum TEffectOption;
+
+struct TOptionName {
+  TEffectOption Option;
+  const char* Name;
+};
+
+constexpr TOptionName OptionNames[] = {
+    {Palette, "palette"}, {Delay, "delay"},     {Color, "color"},   {Width, "width"},
+    {Bounce, "bounce"},   {Reverse, "reverse"}, {Cursor, "cursor"}, {Hold, "hold"},
+    {Gap, "gap"},         {Frames, "frames"},   {Chance, "chance"}, {Seed, "seed"},
+};
+
+// One visible character of the source and the colour it is drawn in.
+struct TCell {
+  unsigned char Char;
+  int Color;
+};
+using TCells = std::vector<TCell>;
+
+TCells CellsOf(std::string_view source) {
+  TCells cells;
+  int color = DefaultColor;
+  for (unsigned char b : source) {
+    if (IsMark(b))
+      color = b;
+    else
+      cells.push_back({b, color});
+  }
+  return cells;
+}
+
+std::string NameOf(const TCells& cells) {
+  std::string internal;
+  internal.reserve(cells.size() * 2);
+  for (const TCell& c : cells) {
+    internal += static_cast<char>(c.Color);
+    internal += static_cast<char>(c.Char);
+  }
+  return ColToStr(internal);
+}
+
+int HoldDelay(int delay) { return std::clamp(delay, ComputeMinDelay(AnimFPS), MaxDelay); }
+
+// Non-negative remainder, so that colours run the same way on both sides of zero.
+int Mod(int a, int m) { return ((a % m) + m) % m; }
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::string TooLong(int chars) {
+  return "a frame would have " + std::to_string(chars) + " characters; a name holds at most " +
+         std::to_string(MaxEffectNameChars);
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The options' limits, checked alike whether they came from the command line or the dialog.
+std::optional<std::string> CheckOptions(TEffectKind kind, const TEffectOptions& o) {
+  if (EffectTakes(kind, Palette)) {
+    if (o.Palette.empty()) return "the palette is empty";
+    for (int code : o.Palette)
+      if (code < 0 || code > 9) return "palette code " + std::to_string(code) + " is not 0 to 9";
+  }
+  if (EffectTakes(kind, Color) && o.Color && (*o.Color < 0 || *o.Color > 9))
+    return "color " + std::to_string(*o.Color) + " is not 0 to 9";
+  if (EffectTakes(kind, Width) && o.Width && *o.Width < 1)
+    return "width must be at least 1, not " + std::to_string(*o.Width);
+  if (EffectTakes(kind, Gap) && (o.Gap < 0 || o.Gap > MaxEffectGap))
+    return "gap must be from 0 to " + std::to_string(MaxEffectGap) + ", not " +
+           std::to_string(o.Gap);
+  if (EffectTakes(kind, Frames) && (o.Frames < 1 || o.Frames > MaxEffectFrames))
+    return "frames must be from 1 to " + std::to_string(MaxEffectFrames) + ", not " +
+           std::to_string(o.Frames);
+  if (EffectTakes(kind, Chance) && !(o.Chance >= 0.0 && o.Chance <= 1.0))
+    return "chance must be from 0 to 1";
+  if (EffectTakes(kind, Cursor) && o.Cursor && IsMark(*o.Cursor))
+    return "the cursor must be a character, not a colour mark";
+  return std::nullopt;
+}
+
+std::vector<TCells> Cycle(const TCells& src, const TEffectOptions& o) {
+  const int p = static_cast<int>(o.Palette.size());
+  std::vector<TCells> frames;
+  for (int f = 0; f < p; ++f) {
+    TCells cells = src;
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i)
+      cells[i].Color = o.Palette[Mod(o.Reverse ? i + f : i - f, p)];
+    frames.push_back(std::move(cells));
+  }
+  return frames;
+}
+
+std::vector<TCells> Sweep(const TCells& src, const TEffectOptions& o) {
+  const int n = static_cast<int>(src.size());
+  const int w = o.Width.value_or(1);
+  const int color = o.Color.value_or(7);
+  std::vector<int> starts;
+  for (int f = 0; f < n; ++f) starts.push_back(f);
+  if (o.Bounce)
+    for (int f = n - 2; f >= 1; --f) starts.push_back(f);
+  std::vector<TCells> frames;
+  for (int start : starts) {
+    TCells cells = src;
+    for (int i = start; i < n && i - start < w; ++i) cells[i].Color = color;
+    frames.push_back(std::move(cells));
+  }
+  return frames;
+}
+
+std::vector<TCells> Fade(const TCells& src, const TEffectOptions& o) {
+  const int p = static_cast<int>(o.Palette.size());
+  std::vector<int> colors(o.Palette.begin(), o.Palette.end());
+  if (o.Bounce)
+    for (int f = p - 2; f >= 1; --f) colors.push_back(o.Palette[f]);
+  std::vector<TCells> frames;
+  for (int color : colors) {
+    TCells cells = src;
+    for (TCell& c : cells) c.Color = color;
+    frames.push_back(std::move(cells));
+  }
+  return frames;
+}
+
+std::vector<TCells> Type(const TCells& src, const TEffectOptions& o) {
+  std::vector<TCells> frames;
+  for (std::size_t k = 1; k <= src.size(); ++k) {
+    TCells cells(src.begin(), src.begin() + static_cast<std::ptrdiff_t>(k));
+    if (o.Cursor) cells.push_back({*o.Cursor, DefaultColor});
+    frames.push_back(std::move(cells));
+  }
+  return frames;
+}
+
+std::vector<TCells> Scroll(const TCells& src, const TEffectOptions& o) {
+  TCells s = src;
+  s.insert(s.end(), static_cast<std::size_t>(o.Gap), TCell{' ', DefaultColor});
+  const int len = static_cast<int>(s.size());
+  const int w = o.Width.value_or(static_cast<int>(src.size()));
+  std::vector<TCells> frames;
+  for (int f = 0; f < len; ++f) {
+    TCells cells;
+    cells.reserve(static_cast<std::size_t>(w));
+    for (int j = 0; j < w; ++j) cells.push_back(s[(f + j) % len]);
+    frames.push_back(std::move(cells));
+  }
+  return frames;
+}
+
+std::vector<TCells> Flash(const TCells& src, const TEffectOptions& o) {
+  TCells lit = src;
+  for (TCell& c : lit) c.Color = o.Color.value_or(0);
+  return {src, lit};
+}
+
+// The generator's sequence is fixed by the standard; the mappings to a chance and to a palette
+// index are our own so that a seed gives the same frames with every standard library.
+std::vector<TCells> Sparkle(const TCells& src, const TEffectOptions& o, std::uint32_t seed) {
+  std::mt19937 gen(seed);
+  const std::uint64_t threshold =
+      static_cast<std::uint64_t>(std::ceil(std::ldexp(o.Chance, 32)));  // 2^32: always
+  const std::uint64_t p = o.Palette.size();
+  std::vector<TCells> frames;
+  frames.reserve(static_cast<std::size_t>(o.Frames));
+  for (int f = 0; f < o.Frames; ++f) {
+    TCells cells = src;
+    for (TCell& c : cells) {
+      if (std::uint64_t{gen()} < threshold)
+        c.Color = o.Palette[static_cast<std::size_t>((std::uint64_t{gen()} * p) >> 32)];
+    }
+    frames.push_back(std::move(cells));
+  }
+  return frames;
+}
+
+}  // namespace
+
+const std::vector<TEffectInfo>& EffectTable() {
+  static const std::vector<TEffectInfo> table = {
+      {TEffectKind::Cycle,
+       "cycle",
+       "the palette's colours run along the name",
+       {{Palette, "1,3,2,5,4,6"}, {Reverse, "off"}, {Delay, "100"}}},
+      {TEffectKind::Sweep,
+       "sweep",
+       "a highlight runs across the name",
+       {{Color, "7"}, {Width, "1"}, {Bounce, "off"}, {Delay, "100"}}},
+      {TEffectKind::Fade,
+       "fade",
+       "the whole name takes each palette colour in turn",
+       {{Palette, "1,3,2,5,4,6"}, {Bounce, "off"}, {Delay, "100"}}},
+      {TEffectKind::Type,
+       "type",
+       "the name is typed letter by letter",
+       {{Cursor, "none"}, {Hold, "1000"}, {Delay, "100"}}},
+      {TEffectKind::Scroll,
+       "scroll",
+       "the name scrolls through a window",
+       {{Width, "the name's length"}, {Gap, "3"}, {Delay, "100"}}},
+      {TEffectKind::Flash,
+       "flash",
+       "the name flashes in one colour",
+       {{Color, "0"}, {Delay, "100"}}},
+      {TEffectKind::Sparkle,
+       "sparkle",
+       "characters light up in random palette colours",
+       {{Palette, "1,3,2,5,4,6"},
+        {Frames, "12"},
+        {Chance, "0.3"},
+        {Seed, "random"},
+        {Delay, "100"}}},
+  };
+  return table;
+}
+
+const TEffectInfo& EffectInfo(TEffectKind kind) {
+  return EffectTable()[static_cast<std::size_t>(kind)];
+}
+
+std::optional<TEffectKind> FindEffect(std::string_view name) {
+  for (const TEffectInfo& info : EffectTable())
+    if (name == info.Name) return info.Kind;
+  return std::nullopt;
+}
+
+bool EffectTakes(TEffectKind kind, TEffectOption option) {
+  const auto& options = EffectInfo(kind).Options;
+  return std::any_of(options.begin(), options.end(),
+                     [option](const TEffectOptionInfo& o) { return o.Option == option; });
+}
+
+const char* EffectOptionName(TEffectOption option) {
+  for (const TOptionName& o : OptionNames)
+    if (o.Option == option) return o.Name;
+  return "";
+}
+
+std::optional<TEffectOption> FindEffectOption(std::string_view name) {
+  for (const TOptionName& o : OptionNames)
+    if (name == o.Name) return o.Option;
+  return std::nullopt;
+}
+
+bool IsEffectSwitch(TEffectOption option) { return option == Bounce || option == Reverse; }
+
+std::optional<std::string> SetEffectOption(TEffectOptions& o, TEffectOption option,
+                                           std::string_view text) {
+  const std::string name = EffectOptionName(option);
+  auto wholeNumber = [&](int& target) -> std::optional<std::string> {
+    const auto value = ParseNumber<int>(text);
+    if (!value) return name + " must be a whole number, not " + Quoted(text);
+    target = *value;
+    return std::nullopt;
+  };
+  switch (option) {
+    case Palette: {
+      std::vector<int> palette;
+      std::string_view rest = text;
+      while (!rest.empty()) {
+        const auto comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        const auto code = ParseNumber<int>(item);
+        if (!code || *code < 0 || *code > 9)
+          return "palette code " + Quoted(item) + " is not 0 to 9";
+        palette.push_back(*code);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+        if (rest.empty()) return "palette code \"\" is not 0 to 9";
+      }
+      if (palette.empty()) return std::string("the palette is empty");
+      o.Palette = std::move(palette);
+      return std::nullopt;
+    }
+    case Delay:
+      return wholeNumber(o.Delay);
+    case Hold:
+      return wholeNumber(o.Hold);
+    case Color: {
+      const auto value = ParseNumber<int>(text);
+      if (!value || *value < 0 || *value > 9) return "color must be 0 to 9, not " + Quoted(text);
+      o.Color = *value;
+      return std::nullopt;
+    }
+    case Width: {
+      const auto value = ParseNumber<int>(text);
+      if (!value) return "width must be a whole number, not " + Quoted(text);
+      if (*value < 1) return "width must be at least 1, not " + Quoted(text);
+      o.Width = *value;
+      return std::nullopt;
+    }
+    case Gap: {
+      const auto value = ParseNumber<int>(text);
+      if (!value || *value < 0 || *value > MaxEffectGap)
+        return "gap must be a whole number from 0 to " + std::to_string(MaxEffectGap) + ", not " +
+               Quoted(text);
+      o.Gap = *value;
+      return std::nullopt;
+    }
+    case Frames: {
+      const auto value = ParseNumber<int>(text);
+      if (!value || *value < 1 || *value > MaxEffectFrames)
+        return "frames must be a whole number from 1 to " + std::to_string(MaxEffectFrames) +
+               ", not " + Quoted(text);
+      o.Frames = *value;
+      return std::nullopt;
+    }
+    case Chance: {
+      const auto value = ParseNumber<double>(text);
+      if (!value || !(*value >= 0.0 && *value <= 1.0))
+        return "chance must be a number from 0 to 1, not " + Quoted(text);
+      o.Chance = *value;
+      return std::nullopt;
+    }
+    case Seed: {
+      const auto value = ParseNumber<std::uint32_t>(text);
+      if (!value) return "seed must be a whole number from 0 to 4294967295, not " + Quoted(text);
+      o.Seed = *value;
+      return std::nullopt;
+    }
+    case Cursor:
+      if (text.empty()) {
+        o.Cursor.reset();
+        return std::nullopt;
+      }
+      if (text.size() != 1 || IsMark(static_cast<unsigned char>(text[0])))
+        return "cursor must be one character, not " + Quoted(text);
+      o.Cursor = static_cast<unsigned char>(text[0]);
+      return std::nullopt;
+    case Bounce:
+    case Reverse: {
+      bool& flag = option == Bounce ? o.Bounce : o.Reverse;
+      if (text != "0" && text != "1") return name + " is on (1) or off (0), not " + Quoted(text);
+      flag = text == "1";
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string EffectOptionText(const TEffectOptions& o, TEffectOption option) {
+  auto optionalInt = [](const auto& value) {
+    return value ? std::to_string(*value) : std::string();
+  };
+  switch (option) {
+    case Palette: {
+      std::string text;
+      for (int code : o.Palette) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(code);
+      }
+      return text;
+    }
+    case Delay:
+      return std::to_string(o.Delay);
+    case Hold:
+      return std::to_string(o.Hold);
+    case Color:
+      return optionalInt(o.Color);
+    case Width:
+      return optionalInt(o.Width);
+    case Gap:
+      return std::to_string(o.Gap);
+    case Frames:
+      return std::to_string(o.Frames);
+    case Chance: {
+      char buffer[32];
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, o.Chance).ptr;
+      return std::string(buffer, end);
+    }
+    case Seed:
+      return optionalInt(o.Seed);
+    case Cursor:
+      return o.Cursor ? std::string(1, static_cast<char>(*o.Cursor)) : std::string();
+    case Bounce:
+      return o.Bounce ? "1" : "0";
+    case Reverse:
+      return o.Reverse ? "1" : "0";
+  }
+  return {};
+}
+
+TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffectOptions& options) {
+  TEffectResult result;
+  if (const auto error = CheckOptions(kind, options)) {
+    result.Error = *error;
+    return result;
+  }
+  const TCells src = CellsOf(source);
+  if (src.empty()) {
+    result.Error = "the name has no visible character";
+    return result;
+  }
+  result.Seed = options.Seed ? *options.Seed : std::random_device{}();
+  // A scroll window wider than a name can be is refused before thousands of frames are built.
+  if (kind == TEffectKind::Scroll && options.Width.value_or(0) > MaxEffectNameChars) {
+    result.LongestChars = *options.Width;
+    result.Error = TooLong(result.LongestChars);
+    return result;
+  }
+
+  std::vector<TCells> cells;
+  switch (kind) {
+    case TEffectKind::Cycle:
+      cells = Cycle(src, options);
+      break;
+    case TEffectKind::Sweep:
+      cells = Sweep(src, options);
+      break;
+    case TEffectKind::Fade:
+      cells = Fade(src, options);
+      break;
+    case TEffectKind::Type:
+      cells = Type(src, options);
+      break;
+    case TEffectKind::Scroll:
+      cells = Scroll(src, options);
+      break;
+    case TEffectKind::Flash:
+      cells = Flash(src, options);
+      break;
+    case TEffectKind::Sparkle:
+      cells = Sparkle(src, options, result.Seed);
+      break;
+  }
+
+  const int delay = HoldDelay(options.Delay);
+  result.Frames.reserve(cells.size());
+  for (const TCells& frame : cells) {
+    result.Frames.push_back({delay, NameOf(frame)});
+    const int chars = static_cast<int>(frame.size());
+    const int bytes = static_cast<int>(result.Frames.back().Name.size());
+    result.LongestChars = std::max(result.LongestChars, chars);
+    result.LongestName = std::max(result.LongestName, bytes);
+  }
+  if (kind == TEffectKind::Type && !result.Frames.empty())
+    result.Frames.back().Delay = HoldDelay(options.Hold);
+  for (const TCfg& frame : result.Frames) result.TotalDuration += frame.Delay;
+
+  // A name the editor could not hold is refused whole rather than cut.
+  if (result.LongestChars > MaxEffectNameChars) {
+    result.Error = TooLong(result.LongestChars);
+    result.Frames.clear();
+  }
+  return result;
+}
+
+}  // namespace gq

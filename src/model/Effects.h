@@ -1,0 +1,108 @@
+#pragma once
+
+// Effects: a whole animation made from one coloured name. Each effect is a pure function of the
+// source name (internal encoding), a palette of colour codes and its options; the frames it gives
+// are ready for the frame list (caret-code normal form, delays held as the delay field holds them).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/FrameList.h"
+
+namespace gq {
+
+enum class TEffectKind { Cycle, Sweep, Fade, Type, Scroll, Flash, Sparkle };
+
+enum class TEffectOption {
+  Palette,
+  Delay,
+  Color,
+  Width,
+  Bounce,
+  Reverse,
+  Cursor,
+  Hold,
+  Gap,
+  Frames,
+  Chance,
+  Seed,
+};
+
+inline constexpr int EffectOptionCount = 12;
+
+// Every option of every effect. An effect reads only the options it takes (EffectInfo); the
+// optional ones left empty take that effect's default.
+struct TEffectOptions {
+  std::vector<int> Palette = {1, 3, 2, 5, 4, 6};
+  int Delay = 100;
+  std::optional<int> Color;  // sweep: 7, flash: 0
+  std::optional<int> Width;  // sweep: 1, scroll: the name's length
+  bool Bounce = false;
+  bool Reverse = false;
+  std::optional<unsigned char> Cursor;  // type: none
+  int Hold = 1000;
+  int Gap = 3;
+  int Frames = 12;
+  double Chance = 0.3;
+  std::optional<std::uint32_t> Seed;  // sparkle: a fresh one each time when empty
+};
+
+struct TEffectOptionInfo {
+  TEffectOption Option;
+  const char* Default;  // as --list shows it
+};
+
+struct TEffectInfo {
+  TEffectKind Kind;
+  const char* Name;
+  const char* Description;
+  std::vector<TEffectOptionInfo> Options;  // delay included, in the order they are shown
+};
+
+// The effects in the order they are offered, with the options each takes.
+const std::vector<TEffectInfo>& EffectTable();
+const TEffectInfo& EffectInfo(TEffectKind kind);
+std::optional<TEffectKind> FindEffect(std::string_view name);
+bool EffectTakes(TEffectKind kind, TEffectOption option);
+
+// The option's name as the command line spells it, without the dashes ("palette", "game-fps" is
+// not an effect option), and back.
+const char* EffectOptionName(TEffectOption option);
+std::optional<TEffectOption> FindEffectOption(std::string_view name);
+// Options without a value.
+bool IsEffectSwitch(TEffectOption option);
+
+// Sets one option from its text ("1,3,2", "150", "_", "0.25"); the message says what is wrong.
+// The switches take "1"/"0". Kept apart from the effects so that the command line and the
+// settings file read options alike.
+std::optional<std::string> SetEffectOption(TEffectOptions& options, TEffectOption option,
+                                           std::string_view text);
+// The text SetEffectOption reads back to the same value; empty for an unset optional.
+std::string EffectOptionText(const TEffectOptions& options, TEffectOption option);
+
+// Most characters a frame name may have, as in an edited name.
+inline constexpr int MaxEffectNameChars = 255;
+
+// Bounds that keep a mistyped number from building millions of frames.
+inline constexpr int MaxEffectFrames = 100000;
+inline constexpr int MaxEffectGap = 255;
+
+struct TEffectResult {
+  std::vector<TCfg> Frames;
+  // Why there are no frames (a source with no visible character, a frame that would be too long).
+  std::string Error;
+  // Bytes of the longest frame name in caret codes, and how many characters it shows.
+  int LongestName = 0;
+  int LongestChars = 0;
+  std::int64_t TotalDuration = 0;
+  std::uint32_t Seed = 0;  // the seed a sparkle used
+};
+
+// The frames of `kind` made from `source` (internal encoding). Options are taken as they are
+// given; delays are held within the minimum delay and 60000.
+TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffectOptions& options);
+
+}  // namespace gq

@@ -1,0 +1,50 @@
+#pragma once
+
+// The preview strip's picture of one frame, shared by the strip itself and by exported images,
+// so that an exported frame is the frame the player saw.
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace gq {
+
+// Size of the preview image in the strip.
+inline constexpr int PreviewWidth = 341;
+inline constexpr int PreviewHeight = 20;
+
+// Fills `rect` with BackColor and draws the caret-code `name` in `font` at its top left.
+void DrawPreview(QPainter& painter, const QRect& rect, const QFont& font, std::string_view name);
+
+// The colours an exported frame can hold: BackColor at index 0, GameColors 0 to 9 at 1 to 10, then
+// for each game colour in turn the shades between it and BackColor that smoothed text edges take.
+std::vector<QRgb> PreviewPalette();
+
+// Draws frames of the preview into palette indexes (PreviewPalette), each pixel of the strip
+// becoming a `scale` x `scale` square. One object reuses its buffers from frame to frame.
+class TPreviewRenderer {
+ public:
+  TPreviewRenderer(const QFont& font, int scale);
+
+  int Width() const { return PreviewWidth * FScale; }
+  int Height() const { return PreviewHeight * FScale; }
+
+  // The indexes of `name`'s frame, Width() x Height(), row by row; valid until the next call.
+  const std::vector<std::uint8_t>& Render(std::string_view name);
+
+ private:
+  std::uint8_t IndexOf(QRgb rgb);
+
+  QFont FFont;
+  int FScale;
+  QImage FImage;
+  std::vector<std::uint8_t> FPixels;
+  std::vector<QRgb> FPalette;
+  QHash<QRgb, std::uint8_t> FShades;
+};
+
+}  // namespace gq

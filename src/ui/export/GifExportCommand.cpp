@@ -1,0 +1,75 @@
+#include "ui/export/GifExportCommand.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <algorithm>
+
+#include "export/GifExport.h"
+#include "render/NameFont.h"
+#include "script/ScriptError.h"
+#include "ui/Prompts.h"
+
+namespace gq {
+
+TFrameRange PlayedFrames(int top, int bottom, int cfgCount) {
+  if (cfgCount <= 0 || top < 1) return {};
+  const int emptyRow = cfgCount + 1;
+  if (top >= emptyRow) return {cfgCount - 1, 1};
+  const int last = top == bottom ? cfgCount : std::min(bottom, cfgCount);
+  return {top - 1, last - top + 1};
+}
+
+TGifExportCommand::TGifExportCommand(QWidget* window) : QObject(window) {
+  mniExportGif = new QAction(QStringLiteral("Export GIF..."), this);
+  mniExportGif->setObjectName(QStringLiteral("mniExportGif"));
+  mniExportGif->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+  mniExportGif->setEnabled(false);
+
+  mnuGifScale = new QMenu(QStringLiteral("GIF scale"), window);
+  mnuGifScale->setObjectName(QStringLiteral("mnuGifScale"));
+  ScaleGroup = new QActionGroup(this);
+  for (int scale = 1; scale <= 4; ++scale) {
+    QAction* action = mnuGifScale->addAction(QStringLiteral("%1\u00D7").arg(scale));
+    action->setObjectName(QStringLiteral("mniGifScale%1").arg(scale));
+    action->setCheckable(true);
+    action->setData(scale);
+    ScaleGroup->addAction(action);
+    connect(action, &QAction::triggered, this, [this, scale] { FScale = scale; });
+  }
+  SetScale(1);
+}
+
+void TGifExportCommand::SetScale(int scale) {
+  FScale = std::clamp(scale, 1, 4);
+  ScaleGroup->actions().at(FScale - 1)->setChecked(true);
+}
+
+bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
+                               const QString& suggestedName) {
+  if (frames.empty()) return false;
+  TFileDialogOptions options;
+  options.Title = QStringLiteral("Export GIF");
+  options.InitialDir = ExportDir;
+  options.FileName = suggestedName;
+  options.Filter = QStringLiteral("GIF images (*.gif)");
+  options.DefaultSuffix = QStringLiteral("gif");
+  const std::optional<QString> path = prompts.SaveFileName(options);
+  if (!path) return false;
+  ExportDir = QFileInfo(*path).absolutePath();
+
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    ExportGif(path->toStdString(), frames, NameFont(), FScale);
+  } catch (const TFileError& e) {
+    QApplication::restoreOverrideCursor();
+    ShowErrorBox(prompts, QString::fromUtf8(e.what()));
+    return false;
+  }
+  QApplication::restoreOverrideCursor();
+  return true;
+}
+
+}  // namespace gq

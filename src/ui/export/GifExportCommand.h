@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <span>
+
+#include "model/FrameList.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QWidget;
+
+namespace gq {
+
+class IPrompts;
+
+// The frames one pass of Play shows for the grid's selection (rows `top` to `bottom` of a grid
+// with `cfgCount` frames): one row selected, that row to the last frame (the empty row standing
+// for the last frame); a range, its frame rows. Returned as [First, First + Count) of the list.
+struct TFrameRange {
+  int First = 0;
+  int Count = 0;
+};
+TFrameRange PlayedFrames(int top, int bottom, int cfgCount);
+
+// File > "Export GIF..." and the choice of its scale: asks for a file, starting in the folder of
+// the last export, and writes the frames given to it as the preview shows them.
+class TGifExportCommand : public QObject {
+  Q_OBJECT
+
+ public:
+  // `window` owns the command and its menu.
+  explicit TGifExportCommand(QWidget* window);
+
+  QAction* mniExportGif;
+  // Options > "GIF scale": 1x to 4x, one checked.
+  QMenu* mnuGifScale;
+
+  // Kept in the settings file.
+  QString ExportDir;
+  int Scale() const { return FScale; }
+  void SetScale(int scale);
+
+  // Asks where to write through `prompts` and writes `frames`; the error box tells when it fails.
+  // `suggestedName` is the file name the dialog proposes. True when the GIF was written.
+  bool Export(IPrompts& prompts, std::span<const TCfg> frames, const QString& suggestedName);
+
+ private:
+  QActionGroup* ScaleGroup;
+  int FScale = 1;
+};
+
+}  // namespace gq

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "cli/CliRunner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+class EffectCli : public gq::TCliTest {};
+
+}  // namespace
+
+TEST_F(EffectCli, PrintsTheFramesOfEachEffect) {
+  const struct {
+    Args Arguments;
+    const char* Out;
+    const char* Err;
+  } cases[] = {
+      {{"cycle", "^1ab^2c", "--palette", "1,2"},
+       "100\t^1a^2b^1c\n100\t^2a^1b^2c\n",
+       "2 frames, 200 ms, longest name 9\n"},
+      {{"cycle", "abc", "--palette=1,2", "--reverse", "--delay", "250"},
+       "250\t^1a^2b^1c\n250\t^2a^1b^2c\n",
+       "2 frames, 500 ms, longest name 9\n"},
+      {{"sweep", "^3abc", "--color", "1", "--width", "2", "--bounce"},
+       "100\t^1ab^3c\n100\t^3a^1bc\n100\t^3ab^1c\n100\t^3a^1bc\n",
+       "4 frames, 400 ms, longest name 7\n"},
+      {{"fade", "ab", "--palette", "4,5,6", "--bounce", "--delay", "10"},
+       "20\t^4ab\n20\t^5ab\n20\t^6ab\n20\t^5ab\n",
+       "4 frames, 80 ms, longest name 4\n"},
+      {{"type", "^2ab", "--cursor", "_", "--hold", "500"},
+       "100\t^2a^7_\n500\t^2ab^7_\n",
+       "2 frames, 600 ms, longest name 7\n"},
+      {{"scroll", "ab", "--gap", "1", "--width", "2"},
+       "100\tab\n100\tb \n100\t a\n",
+       "3 frames, 300 ms, longest name 2\n"},
+      {{"flash", "-=a=-", "--color", "1"},
+       "100\t-=a=-\n100\t^1-=a=-\n",
+       "2 frames, 200 ms, longest name 7\n"},
+      {{"sparkle", "ab", "--chance", "1", "--palette", "9", "--frames", "2", "--seed", "4"},
+       "100\t^9ab\n100\t^9ab\n",
+       "2 frames, 200 ms, longest name 4\n"},
+      {{"--", "flash", "--x"}, "100\t--x\n100\t^0--x\n", "2 frames, 200 ms, longest name 5\n"},
+  };
+  for (const auto& c : cases) {
+    Args args = c.Arguments;
+    args.insert(args.begin(), "effect");
+    const gq::TCliRun run = Run(args);
+    EXPECT_EQ(run.Status, 0) << testing::PrintToString(args) << run.Err;
+    EXPECT_EQ(run.Out, c.Out) << testing::PrintToString(args);
+    EXPECT_EQ(run.Err, c.Err) << testing::PrintToString(args);
+  }
+}
+
+TEST_F(EffectCli, SparkleWithASeedRepeatsItself) {
+  const Args args = {"effect", "sparkle", "Glimmerquill", "--seed", "1234", "--frames", "30"};
+  const gq::TCliRun first = Run(args);
+  EXPECT_EQ(first.Status, 0);
+  EXPECT_EQ(Run(args).Out, first.Out);
+  EXPECT_NE(Run({"effect", "sparkle", "Glimmerquill", "--seed", "1235", "--frames", "30"}).Out,
+            first.Out);
+}
+
+TEST_F(EffectCli, OutputIsWrittenAsSaveWritesIt) {
+  const std::string file = Path("anim.cfg");
+  gq::TCliRun run = Run({"effect", "flash", "^1ab", "--output", file, "--game-fps", "250"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err, "2 frames, 200 ms, longest name 4\n");
+  EXPECT_EQ(
+      Contents(file),
+      "set com_maxfps 30\r\nname \"^1ab\"\r\nwait 6\r\nname \"^0ab\"\r\nset com_maxfps 250\r\n");
+
+  run = Run({"effect", "flash", "ab", "--output", Path("none/anim.cfg")});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "glimmerquill-cli: Cannot write \"" + Path("none/anim.cfg") +
+                         "\": No such file or directory\n");
+}
+
+TEST_F(EffectCli, ListsTheEffectsWithTheirOptions) {
+  const gq::TCliRun run = Run({"effect", "--list"});
+  EXPECT_EQ(run.Status, 0);
+  for (const char* line :
+       {"cycle: ", "\n  --palette CODES   default 1,3,2,5,4,6\n",
+        "\nsweep: ", "\n  --color C         default 7\n",
+        "\nfade: ", "\ntype: ", "\n  --cursor CHAR     default none\n", "\nscroll: ", "\nflash: ",
+        "\n  --color C         default 0\n", "\nsparkle: ", "\n  --chance X        default 0.3\n",
+        "\n  --frames N        default 12\n", "\n  --seed S          default random\n"})
+    EXPECT_NE(run.Out.find(line), std::string::npos) << line;
+}
+
+TEST_F(EffectCli, UsageErrorsNameTheProblem) {
+  const struct {
+    Args Arguments;
+    const char* Problem;
+  } cases[] = {
+      {{}, "no effect given"},
+      {{"wobble", "ab"}, "unknown effect \"wobble\""},
+      {{"cycle"}, "no NAME given"},
+      {{"cycle", "a", "b"}, "\"b\" is extra"},
+      {{"cycle", "ab", "--palette", "1,12"}, "palette code \"12\" is not 0 to 9"},
+      {{"cycle", "ab", "--palette", ""}, "the palette is empty"},
+      {{"sweep", "ab", "--width", "-1"}, "width must be at least 1, not \"-1\""},
+      {{"cycle", "ab", "--bounce"}, "--bounce does not apply to cycle"},
+      {{"flash", "ab", "--palette", "1"}, "--palette does not apply to flash"},
+      {{"cycle", "^1^2"}, "NAME \"^1^2\": the name has no visible character"},
+      {{"cycle", ""}, "the name has no visible character"},
+      {{"cycle", "ab", "--speed", "3"}, "unknown option \"--speed\""},
+      {{"cycle", "ab", "--delay"}, "--delay needs a value"},
+      {{"cycle", "ab", "--reverse=1"}, "--reverse takes no value"},
+      {{"cycle", "ab", "--game-fps", "60"}, "--game-fps goes with --output"},
+      {{"scroll", "ab", "--width", "256"}, "a frame would have 256 characters"},
+      {{"sparkle", "ab", "--chance", "2"}, "chance must be a number from 0 to 1"},
+  };
+  for (const auto& c : cases) {
+    Args args = c.Arguments;
+    args.insert(args.begin(), "effect");
+    args.push_back("--output");
+    args.push_back(Path("out.cfg"));
+    if (c.Arguments.size() > 2 && c.Arguments[2] == "--game-fps") args.resize(args.size() - 2);
+    const gq::TCliRun run = Run(args);
+    EXPECT_EQ(run.Status, 2) << testing::PrintToString(args);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find(c.Problem), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("Usage: glimmerquill-cli effect KIND NAME"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Path("out.cfg"))) << testing::PrintToString(args);
+  }
+}

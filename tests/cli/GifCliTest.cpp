@@ -1,0 +1,161 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/GifDecode.h"
+#include "support/TempFolderTest.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TRun {
+  int Status = -1;
+  std::string Err;
+};
+
+class GifCli : public gq::TTempFolderTest {
+ protected:
+  std::string Put(const char* name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+
+  // Runs `gif` with `args`, as the user nobody when `asNobody` (root could write anywhere), with
+  // no display to draw on.
+  TRun Gif(std::vector<std::string> args, bool asNobody = false) const {
+    args.insert(args.begin(), {GQ_CLI_PATH, "gif"});
+    if (asNobody)
+      args.insert(args.begin(),
+                  {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+      if (!std::string_view(*e).starts_with("DISPLAY=") &&
+          !std::string_view(*e).starts_with("QT_QPA_PLATFORM="))
+        env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const std::string err = "/tmp/gq-gif-cli-" + std::to_string(::getpid()) + ".err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    TRun run;
+    pid_t pid;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.Err = Contents(err);
+    fs::remove(err);
+    return run;
+  }
+
+  std::vector<std::string> Entries(const fs::path& dir) const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+// Waits of 6 and 15 at 30 a second: 100 and 250 ms; the last frame gets 20 ms.
+const char* const Script =
+    "name \"^1Glim\"; wait 6\n"
+    "name ^2mer; wait 15\n"
+    "name quill\n";
+
+TEST_F(GifCli, WritesEveryFrameOfTheScriptWithNoDisplay) {
+  const std::string in = Put("anim.cfg", Script);
+  const std::string out = Path("anim.gif");
+  const TRun run = Gif({in, out, "--scale", "3"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "3 frames, 370 ms\n");
+  const gq::TDecodedGif gif = gq::DecodeGif(out);
+  ASSERT_TRUE(gif.Ok);
+  EXPECT_EQ(gif.Width, 3 * 341);
+  EXPECT_EQ(gif.Height, 3 * 20);
+  EXPECT_TRUE(gif.LoopsForever);
+  EXPECT_THAT(gif.Delays(), testing::ElementsAre(10, 25, 2));
+}
+
+TEST_F(GifCli, AFontFileIsDrawnWith) {
+  const std::string in = Put("anim.cfg", Script);
+  const std::string serif = Path("serif.gif"), sans = Path("sans.gif");
+  ASSERT_EQ(Gif({in, serif, "--font=/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"}).Status,
+            0);
+  ASSERT_EQ(
+      Gif({in, sans, "--font", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}).Status, 0);
+  EXPECT_NE(Contents(serif), Contents(sans));
+
+  const TRun bad = Gif({in, Path("bad.gif"), "--font", in});
+  EXPECT_EQ(bad.Status, 1);
+  EXPECT_EQ(bad.Err, "3 frames, 370 ms\nglimmerquill-cli: Cannot read the font \"" + in + "\"\n");
+  EXPECT_FALSE(fs::exists(Path("bad.gif")));
+}
+
+TEST_F(GifCli, ErrorsLeaveNoFile) {
+  const std::string in = Put("anim.cfg", Script);
+  const std::string empty = Put("empty.cfg", "// nothing yet\n");
+  const std::string strict = Put("odd.cfg", "bind x y\nname a\n");
+  const struct {
+    std::vector<std::string> Args;
+    int Status;
+    std::string ErrStart;
+  } cases[] = {
+      {{in, Path("no/such/a.gif")},
+       1,
+       "3 frames, 370 ms\nglimmerquill-cli: Cannot write \"" + Path("no/such/a.gif") +
+           "\": No such file or directory\n"},
+      {{empty, Path("a.gif")},
+       1,
+       "0 frames, 0 ms\nglimmerquill-cli: \"" + empty + "\" has no frames; no GIF written\n"},
+      {{Path("missing.cfg"), Path("a.gif")}, 1, "glimmerquill-cli: Cannot open \""},
+      {{strict, Path("a.gif"), "--strict"}, 3, strict + ":1: unknown command \"bind\"\n"},
+      {{in, Path("a.gif"), "--scale", "5"},
+       2,
+       "glimmerquill-cli: --scale must be a whole number from 1 to 4, not \"5\"\n"},
+      {{in}, 2, "glimmerquill-cli: gif takes two files, not 1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Args.back());
+    const TRun run = Gif(c.Args);
+    EXPECT_EQ(run.Status, c.Status);
+    EXPECT_TRUE(run.Err.starts_with(c.ErrStart)) << run.Err;
+    EXPECT_THAT(Entries(Dir), testing::UnorderedElementsAre("anim.cfg", "empty.cfg", "odd.cfg"));
+  }
+}
+
+TEST_F(GifCli, AReadOnlyFolderIsRefused) {
+  const bool root = ::geteuid() == 0;
+  ASSERT_EQ(::chmod(Dir.c_str(), 0755), 0);
+  const std::string in = Put("anim.cfg", Script);
+  ASSERT_EQ(::chmod(in.c_str(), 0644), 0);
+  fs::create_directory(Dir / "locked");
+  ASSERT_EQ(::chmod((Dir / "locked").c_str(), 0555), 0);
+  const std::string out = (Dir / "locked" / "a.gif").string();
+  const TRun run = Gif({in, out}, root);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "3 frames, 370 ms\nglimmerquill-cli: Cannot write \"" + out +
+                         "\": Permission denied\n");
+  EXPECT_TRUE(Entries(Dir / "locked").empty());
+  ::chmod((Dir / "locked").c_str(), 0755);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <set>
+
+#include "export/GifExport.h"
+#include "render/NameFont.h"
+#include "support/GifDecode.h"
+#include "support/TempFolderTest.h"
+#include "ui/frames/PreviewStrip.h"
+
+namespace gq {
+namespace {
+
+// BackColor and the ten game colours, written out as the game shows them.
+const std::set<std::uint32_t> Colours = {0xAFAFAF, 0x000000, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF,
+                                         0x00FFFF, 0xD000D0, 0xFFFFFF, 0x00A0FF, 0xE0E0E0};
+
+class GifExportTest : public TTempFolderTest {
+ protected:
+  TDecodedGif Export(const std::vector<TCfg>& frames, int scale) {
+    const std::string out = Path("a.gif");
+    ExportGif(out, frames, NameFont(), scale);
+    TDecodedGif gif = DecodeGif(out);
+    EXPECT_TRUE(gif.Ok);
+    return gif;
+  }
+};
+
+TEST_F(GifExportTest, FramesHaveThePreviewsSizeTimesTheScaleAndTheScriptsTiming) {
+  const std::vector<TCfg> frames = {{33, "^1a"},   {33, "^2ab"},   {0, "skipped"},
+                                    {33, "^3abc"}, {250, "^3abc"}, {20, "end"}};
+  // Timeline ends 33, 66, 99, 349, 369 ms: 3, 4, 3 + 25, 2 hundredths.
+  for (int scale : {1, 3}) {
+    SCOPED_TRACE(scale);
+    const TDecodedGif gif = Export(frames, scale);
+    EXPECT_TRUE(gif.LoopsForever);
+    EXPECT_EQ(gif.Width, 341 * scale);
+    EXPECT_EQ(gif.Height, 20 * scale);
+    EXPECT_THAT(gif.Delays(), testing::ElementsAre(3, 4, 28, 2));
+    EXPECT_NEAR(gif.TotalCs() * 10, 369, 10);
+    for (const TDecodedFrame& f : gif.Frames) {
+      EXPECT_EQ(f.Left, 0);
+      EXPECT_EQ(f.Width, 341 * scale);
+      EXPECT_EQ(f.Height, 20 * scale);
+    }
+  }
+}
+
+TEST_F(GifExportTest, ScalingMakesEachPixelASquare) {
+  const std::vector<TCfg> frames = {{100, "^1W^4i^8#"}};
+  const TDecodedFrame one = Export(frames, 1).Frames.at(0);
+  const TDecodedFrame three = Export(frames, 3).Frames.at(0);
+  int differences = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 1023; ++x) differences += three.At(x, y) != one.At(x / 3, y / 3);
+  EXPECT_EQ(differences, 0);
+}
+
+// Wherever the strip shows the background or a game colour, the GIF shows exactly that colour;
+// the smoothed edges of its letters, blends of the two, come out as the nearest shade.
+TEST_F(GifExportTest, AFrameMatchesTheStripsOwnDrawing) {
+  const std::string name = "Wi^1Glim^2mer^4quill ^^9!";
+  TNamePreview strip;
+  strip.resize(341, 20);
+  strip.ShowName(name);
+  const QImage shown = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), QSize(341, 20));
+
+  const TDecodedFrame frame = Export({{100, name}}, 1).Frames.at(0);
+  int pure = 0, mismatched = 0, farShades = 0;
+  std::set<std::uint32_t> seen;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 341; ++x) {
+      const std::uint32_t gif = frame.At(x, y);
+      const std::uint32_t strip = shown.pixel(x, y) & 0xFFFFFF;
+      seen.insert(gif);
+      if (Colours.contains(strip)) {
+        pure += strip != 0xAFAFAF;
+        mismatched += gif != strip;
+      } else {
+        for (int shift : {0, 8, 16})
+          if (std::abs(int(gif >> shift & 0xFF) - int(strip >> shift & 0xFF)) > 12) {
+            ++farShades;
+            break;
+          }
+      }
+    }
+  }
+  EXPECT_GT(pure, 50);
+  EXPECT_EQ(mismatched, 0);
+  EXPECT_EQ(farShades, 0);
+  // White, red, green, blue and the ! in colour 9.
+  for (std::uint32_t c : {0xFFFFFFu, 0xFF0000u, 0x00FF00u, 0x0000FFu, 0xE0E0E0u})
+    EXPECT_TRUE(seen.contains(c)) << std::hex << c;
+}
+
+}  // namespace
+}  // namespace gq

@@ -1,0 +1,423 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "model/Effects.h"
+#include "model/Names.h"
+#include "script/ScriptReader.h"
+#include "script/ScriptWriter.h"
+
+using namespace gq;
+
+namespace {
+
+// Marks written as <n>, so that a source reads like the editor's text.
+std::string M(const char* text) {
+  std::string out;
+  for (const char* p = text; *p; ++p) {
+    if (p[0] == '<' && p[1] >= '0' && p[1] <= '9' && p[2] == '>') {
+      out += static_cast<char>(p[1] - '0');
+      p += 2;
+    } else {
+      out += *p;
+    }
+  }
+  return out;
+}
+
+TEffectOptions With(std::initializer_list<std::pair<TEffectOption, const char*>> settings) {
+  TEffectOptions options;
+  for (const auto& [option, text] : settings) {
+    const auto error = SetEffectOption(options, option, text);
+    EXPECT_FALSE(error) << *error;
+  }
+  return options;
+}
+
+std::vector<std::string> Names(const TEffectResult& result) {
+  std::vector<std::string> names;
+  for (const TCfg& frame : result.Frames) names.push_back(frame.Name);
+  return names;
+}
+
+using enum TEffectOption;
+
+// The source used by most cases: a in red, b in white, c in green.
+const std::string Abc = M("<1>a<7>b<2>c");
+
+struct TEffectCase {
+  const char* Label;
+  TEffectKind Kind;
+  std::string Source;
+  TEffectOptions Options;
+  std::vector<std::string> Expected;
+};
+
+}  // namespace
+
+TEST(Effects, MakeTheFramesOfEachEffect) {
+  const TEffectCase cases[] = {
+      {"cycle runs toward the end",
+       TEffectKind::Cycle,
+       "abcd",
+       With({{Palette, "1,2,3"}}),
+       {"^1a^2b^3c^1d", "^3a^1b^2c^3d", "^2a^3b^1c^2d"}},
+      {"cycle reversed",
+       TEffectKind::Cycle,
+       "abcd",
+       With({{Palette, "1,2,3"}, {Reverse, "1"}}),
+       {"^1a^2b^3c^1d", "^2a^3b^1c^2d", "^3a^1b^2c^3d"}},
+      {"cycle of one colour", TEffectKind::Cycle, "ab", With({{Palette, "5"}}), {"^5ab"}},
+      {"sweep over the base colours",
+       TEffectKind::Sweep,
+       Abc,
+       With({{Color, "4"}}),
+       {"^4a^7b^2c", "^1a^4b^2c", "^1a^7b^4c"}},
+      {"sweep of width 2 stops at the end",
+       TEffectKind::Sweep,
+       Abc,
+       With({{Color, "4"}, {Width, "2"}}),
+       {"^4ab^2c", "^1a^4bc", "^1a^7b^4c"}},
+      {"sweep bouncing runs back",
+       TEffectKind::Sweep,
+       "abcd",
+       With({{Bounce, "1"}, {Color, "3"}}),
+       {"^3a^7bcd", "a^3b^7cd", "ab^3c^7d", "abc^3d", "ab^3c^7d", "a^3b^7cd"}},
+      {"sweep with the default white highlight",
+       TEffectKind::Sweep,
+       M("<1>ab"),
+       {},
+       {"a^1b", "^1a^7b"}},
+      {"sweep of one character bouncing", TEffectKind::Sweep, "a", With({{Bounce, "1"}}), {"a"}},
+      {"fade", TEffectKind::Fade, Abc, With({{Palette, "1,3,2"}}), {"^1abc", "^3abc", "^2abc"}},
+      {"fade bouncing",
+       TEffectKind::Fade,
+       "ab",
+       With({{Palette, "1,3,2,5"}, {Bounce, "1"}}),
+       {"^1ab", "^3ab", "^2ab", "^5ab", "^2ab", "^3ab"}},
+      {"type", TEffectKind::Type, Abc, {}, {"^1a", "^1a^7b", "^1a^7b^2c"}},
+      {"type with a cursor",
+       TEffectKind::Type,
+       Abc,
+       With({{Cursor, "_"}}),
+       {"^1a^7_", "^1a^7b_", "^1a^7b^2c^7_"}},
+      {"scroll in a window as wide as the name",
+       TEffectKind::Scroll,
+       M("<1>ab"),
+       With({{Gap, "1"}}),
+       {"^1ab", "^1b^7 ", " ^1a"}},
+      {"scroll wider than the padded text wraps",
+       TEffectKind::Scroll,
+       M("<1>ab"),
+       With({{Gap, "0"}, {Width, "3"}}),
+       {"^1aba", "^1bab"}},
+      {"scroll with the default gap",
+       TEffectKind::Scroll,
+       "ab",
+       With({{Width, "1"}}),
+       {"a", "b", " ", " ", " "}},
+      {"flash in black", TEffectKind::Flash, Abc, {}, {"^1a^7b^2c", "^0abc"}},
+      {"flash in a colour", TEffectKind::Flash, Abc, With({{Color, "7"}}), {"^1a^7b^2c", "abc"}},
+      {"sparkle that never fires",
+       TEffectKind::Sparkle,
+       Abc,
+       With({{Chance, "0"}, {Frames, "2"}}),
+       {"^1a^7b^2c", "^1a^7b^2c"}},
+      {"sparkle that always fires",
+       TEffectKind::Sparkle,
+       Abc,
+       With({{Chance, "1"}, {Frames, "3"}, {Palette, "6"}}),
+       {"^6abc", "^6abc", "^6abc"}},
+  };
+  for (const TEffectCase& c : cases) {
+    const TEffectResult result = MakeEffect(c.Kind, c.Source, c.Options);
+    EXPECT_EQ(result.Error, "") << c.Label;
+    EXPECT_EQ(Names(result), c.Expected) << c.Label;
+  }
+}
+
+TEST(Effects, DelaysAreHeldAsTheDelayFieldHoldsThem) {
+  struct {
+    const char* Delay;
+    int Expected;
+  } cases[] = {{"100", 100}, {"5", 20}, {"-3", 20}, {"60001", 60000}, {"20", 20}};
+  for (const auto& c : cases) {
+    const TEffectResult result = MakeEffect(TEffectKind::Flash, "ab", With({{Delay, c.Delay}}));
+    ASSERT_EQ(result.Frames.size(), 2u);
+    EXPECT_EQ(result.Frames[0].Delay, c.Expected) << c.Delay;
+    EXPECT_EQ(result.Frames[1].Delay, c.Expected) << c.Delay;
+    EXPECT_EQ(result.TotalDuration, 2 * c.Expected);
+  }
+}
+
+TEST(Effects, TypeHoldsItsLastFrame) {
+  const TEffectResult byDefault = MakeEffect(TEffectKind::Type, "abc", {});
+  ASSERT_EQ(byDefault.Frames.size(), 3u);
+  EXPECT_EQ(byDefault.Frames[0].Delay, 100);
+  EXPECT_EQ(byDefault.Frames[1].Delay, 100);
+  EXPECT_EQ(byDefault.Frames[2].Delay, 1000);
+  EXPECT_EQ(byDefault.TotalDuration, 1200);
+
+  const TEffectResult held =
+      MakeEffect(TEffectKind::Type, "ab", With({{Hold, "90000"}, {Delay, "50"}}));
+  EXPECT_EQ(held.Frames[0].Delay, 50);
+  EXPECT_EQ(held.Frames[1].Delay, 60000);
+}
+
+TEST(Effects, ReportTheLongestName) {
+  const TEffectResult result = MakeEffect(TEffectKind::Cycle, "abcd", With({{Palette, "1,2,3"}}));
+  EXPECT_EQ(result.LongestName, 12);  // "^1a^2b^3c^1d"
+  EXPECT_EQ(result.LongestChars, 4);
+}
+
+TEST(Effects, RefuseWhatCannotMakeFrames) {
+  const std::string full(255, 'x');
+  struct {
+    const char* Label;
+    TEffectKind Kind;
+    std::string Source;
+    TEffectOptions Options;
+    const char* Error;
+  } cases[] = {
+      {"empty name", TEffectKind::Cycle, "", {}, "the name has no visible character"},
+      {"marks only", TEffectKind::Fade, M("<1><2>"), {}, "the name has no visible character"},
+      {"empty palette", TEffectKind::Cycle, "ab",
+       [] {
+         TEffectOptions o;
+         o.Palette = {};
+         return o;
+       }(),
+       "the palette is empty"},
+      {"palette code 10", TEffectKind::Sparkle, "ab",
+       [] {
+         TEffectOptions o;
+         o.Palette = {1, 10};
+         return o;
+       }(),
+       "palette code 10 is not 0 to 9"},
+      {"width 0", TEffectKind::Sweep, "ab",
+       [] {
+         TEffectOptions o;
+         o.Width = 0;
+         return o;
+       }(),
+       "width must be at least 1, not 0"},
+      {"a cursor past 255 characters", TEffectKind::Type, full, With({{Cursor, "_"}}),
+       "a frame would have 256 characters; a name holds at most 255"},
+      {"a scroll window past 255 characters", TEffectKind::Scroll, "ab", With({{Width, "300"}}),
+       "a frame would have 300 characters; a name holds at most 255"},
+  };
+  for (const auto& c : cases) {
+    const TEffectResult result = MakeEffect(c.Kind, c.Source, c.Options);
+    EXPECT_EQ(result.Error, c.Error) << c.Label;
+    EXPECT_TRUE(result.Frames.empty()) << c.Label;
+  }
+  // A 255-character name fits as long as nothing is added to it.
+  EXPECT_EQ(MakeEffect(TEffectKind::Type, full, {}).Frames.size(), 255u);
+}
+
+TEST(EffectOptions, ReadFromTextOrSayWhatIsWrong) {
+  struct {
+    TEffectOption Option;
+    const char* Text;
+    const char* Error;  // nullptr: accepted, and written back the same
+  } cases[] = {
+      {Palette, "1,3,2", nullptr},
+      {Palette, "0", nullptr},
+      {Palette, "", "the palette is empty"},
+      {Palette, "1,,2", "palette code \"\" is not 0 to 9"},
+      {Palette, "1,2,", "palette code \"\" is not 0 to 9"},
+      {Palette, "1,12", "palette code \"12\" is not 0 to 9"},
+      {Palette, "1,-1", "palette code \"-1\" is not 0 to 9"},
+      {Palette, "a", "palette code \"a\" is not 0 to 9"},
+      {Width, "-2", "width must be at least 1, not \"-2\""},
+      {Width, "3", nullptr},
+      {Color, "10", "color must be 0 to 9, not \"10\""},
+      {Delay, "fast", "delay must be a whole number, not \"fast\""},
+      {Chance, "1.5", "chance must be a number from 0 to 1, not \"1.5\""},
+      {Chance, "0.25", nullptr},
+      {Seed, "4294967295", nullptr},
+      {Seed, "-1", "seed must be a whole number from 0 to 4294967295, not \"-1\""},
+      {Cursor, "_", nullptr},
+      {Cursor, "ab", "cursor must be one character, not \"ab\""},
+      {Frames, "0", "frames must be a whole number from 1 to 100000, not \"0\""},
+      {Gap, "-1", "gap must be a whole number from 0 to 255, not \"-1\""},
+      {Bounce, "1", nullptr},
+      {Bounce, "yes", "bounce is on (1) or off (0), not \"yes\""},
+  };
+  for (const auto& c : cases) {
+    TEffectOptions options;
+    const auto error = SetEffectOption(options, c.Option, c.Text);
+    if (c.Error) {
+      EXPECT_EQ(error.value_or("accepted"), c.Error) << c.Text;
+    } else {
+      EXPECT_FALSE(error) << c.Text;
+      EXPECT_EQ(EffectOptionText(options, c.Option), c.Text);
+    }
+  }
+}
+
+TEST(EffectTable, NamesEveryEffectWithTheOptionsItTakes) {
+  std::vector<std::string> names;
+  for (const TEffectInfo& info : EffectTable()) names.push_back(info.Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"cycle", "sweep", "fade", "type", "scroll", "flash",
+                                             "sparkle"}));
+  EXPECT_TRUE(EffectTakes(TEffectKind::Cycle, Reverse));
+  EXPECT_FALSE(EffectTakes(TEffectKind::Cycle, Bounce));
+  EXPECT_TRUE(EffectTakes(TEffectKind::Sparkle, Seed));
+  EXPECT_FALSE(EffectTakes(TEffectKind::Flash, Palette));
+  for (const TEffectInfo& info : EffectTable()) {
+    EXPECT_EQ(FindEffect(info.Name), info.Kind);
+    EXPECT_TRUE(EffectTakes(info.Kind, Delay)) << info.Name;
+  }
+}
+
+namespace {
+
+// The visible characters of a name in internal encoding, with their colours.
+std::vector<std::pair<char, int>> Cells(const std::string& internal) {
+  std::vector<std::pair<char, int>> cells;
+  int color = 7;
+  for (char b : internal) {
+    if (static_cast<unsigned char>(b) <= 9)
+      color = b;
+    else
+      cells.push_back({b, color});
+  }
+  return cells;
+}
+
+std::string Text(const std::vector<std::pair<char, int>>& cells) {
+  std::string text;
+  for (const auto& c : cells) text += c.first;
+  return text;
+}
+
+// Random sources in internal encoding: letters, digits, spaces and high bytes, with marks
+// scattered (runs of marks and marks at the end included). No caret, so that a character can
+// never be read back as a code.
+std::string RandomSource(std::mt19937& gen) {
+  static const std::string alphabet = "abcXYZ 0123456789 \x80\xA9\xFF";
+  std::string source;
+  const int length = 1 + static_cast<int>(gen() % 40);
+  for (int i = 0; i < length; ++i) {
+    if (gen() % 3 == 0) source += static_cast<char>(gen() % 10);
+    source += alphabet[gen() % alphabet.size()];
+  }
+  if (gen() % 4 == 0) source += static_cast<char>(gen() % 10);
+  return source;
+}
+
+std::string RandomPalette(std::mt19937& gen) {
+  std::string palette;
+  const int length = 1 + static_cast<int>(gen() % 6);
+  for (int i = 0; i < length; ++i) {
+    if (i) palette += ',';
+    palette += static_cast<char>('0' + gen() % 10);
+  }
+  return palette;
+}
+
+// The mapping the frames of a sparkle are made with, from the seed.
+std::vector<std::vector<int>> SparkleColours(std::uint32_t seed, int frames, double chance,
+                                             const std::vector<int>& palette,
+                                             const std::vector<int>& base) {
+  std::mt19937 gen(seed);
+  std::vector<std::vector<int>> out;
+  for (int f = 0; f < frames; ++f) {
+    std::vector<int> colours;
+    for (int b : base) {
+      const double u = gen() / 4294967296.0;
+      colours.push_back(
+          u < chance ? palette[static_cast<std::size_t>(gen() / 4294967296.0 * palette.size())]
+                     : b);
+    }
+    out.push_back(colours);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(EffectProperties, HoldOverRandomNames) {
+  std::mt19937 gen(20261216);
+  for (int round = 0; round < 300; ++round) {
+    const std::string source = RandomSource(gen);
+    const auto base = Cells(source);
+    const std::string text = Text(base);
+    const int gap = static_cast<int>(gen() % 4);
+    const int width = 1 + static_cast<int>(gen() % 8);
+    const TEffectOptions options = With({{Palette, RandomPalette(gen).c_str()},
+                                         {Gap, std::to_string(gap).c_str()},
+                                         {Width, std::to_string(width).c_str()},
+                                         {Bounce, gen() % 2 ? "1" : "0"},
+                                         {Reverse, gen() % 2 ? "1" : "0"},
+                                         {Seed, std::to_string(gen()).c_str()}});
+
+    for (const TEffectInfo& info : EffectTable()) {
+      const TEffectResult result = MakeEffect(info.Kind, source, options);
+      ASSERT_EQ(result.Error, "") << info.Name;
+      ASSERT_FALSE(result.Frames.empty()) << info.Name;
+      for (std::size_t f = 0; f < result.Frames.size(); ++f) {
+        const std::string& name = result.Frames[f].Name;
+        const std::string internal = StrToCol(name);
+        EXPECT_EQ(ColToStr(internal), name) << info.Name << ": not in normal form";
+        const std::string shown = Text(Cells(internal));
+        switch (info.Kind) {
+          case TEffectKind::Type:
+            EXPECT_EQ(shown, text.substr(0, f + 1)) << info.Name;
+            break;
+          case TEffectKind::Scroll: {
+            const std::string padded = text + std::string(static_cast<std::size_t>(gap), ' ');
+            std::string window;
+            for (int j = 0; j < width; ++j) window += padded[(f + j) % padded.size()];
+            EXPECT_EQ(shown, window) << info.Name;
+            break;
+          }
+          default:
+            EXPECT_EQ(shown, text) << info.Name;
+        }
+      }
+
+      // Saved and loaded again, the frames come back as they were; the last frame's delay is
+      // not written, so the reader gives it the minimum.
+      TFrameList list;
+      for (const TCfg& frame : result.Frames) list.Append(frame);
+      const TReadResult back = ReadScript(WriteScript(list, 125), {});
+      ASSERT_EQ(back.Frames.CfgCount(), list.CfgCount()) << info.Name;
+      for (int i = 0; i < list.CfgCount(); ++i) {
+        EXPECT_EQ(back.Frames.Name(i), list.Name(i)) << info.Name;
+        if (i + 1 < list.CfgCount()) {
+          EXPECT_EQ(back.Frames.Delay(i), list.Delay(i)) << info.Name;
+        }
+      }
+    }
+  }
+}
+
+TEST(EffectProperties, SparkleFollowsItsSeed) {
+  std::mt19937 gen(7);
+  for (int round = 0; round < 50; ++round) {
+    const std::string source = RandomSource(gen);
+    std::vector<int> base;
+    for (const auto& c : Cells(source)) base.push_back(c.second);
+    const std::uint32_t seed = gen();
+    const double chance = (gen() % 11) / 10.0;
+    const std::vector<int> palette = {static_cast<int>(gen() % 10), 3, 9};
+    TEffectOptions options;
+    options.Palette = palette;
+    options.Chance = chance;
+    options.Frames = 5;
+    options.Seed = seed;
+
+    const TEffectResult result = MakeEffect(TEffectKind::Sparkle, source, options);
+    const auto expected = SparkleColours(seed, 5, chance, palette, base);
+    ASSERT_EQ(result.Frames.size(), 5u);
+    for (int f = 0; f < 5; ++f) {
+      std::vector<int> shown;
+      for (const auto& c : Cells(StrToCol(result.Frames[f].Name))) shown.push_back(c.second);
+      EXPECT_EQ(shown, expected[f]) << "seed " << seed << " frame " << f;
+    }
+    EXPECT_EQ(Names(MakeEffect(TEffectKind::Sparkle, source, options)), Names(result));
+  }
+}

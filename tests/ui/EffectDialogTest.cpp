@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "FakePrompts.h"
+#include "TestFiles.h"
+#include "ui/Document.h"
+#include "ui/editor/EditPanel.h"
+#include "ui/effects/EffectSettings.h"
+#include "ui/effects/PaletteEditor.h"
+#include "ui/effects/uEffect.h"
+#include "ui/frames/FrameGrid.h"
+#include "ui/frames/PreviewStrip.h"
+#include "ui/uMain.h"
+#include "ui/widgets/SpinEdit.h"
+
+using namespace gq;
+
+namespace {
+
+std::vector<int> PaletteOf(const TPaletteEditor& editor) {
+  std::vector<int> codes;
+  for (TSwatch* s : editor.Swatches()) codes.push_back(s->Code());
+  return codes;
+}
+
+TEffectChoice Choice(TEffectKind kind, std::vector<int> palette = {1, 3, 2, 5, 4, 6}) {
+  TEffectChoice choice;
+  choice.Kind = kind;
+  choice.Options.Palette = std::move(palette);
+  choice.Options.Seed = 1;
+  return choice;
+}
+
+}  // namespace
+
+TEST(EffectDialog, OffersOnlyTheOptionsOfTheChosenEffect) {
+  TfmEffect box(20);
+  box.show();
+  const struct {
+    TEffectKind Kind;
+    std::vector<QWidget*> Shown, Hidden;
+  } cases[] = {
+      {TEffectKind::Cycle,
+       {box.Palette, box.chkReverse, box.speDelay},
+       {box.chkBounce, box.cmbColor, box.speWidth, box.speSeed, box.edCursor}},
+      {TEffectKind::Sweep,
+       {box.cmbColor, box.speWidth, box.chkBounce},
+       {box.Palette, box.chkReverse, box.speGap}},
+      {TEffectKind::Type, {box.edCursor, box.speHold}, {box.Palette, box.speWidth}},
+      {TEffectKind::Scroll, {box.speWidth, box.speGap}, {box.Palette, box.cmbColor}},
+      {TEffectKind::Sparkle,
+       {box.Palette, box.speFrames, box.speChance, box.speSeed},
+       {box.chkBounce, box.speHold}},
+  };
+  for (const auto& c : cases) {
+    box.cmbEffect->setCurrentIndex(static_cast<int>(c.Kind));
+    for (QWidget* w : c.Shown) EXPECT_TRUE(w->isVisibleTo(&box)) << w->objectName().toStdString();
+    for (QWidget* w : c.Hidden) EXPECT_FALSE(w->isVisibleTo(&box)) << w->objectName().toStdString();
+  }
+}
+
+TEST(EffectDialog, PaletteSwatchesAreAddedRemovedAndMovedByClicks) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Fade, {1, 3}));
+  box.SetSource("ab");
+  box.show();
+  TPaletteEditor& palette = *box.Palette;
+
+  QTest::mouseClick(palette.AddButton(6), Qt::LeftButton);  // after the first, chosen swatch
+  EXPECT_EQ(PaletteOf(palette), (std::vector<int>{1, 6, 3}));
+  QTest::mouseClick(palette.btnRight, Qt::LeftButton);
+  EXPECT_EQ(PaletteOf(palette), (std::vector<int>{1, 3, 6}));
+  QTest::mouseClick(palette.Swatches()[0], Qt::LeftButton);
+  QTest::mouseClick(palette.btnRemove, Qt::LeftButton);
+  EXPECT_EQ(PaletteOf(palette), (std::vector<int>{3, 6}));
+  QTest::mouseClick(palette.btnLeft, Qt::LeftButton);  // already first: nothing moves
+  EXPECT_EQ(PaletteOf(palette), (std::vector<int>{3, 6}));
+
+  // Every change makes the frames anew: a fade of 3 then 6.
+  ASSERT_EQ(box.Frames().size(), 2u);
+  EXPECT_EQ(box.Frames()[0].Name, "^3ab");
+  EXPECT_EQ(box.Frames()[1].Name, "^6ab");
+
+  // The last colour cannot be removed: an effect needs one.
+  QTest::mouseClick(palette.btnRemove, Qt::LeftButton);
+  EXPECT_FALSE(palette.btnRemove->isEnabled());
+  QTest::mouseClick(palette.btnRemove, Qt::LeftButton);
+  EXPECT_EQ(PaletteOf(palette), (std::vector<int>{6}));
+}
+
+TEST(EffectDialog, ShowsTheFactsOfTheFramesAndRefusesWhatCannotBeInserted) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Cycle));
+  box.SetSource(std::string("\x01Glim\x02mer"));
+  // Seven characters in six colours, each with its own code: 7 x 3 bytes.
+  EXPECT_EQ(box.lblFrames->text(), "6 frames,");
+  EXPECT_EQ(box.lblDuration->text(), "600 ms,");
+  EXPECT_EQ(box.lblLongest->text(), "longest name 21 characters");
+  EXPECT_TRUE(box.btnOK->isEnabled());
+
+  box.SetSource(std::string("\x03"));
+  EXPECT_EQ(box.lblFrames->text(), "0 frames,");
+  EXPECT_EQ(box.lblError->text(), "the name has no visible character");
+  EXPECT_FALSE(box.btnOK->isEnabled());
+
+  box.cmbEffect->setCurrentIndex(static_cast<int>(TEffectKind::Type));
+  box.edCursor->setText("_");
+  box.SetSource(std::string(255, 'x'));
+  EXPECT_EQ(box.lblError->text(), "a frame would have 256 characters; a name holds at most 255");
+  EXPECT_FALSE(box.btnOK->isEnabled());
+}
+
+TEST(EffectDialog, PreviewPlaysOnThePreciseTimerAndStopsWhenTheBoxCloses) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Flash));
+  box.SetSource("ab");
+  box.show();
+  QTimer& timer = *box.pnlAnim->tmrAnim;
+  EXPECT_TRUE(box.pnlAnim->Playing());
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(box.pnlAnim->imgPreview->Name(), "ab");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return box.pnlAnim->imgPreview->Name() == "^0ab"; }, 2000));
+
+  // A change starts the new frames from the first.
+  box.cmbColor->setCurrentIndex(1 + 4);
+  EXPECT_EQ(box.pnlAnim->imgPreview->Name(), "ab");
+  EXPECT_TRUE(timer.isActive());
+
+  box.btnCancel->click();
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_FALSE(box.pnlAnim->Playing());
+  EXPECT_FALSE(timer.isActive());
+}
+
+namespace {
+
+struct EffectWindowTest : ::testing::Test {
+  QTemporaryDir Dir;
+  TFakePrompts Prompts;
+  std::unique_ptr<TfmMain> fm;
+
+  void SetUp() override {
+    fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), Dir.filePath("gq.ini"), &Prompts});
+    fm->show();
+    fm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+  }
+  void TearDown() override {
+    if (fm->Document().Modified())
+      Prompts.Answers.push_back(IDNO);  // the close asks about the frames
+    fm->close();
+  }
+
+  void Add(const std::string& name, int delay) {
+    fm->pnlEdit->Editor().S.EditText = name;
+    fm->EnableAdd();
+    fm->speDelay->SetValue(delay);
+    fm->btnAdd->click();
+  }
+  std::string Names() const {
+    std::string s;
+    for (const TCfg& c : fm->Document().Frames().ToVector())
+      s += c.Name + "/" + std::to_string(c.Delay) + " ";
+    return s;
+  }
+};
+
+}  // namespace
+
+TEST_F(EffectWindowTest, OkInsertsTheFramesBeforeTheSelectedRowAndSelectsThem) {
+  Add("A", 40);
+  Add("B", 40);
+  fm->Grid->SelectRows(2, 2);
+  fm->Document().SetModified(false);
+  fm->pnlEdit->Editor().S.EditText = std::string("\x01xy");
+
+  bool sawPreview = false;
+  Prompts.OnDialog = [&](QDialog& dialog) {
+    auto& box = dynamic_cast<TfmEffect&>(dialog);
+    box.show();
+    sawPreview = box.pnlAnim->Playing() && box.imgSource->Name() == "^1xy";
+    box.SetChoice(Choice(TEffectKind::Fade, {4, 5}));
+    box.speDelay->setValue(50);
+    return IDOK;
+  };
+  QTest::keyClick(fm.get(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(sawPreview);
+  EXPECT_EQ(Names(), "A/40 ^4xy/50 ^5xy/50 B/40 ");
+  EXPECT_EQ(fm->Grid->Commands().Top(), 2);
+  EXPECT_EQ(fm->Grid->Commands().Bottom(), 3);
+  EXPECT_EQ(fm->lblDuration->text(), "180 ms ");
+  EXPECT_TRUE(fm->Document().Modified());
+  EXPECT_TRUE(fm->mniSave->isEnabled());
+
+  // Into the empty row: appended at the end.
+  fm->Grid->SelectRows(5, 5);
+  Prompts.OnDialog = [](QDialog&) { return IDOK; };  // the remembered fade of 4 and 5
+  fm->mniEffect->trigger();
+  EXPECT_EQ(Names(), "A/40 ^4xy/50 ^5xy/50 B/40 ^4xy/50 ^5xy/50 ");
+  EXPECT_EQ(fm->Grid->Commands().Top(), 5);
+  EXPECT_EQ(fm->Grid->Commands().Bottom(), 6);
+}
+
+TEST_F(EffectWindowTest, CancelChangesNothing) {
+  Add("A", 40);
+  fm->Document().SetModified(false);
+  const QByteArray settingsBefore = Slurp(Dir.filePath("gq.ini"));
+  Prompts.OnDialog = [](QDialog& dialog) {
+    dynamic_cast<TfmEffect&>(dialog).cmbEffect->setCurrentIndex(2);
+    return IDCANCEL;
+  };
+  fm->mniEffectClick();
+  EXPECT_EQ(Names(), "A/40 ");
+  EXPECT_FALSE(fm->Document().Modified());
+  EXPECT_EQ(Slurp(Dir.filePath("gq.ini")), settingsBefore);
+}
+
+TEST_F(EffectWindowTest, TheMenuItemsAreThereAndOffWhilePlaying) {
+  EXPECT_EQ(fm->mnuFrames->title(), "Frames");
+  EXPECT_EQ(fm->mniEffect->text(), "Effect...");
+  EXPECT_EQ(fm->mniEffect->shortcut(), QKeySequence("Ctrl+E"));
+  EXPECT_EQ(fm->popGrid->actions().value(0), fm->mniEffect);
+  const QList<QAction*> bar = fm->menuBar()->actions();
+  ASSERT_EQ(bar.size(), 4);
+  EXPECT_EQ(bar[1], fm->mnuOptions->menuAction());
+  EXPECT_EQ(bar[2], fm->mnuFrames->menuAction());
+  EXPECT_EQ(bar[3], fm->mnuHelp->menuAction());
+
+  Add("A", 40);
+  fm->btnLoop->setChecked(true);
+  fm->btnPlayClick();
+  EXPECT_FALSE(fm->mniEffect->isEnabled());
+  EXPECT_FALSE(fm->mnuFrames->menuAction()->isEnabled());
+  int opened = 0;
+  Prompts.OnDialog = [&](QDialog&) { return ++opened, IDCANCEL; };
+  QTest::keyClick(fm.get(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(opened, 0);
+  fm->btnStopClick();
+  EXPECT_TRUE(fm->mniEffect->isEnabled());
+}
+
+TEST_F(EffectWindowTest, TheChoiceIsRememberedInItsOwnSection) {
+  const QString ini = Dir.filePath("gq.ini");
+  Spill(ini, "; mine\r\n[Main]\r\nLoop=0\r\nGameFPS=90\r\n");
+  fm->pnlEdit->Editor().S.EditText = "ab";
+  Prompts.OnDialog = [](QDialog& dialog) {
+    auto& box = dynamic_cast<TfmEffect&>(dialog);
+    box.cmbEffect->setCurrentIndex(static_cast<int>(TEffectKind::Type));
+    box.edCursor->setText(" ");
+    box.speHold->setValue(700);
+    return IDOK;
+  };
+  fm->mniEffectClick();
+  const QByteArray written = Slurp(ini);
+  EXPECT_TRUE(written.startsWith(
+      "; mine\r\n[Main]\r\nLoop=0\r\nGameFPS=90\r\n[Effects]\r\nEffect=type\r\n"))
+      << written.toStdString();
+  EXPECT_TRUE(written.contains("\r\nCursor=32\r\n"));
+
+  // The next opening starts from there.
+  TEffectChoice seen;
+  Prompts.OnDialog = [&](QDialog& dialog) {
+    seen = dynamic_cast<TfmEffect&>(dialog).Choice();
+    return IDCANCEL;
+  };
+  fm->mniEffectClick();
+  EXPECT_EQ(seen.Kind, TEffectKind::Type);
+  EXPECT_EQ(seen.Options.Cursor, std::optional<unsigned char>(' '));
+  EXPECT_EQ(seen.Options.Hold, 700);
+  EXPECT_EQ(Names(), "a /100 ab /700 ");
+}

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "FakePrompts.h"
+#include "TestFiles.h"
+#include "support/GifDecode.h"
+#include "ui/Document.h"
+#include "ui/Settings.h"
+#include "ui/editor/EditPanel.h"
+#include "ui/export/GifExportCommand.h"
+#include "ui/frames/FrameGrid.h"
+#include "ui/frames/PreviewStrip.h"
+#include "ui/uMain.h"
+#include "ui/widgets/SpinEdit.h"
+
+using namespace gq;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(PlayedFrames, AreTheFramesOfOnePassOfPlay) {
+  const struct {
+    int Top, Bottom, CfgCount, First, Count;
+  } cases[] = {
+      {1, 1, 4, 0, 4},                   // one row: to the last frame
+      {3, 3, 4, 2, 2}, {5, 5, 4, 3, 1},  // the empty row stands for the last frame
+      {2, 3, 4, 1, 2},                   // a range: just the range
+      {2, 5, 4, 1, 3},                   // a range down to the empty row: its frames
+      {1, 1, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const TFrameRange range = PlayedFrames(c.Top, c.Bottom, c.CfgCount);
+    EXPECT_EQ(range.First, c.First) << c.Top << ".." << c.Bottom;
+    EXPECT_EQ(range.Count, c.Count) << c.Top << ".." << c.Bottom;
+  }
+}
+
+struct GifExportWindowTest : ::testing::Test {
+  QTemporaryDir Dir;
+  TFakePrompts Prompts;
+  std::unique_ptr<TfmMain> fm;
+
+  void SetUp() override { Open(); }
+  void TearDown() override { Close(); }
+
+  void Open() {
+    fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
+    fm->show();
+  }
+  void Close() {
+    if (!fm) return;
+    if (fm->Document().Modified())
+      Prompts.Answers.push_back(IDNO);  // the frames added are not saved
+    fm->close();
+    fm.reset();
+  }
+  // Frames "a" to "d" of 100 to 400 ms.
+  void AddFrames() {
+    int delay = 100;
+    for (const char* name : {"a", "b", "c", "d"}) {
+      fm->pnlEdit->Editor().S.EditText = name;
+      fm->EnableAdd();
+      fm->speDelay->SetValue(delay);
+      fm->btnAdd->click();
+      delay += 100;
+    }
+  }
+  QString Out(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
+  TDecodedGif Export(const QString& path) {
+    Prompts.SaveAnswers.push_back(path);
+    fm->mniExportGif->trigger();
+    return DecodeGif(path.toStdString());
+  }
+};
+
+TEST_F(GifExportWindowTest, WritesTheFramesPlayWouldPlayAtTheChosenScale) {
+  AddFrames();
+  fm->Grid->SelectRows(2, 3);
+  fm->GifExport->mnuGifScale->actions().at(1)->trigger();
+  TDecodedGif gif = Export(Out("range.gif"));
+  ASSERT_TRUE(gif.Ok) << Prompts.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_THAT(gif.Delays(), ElementsAre(20, 30));
+  EXPECT_EQ(gif.Width, 682);
+  EXPECT_EQ(gif.Height, 40);
+
+  fm->Grid->SelectRows(2, 2);
+  fm->GifExport->mnuGifScale->actions().at(0)->trigger();
+  gif = Export(Out("to-end.gif"));
+  EXPECT_THAT(gif.Delays(), ElementsAre(20, 30, 40));
+  EXPECT_EQ(gif.Width, 341);
+
+  ASSERT_EQ(Prompts.SaveDialogs.size(), 2u);
+  EXPECT_EQ(Prompts.SaveDialogs[0].Filter, QStringLiteral("GIF images (*.gif)"));
+  EXPECT_EQ(Prompts.SaveDialogs[0].DefaultSuffix, QStringLiteral("gif"));
+  EXPECT_EQ(Prompts.SaveDialogs[0].InitialDir, QString());
+  EXPECT_EQ(Prompts.SaveDialogs[1].InitialDir, QDir(Dir.path()).absolutePath());
+  EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+TEST_F(GifExportWindowTest, DisabledWithNoFramesAndWhilePlaying) {
+  EXPECT_FALSE(fm->mniExportGif->isEnabled());
+  AddFrames();
+  EXPECT_TRUE(fm->mniExportGif->isEnabled());
+  fm->btnPlay->click();
+  EXPECT_FALSE(fm->mniExportGif->isEnabled());
+  fm->btnStop->click();
+  EXPECT_TRUE(fm->mniExportGif->isEnabled());
+  Prompts.Answers.push_back(IDNO);
+  fm->mniNewClick();
+  EXPECT_FALSE(fm->mniExportGif->isEnabled());
+}
+
+TEST_F(GifExportWindowTest, ABadPathShowsTheErrorBoxAndLeavesNothing) {
+  AddFrames();
+  const QString missing = Out("no/such/a.gif");
+  Export(missing);
+  ASSERT_EQ(Prompts.Messages.size(), 1u);
+  EXPECT_EQ(Prompts.Messages[0].Text,
+            "Cannot write \"" + missing + "\": No such file or directory.");
+  EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Error);
+
+  Prompts.SaveAnswers.push_back(std::nullopt);  // cancelled: nothing written, nothing said
+  fm->mniExportGif->trigger();
+  EXPECT_EQ(Prompts.Messages.size(), 1u);
+
+  if (::geteuid() != 0) {  // root writes anywhere; the command-line test runs this as nobody
+    QDir(Dir.path()).mkdir(QStringLiteral("locked"));
+    QFile::setPermissions(Out("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    Export(Out("locked/a.gif"));
+    ASSERT_EQ(Prompts.Messages.size(), 2u);
+    EXPECT_TRUE(Prompts.Messages[1].Text.endsWith("Permission denied."));
+    EXPECT_TRUE(
+        QDir(Out("locked")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QFile::setPermissions(Out("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  EXPECT_EQ(QDir(Dir.path()).entryList({QStringLiteral("*.gif")}, QDir::Files | QDir::Hidden),
+            QStringList());
+}
+
+TEST_F(GifExportWindowTest, TheFolderAndTheScaleAreRememberedAfterTheOtherSettings) {
+  AddFrames();
+  QDir(Dir.path()).mkdir(QStringLiteral("gifs"));
+  fm->GifExport->mnuGifScale->actions().at(2)->trigger();
+  Export(Out("gifs/a.gif"));
+  Close();
+  const QByteArray ini = Slurp(Out("Glimmerquill.ini"));
+  EXPECT_TRUE(ini.endsWith("SavePath=\nExportPath=" + Out("gifs").toUtf8() + "\nExportScale=3\n"))
+      << ini.toStdString();
+
+  Open();
+  EXPECT_EQ(fm->GifExport->Scale(), 3);
+  EXPECT_TRUE(fm->GifExport->mnuGifScale->actions().at(2)->isChecked());
+  AddFrames();
+  Prompts.SaveAnswers.push_back(std::nullopt);
+  fm->mniExportGif->trigger();
+  EXPECT_EQ(Prompts.SaveDialogs.back().InitialDir, Out("gifs"));
+}
+
+TEST(GifExportSettings, AScaleOutsideOneToFourReadsAsOne) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("g.ini"));
+  const std::pair<const char*, int> cases[] = {{"4", 4},  {"0", 1}, {"5", 1},
+                                               {"-2", 1}, {"x", 1}, {"", 1}};
+  for (const auto& [value, scale] : cases) {
+    Spill(path, QByteArray("[Main]\nExportScale=") + value + "\n");
+    EXPECT_EQ(TSettingsFile(path).Read().ExportScale, scale) << value;
+  }
+}
+
+}  // namespace
