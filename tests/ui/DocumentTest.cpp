@@ -46,7 +46,7 @@ TEST_F(DocumentTest, EditsAnnounceTheirRangeAndMarkTheDocumentModifiedOnce) {
   Doc.RemoveFrames(0, 1);
   EXPECT_EQ(removed[0], (QList<QVariant>{0, 1}));
   ASSERT_EQ(Doc.Frames().CfgCount(), 2);
-  EXPECT_EQ(Doc.Frames()[0].Name, "mid");
+  EXPECT_EQ(Doc.Frames().Name(0), "mid");
 
   // An edit that changed nothing neither announces nor marks.
   Doc.SetModified(false);
@@ -58,7 +58,7 @@ TEST_F(DocumentTest, EditsAnnounceTheirRangeAndMarkTheDocumentModifiedOnce) {
     return true;
   });
   EXPECT_EQ(changed[0], (QList<QVariant>{1, 1}));
-  EXPECT_EQ(Doc.Frames()[1].Delay, 70);
+  EXPECT_EQ(Doc.Frames().Delay(1), 70);
   EXPECT_TRUE(Doc.Modified());
 
   // Empty edits are no edits.
@@ -129,8 +129,8 @@ TEST_F(DocumentTest, LoadReplacesTheFramesAnnouncesOnceAndIsUnmodified) {
   EXPECT_TRUE(Doc.Load());
 
   ASSERT_EQ(Doc.Frames().CfgCount(), 2);
-  EXPECT_EQ(Doc.Frames()[0], (TCfg{100, "^1Hi"}));
-  EXPECT_EQ(Doc.Frames()[1].Delay, 33);  // the last frame is raised to the least delay
+  EXPECT_EQ(Doc.Frames().Cfg(0), (TCfg{100, "^1Hi"}));
+  EXPECT_EQ(Doc.Frames().Delay(1), 33);  // the last frame is raised to the least delay
   EXPECT_EQ(Reset.size(), 1);
   EXPECT_FALSE(Doc.Modified());
   EXPECT_EQ(Doc.FileName(), path);

@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "FakePrompts.h"
-#include "TestFiles.h"
 #include "ui/Document.h"
+#include "ui/FakePrompts.h"
+#include "ui/TestFiles.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/effects/EffectSettings.h"
 #include "ui/effects/PaletteEditor.h"

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "FakePrompts.h"
-#include "TestFiles.h"
 #include "ui/Document.h"
+#include "ui/FakePrompts.h"
+#include "ui/TestFiles.h"
 #include "ui/uMain.h"
 
 using namespace gq;

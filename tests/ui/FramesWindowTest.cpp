@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "FakePrompts.h"
 #include "ui/Document.h"
+#include "ui/FakePrompts.h"
 #include "ui/dialogs/uDelay.h"
 #include "ui/dialogs/uDuration.h"
 #include "ui/editor/EditPanel.h"

@@ -10,15 +10,15 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "FakePrompts.h"
-#include "TestFiles.h"
 #include "support/GifDecode.h"
 #include "ui/Document.h"
-#include "ui/Settings.h"
+#include "ui/FakePrompts.h"
+#include "ui/TestFiles.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/export/GifExportCommand.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
+#include "ui/settings/Settings.h"
 #include "ui/uMain.h"
 #include "ui/widgets/SpinEdit.h"
 

@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "FakePrompts.h"
-#include "TestFiles.h"
 #include "ui/Document.h"
+#include "ui/FakePrompts.h"
+#include "ui/TestFiles.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/frames/FrameGrid.h"

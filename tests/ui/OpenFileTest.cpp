@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "FakePrompts.h"
-#include "TestFiles.h"
 #include "ui/Document.h"
+#include "ui/FakePrompts.h"
 #include "ui/ScriptDrop.h"
+#include "ui/TestFiles.h"
 #include "ui/uMain.h"
 
 using namespace gq;
