@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/FrameList.h"
 #include "script/ScriptReader.h"
@@ -21,60 +22,32 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The name as the writer puts it between its quotes. `joined` tells that leaving out a byte put a
-// "^" straight before a digit, a case whose writing is being changed.
-std::string Stripped(std::string_view name, bool& joined) {
-  std::string out;
-  bool dropped = false;
-  joined = false;
-  for (const char c : name) {
-    if (c == '"' || c == '\r' || c == '\n') {
-      dropped = true;
-      continue;
-    }
-    if (dropped && c >= '0' && c <= '9' && !out.empty() && out.back() == '^') joined = true;
-    dropped = false;
-    out += c;
-  }
-  return out;
-}
-
-// The frames of `frames` as they come back from their written script.
-void CheckRoundTrip(const TFrameList& frames) {
+// The frames of `frames` as they come back from their written script: every non-empty name
+// written, in order, and no line that the game's console would split. Returns the script.
+std::string CheckRoundTrip(const TFrameList& frames) {
   const std::string script = WriteScript(frames, 125);
 
   // Only the format's own lines, each ended by CR LF.
-  std::size_t from = 0, lines = 0;
+  std::vector<std::string_view> names;
+  std::size_t from = 0;
   while (from < script.size()) {
     const std::size_t end = script.find("\r\n", from);
-    Check(end != std::string::npos);
+    Check(end != std::string::npos && end + 2 - from <= 1023);
     const std::string_view line(script.data() + from, end - from);
     Check(line.find_first_of("\r\n") == std::string_view::npos);
     const bool isName = line.starts_with("name \"") && line.size() >= 7 && line.back() == '"' &&
                         line.find('"', 6) == line.size() - 1;
     Check(isName || line.starts_with("wait ") || line.starts_with("set com_maxfps "));
+    if (isName && line.size() > 7) names.push_back(line.substr(6, line.size() - 7));
     from = end + 2;
-    ++lines;
   }
 
   const TReadResult read = ReadScript(script, TReadOptions{});
   Check(!read.IgnoreUnknown && !read.GaveUp);
-  int next = 0;
-  for (int i = 0; i < frames.CfgCount(); ++i) {
-    bool joined = false;
-    const std::string written = Stripped(frames.Name(i), joined);
-    const std::string expected = reference::RefNormalName(written, 1 << 30);
-    // Names without a character and names longer than a name keeps follow reading rules that
-    // are being changed, as does a "^" joined to a digit: the comparison stops before them and
-    // can be made whole once the reader follows them.
-    if (joined || (!written.empty() && expected.empty()) ||
-        expected != reference::RefNormalName(written))
-      return;
-    if (written.empty()) continue;  // `name ""` adds no frame
-    Check(next < read.Frames.CfgCount() && read.Frames.Name(next) == expected);
-    ++next;
-  }
-  Check(next == read.Frames.CfgCount());
+  Check(static_cast<std::size_t>(read.Frames.CfgCount()) == names.size());
+  for (std::size_t i = 0; i < names.size(); ++i)
+    Check(read.Frames.Name(static_cast<int>(i)) == names[i]);
+  return script;
 }
 
 }  // namespace
@@ -117,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!result.Frames.Empty())
     Check(result.Frames.Delay(result.Frames.CfgCount() - 1) >= options.MinDelay);
-  CheckRoundTrip(result.Frames);
+  // Rewriting a rewritten script changes nothing.
+  const std::string script = CheckRoundTrip(result.Frames);
+  Check(WriteScript(ReadScript(script, TReadOptions{}).Frames, 125) == script);
 
   // The bytes as names of their own, split at NUL: any byte at all reaches the writer.
   TFrameList names;

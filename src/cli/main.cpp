@@ -12,6 +12,7 @@
 
 #include "cli/EffectCommand.h"
 #include "cli/FrameOutput.h"
+#include "cli/TerminalText.h"
 #include "model/Constants.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
@@ -57,7 +58,8 @@ constexpr const char* Help =
 constexpr int MaxGameFPS = 1000;
 
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n%sTry '%s --help'.\n", Program, message.c_str(), Usage, Program);
+  ReportError(std::string(Program) + ": " + message);
+  std::fprintf(stderr, "%sTry '%s --help'.\n", Usage, Program);
   return ExitUsage;
 }
 
@@ -120,23 +122,28 @@ std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
 }
 
 // Reads `path` as Load does, answering the unknown-command question Yes (or No with `strict`)
-// and reporting on standard error. Returns the frames, or an exit status.
+// and reporting on standard error. Messages carry a script's bytes and file names, so they go
+// through ReportError; frame lines on standard output stay the stored bytes. Returns the frames, or
+// an exit status.
 std::optional<int> ReadForCli(const std::string& path, bool strict, TReadResult& result) {
   TReadOptions options;
   options.AskIgnoreUnknown = [&](const TUnknownCommand& c) {
     if (strict)
-      std::fprintf(stderr, "%s:%d: unknown command \"%s\"\n", path.c_str(), c.Line,
-                   c.Token.c_str());
+      ReportError(path + ":" + std::to_string(c.Line) + ": unknown command \"" + c.Token + "\"");
     return !strict;
   };
+  options.OnNameCut = [&](int line) {
+    ReportError(path + ":" + std::to_string(line) + ": name cut to " + std::to_string(MaxTextLen) +
+                " characters");
+  };
   options.OnSkipped = [&](const TUnknownCommand& c) {
-    std::fprintf(stderr, "%s:%d: unknown command \"%s\" skipped\n", path.c_str(), c.Line,
-                 c.Token.c_str());
+    ReportError(path + ":" + std::to_string(c.Line) + ": unknown command \"" + c.Token +
+                "\" skipped");
   };
   try {
     result = LoadScript(path, options);
   } catch (const TFileError& e) {
-    std::fprintf(stderr, "%s: %s\n", Program, e.what());
+    ReportError(std::string(Program) + ": " + e.what());
     return ExitFileError;
   }
   if (result.GaveUp) return ExitUnknownCommand;
@@ -158,7 +165,7 @@ int Normalize(const TArgs& args) {
   try {
     SaveScript(args.Files[1], result.Frames, args.GameFps);
   } catch (const TFileError& e) {
-    std::fprintf(stderr, "%s: %s\n", Program, e.what());
+    ReportError(std::string(Program) + ": " + e.what());
     return ExitFileError;
   }
   return ExitOk;

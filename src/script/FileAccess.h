@@ -23,15 +23,18 @@ struct TFileBytes {
   std::string_view View() const { return {Data.get(), Size}; }
 };
 
-// Reads the file at `path` whole. Throws TFileError ("open") when it cannot be opened; a failure
-// after opening is returned in ErrorNumber with the bytes that came before it.
+// Reads the regular file at `path` whole. Throws TFileError ("open") when it cannot be opened,
+// ("read") when it is not a regular file, and std::bad_alloc when there is no memory for it; a
+// failure after opening is returned in ErrorNumber with the bytes that came before it.
 TFileBytes ReadFileBytes(const std::string& path);
 
-// Replaces the file at `path` (following a symbolic link to its target) with `bytes`: a new file
-// in the same folder is written, flushed to disk and renamed over the old one, which keeps its
-// place until then. A replaced file's permissions (and, where allowed, owner) carry over; a new
-// file gets `newFileMode` less the umask. On failure the new file is removed and TFileError
-// ("write", naming `path`) is thrown.
+// Replaces the file at `path` (following symbolic links to their target, which is created when
+// missing) with `bytes`: a new file in the same folder is written, flushed to disk and renamed
+// over the old one, which keeps its place until then. A replaced file's permissions (and, where
+// allowed, owner) carry over; a new file gets `newFileMode` less the umask. A file with other
+// hard links, or in a folder that takes no new file, is written in place instead. Anything but a
+// regular file is refused. On failure the new file is removed and TFileError ("write", naming
+// `path`) is thrown.
 void ReplaceFile(const std::string& path, std::string_view bytes, unsigned newFileMode = 0666);
 
 // Takes the bytes of a file being written, piece by piece in order.

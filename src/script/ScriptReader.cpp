@@ -4,16 +4,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <optional>
 
 #include "model/Constants.h"
 #include "model/Names.h"
 #include "script/FileAccess.h"
+#include "script/ScriptName.h"
 #include "script/TokenReader.h"
 
 namespace gq {
@@ -181,14 +184,21 @@ bool ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult
         }
         break;
       }
-      case TCommand::Name:
+      case TCommand::Name: {
         token = reader.ReadToken();
-        if (!token.empty()) {
-          // Straight into the list's buffer: no string of its own for each of a million names.
-          char* name = frames.BeginName(MaxNormalizedSize(token.size()));
-          frames.CommitName(NormalizeNameInto(token, name), 0);
+        // Straight into the list's buffer: no string of its own for each of a million names.
+        char* name = frames.BeginName(std::min(MaxNameBytes, 3 * token.size()));
+        const TScriptName read = ScriptName(token, /*leaveOutLineBreaking=*/false, name);
+        // A name that shows nothing is no name: its waits go to the frame before, and writing
+        // it would give `name ""`, which reads as nothing.
+        if (!read.Visible) {
+          frames.RollBackName();
+          break;
         }
+        if (read.Cut && options.OnNameCut) options.OnNameCut(reader.LineNumber());
+        frames.CommitName(read.Size, 0);
         break;
+      }
       case TCommand::ComMaxFps:
         token = reader.ReadToken();
         if (const auto n = WholeNumber(token)) fps = *n > 0 ? *n : 1;
@@ -269,12 +279,19 @@ TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
     file = ReadFileBytes(path);
   } catch (const TFileError& error) {
     throw TScriptReadError(error.what(), TFrameList());
+  } catch (const std::bad_alloc&) {
+    throw TScriptMemoryError(FileErrorMessage("read", path, ENOMEM));
   }
-  // The file's bytes are this read's alone: their pages go back as the reading passes them.
-  TPageReleaser releaser(file.Data.get(), file.Size);
-  if (file.ErrorNumber == 0) return ReadBytes(file.View(), options, &releaser);
-  return ReadBytesBeforeError(file.View(), FileErrorMessage("read", path, file.ErrorNumber),
-                              options, &releaser);
+  try {
+    // The file's bytes are this read's alone: their pages go back as the reading passes them.
+    TPageReleaser releaser(file.Data.get(), file.Size);
+    if (file.ErrorNumber == 0) return ReadBytes(file.View(), options, &releaser);
+    return ReadBytesBeforeError(file.View(), FileErrorMessage("read", path, file.ErrorNumber),
+                                options, &releaser);
+  } catch (const std::bad_alloc&) {
+    // The frames read so far go with the memory they held; the caller keeps what it had.
+    throw TScriptMemoryError(FileErrorMessage("read", path, ENOMEM));
+  }
 }
 
 }  // namespace gq

@@ -22,6 +22,8 @@ struct TReadOptions {
   std::function<bool(const TUnknownCommand&)> AskIgnoreUnknown;
   // Told of every unknown command that is skipped.
   std::function<void(const TUnknownCommand&)> OnSkipped;
+  // Told of every name kept to its first MaxTextLen characters, with its line (counted from 1).
+  std::function<void(int line)> OnNameCut;
 };
 
 struct TReadResult {
@@ -41,7 +43,15 @@ class TScriptReadError : public TFileError {
   TFrameList Frames;
 };
 
-// Reads the script file at `path`. Throws TScriptReadError when it cannot be opened or read.
+// A read that ran out of memory: nothing of the file is kept, and a window loading it keeps the
+// document it had.
+class TScriptMemoryError : public TScriptReadError {
+ public:
+  explicit TScriptMemoryError(const std::string& message) : TScriptReadError(message, {}) {}
+};
+
+// Reads the script file at `path`. Throws TScriptReadError when it cannot be opened or read or
+// is not a regular file, TScriptMemoryError when there is no memory for it.
 //
 // A file that cannot be opened gives no frames. When reading fails part way, the lines before
 // the failure are read as usual (unknown commands are asked about as they come) and the error

@@ -5,10 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "model/Constants.h"
 #include "script/FileAccess.h"
 #include "script/ScriptError.h"
+#include "script/ScriptName.h"
 
 namespace gq {
 
@@ -40,18 +42,11 @@ class TScriptOut {
                                           digits)});
   }
 
-  // The name between its quotes, without the bytes that would end the argument or the line.
+  // The name between its quotes, without the bytes that would end the argument or the line, and
+  // short enough that the game's console never runs a part of it as a command of its own.
   void PutNameLine(std::string_view name) {
     Put("name \"");
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-      const char c = name[i];
-      if (c == '"' || c == '\r' || c == '\n') {
-        Put(name.substr(from, i - from));
-        from = i + 1;
-      }
-    }
-    Put(name.substr(from));
+    Put({NameBuffer, ScriptName(name, /*leaveOutLineBreaking=*/true, NameBuffer).Size});
     Put("\"\r\n");
   }
 
@@ -64,6 +59,7 @@ class TScriptOut {
   const TByteSink& Sink;
   std::size_t Used = 0;
   char Buffer[64 * 1024];
+  char NameBuffer[MaxNameBytes];
 };
 
 void GenerateScript(const TFrameList& frames, int gameFps, const TByteSink& sink) {
@@ -77,9 +73,11 @@ void GenerateScript(const TFrameList& frames, int gameFps, const TByteSink& sink
     out.Put("\r\n");
     for (int i = 0; i < count; ++i) {
       out.PutNameLine(frames.Name(i));
-      if (i + 1 < count) {
+      // No wait at all for a frame shorter than half a wait unit (two names in a row in the
+      // script it came from): "wait 0" reads back as a whole unit and lengthens the frame.
+      if (const int waits = WaitCount(frames.Delay(i)); i + 1 < count && waits != 0) {
         out.Put("wait ");
-        out.PutNumber(WaitCount(frames.Delay(i)));
+        out.PutNumber(waits);
         out.Put("\r\n");
       }
     }
@@ -118,6 +116,7 @@ void BackupScript(const std::string& path) {
     ReplaceFile(path + ".bak", original.View(), mode);
   } catch (const TFileError&) {
     // A copy that cannot be made is not reported: the save it guards goes ahead.
+  } catch (const std::bad_alloc&) {
   }
 }
 

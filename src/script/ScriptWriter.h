@@ -13,7 +13,8 @@ int WaitCount(int delay);
 //
 // A name is written between double quotes; the game's console has no escape inside them, so the
 // bytes that would end the argument or the command line there (double quote, CR, LF) are left
-// out of the written name. The frames themselves are not changed.
+// out of the written name, which is also kept to MaxTextLen characters (see ScriptName). A frame
+// whose delay rounds to no wait gets no wait line. The frames themselves are not changed.
 std::string WriteScript(const TFrameList& frames, int gameFps);
 
 // Writes the script to `path`, replacing any old file atomically: a failed save leaves the old

@@ -158,6 +158,11 @@ bool TDocument::Open(const QString& path) {
 }
 
 void TDocument::LoadFromPath(const QString& path) {
+  // Put back if the file does not fit in memory, so the work in the window is not lost to it.
+  TFrameList oldCfgs = std::move(FCfgs);
+  const QString oldFileName = FFileName, oldShownFileName = FShownFileName;
+  const bool oldIgnoreUnknown = FIgnoreUnknown, oldModified = FModified;
+
   // The views hear of the new list once, when it is read.
   Clear(false);
   FFileName = path;
@@ -166,7 +171,11 @@ void TDocument::LoadFromPath(const QString& path) {
   TReadOptions readOptions;
   readOptions.MinDelay = FMinDelay;
   readOptions.AskIgnoreUnknown = [this](const TUnknownCommand& command) {
-    return Prompts.MessageBox(QStringLiteral("Unknown command: ") + BytesToText(command.Token) +
+    // A token of any length would make a box wider than the screen, and slow to lay out.
+    constexpr std::size_t shown = 100;
+    QString token = BytesToText(std::string_view(command.Token).substr(0, shown));
+    if (command.Token.size() > shown) token += QStringLiteral("...");
+    return Prompts.MessageBox(QStringLiteral("Unknown command: ") + token +
                                   QStringLiteral("\n\nDo you want ignore all unknown commands?"),
                               QStringLiteral("Warning"), TMsgButtons::YesNo,
                               TMsgIcon::Warning) == IDYES;
@@ -176,12 +185,22 @@ void TDocument::LoadFromPath(const QString& path) {
   TFrameList read;
   try {
     TReadResult result = FLoadScript(PathBytes(FFileName), readOptions);
+    oldCfgs = TFrameList();
     read = std::move(result.Frames);
     FIgnoreUnknown = result.IgnoreUnknown;
     if (result.GaveUp) {
       FFileName.clear();
       read.Clear();
     }
+  } catch (const TScriptMemoryError& error) {
+    FCfgs = std::move(oldCfgs);
+    FFileName = oldFileName;
+    FIgnoreUnknown = oldIgnoreUnknown;
+    SetShownFileName(oldShownFileName);
+    emit Reset();
+    SetModified(oldModified);
+    ShowErrorBox(Prompts, QString::fromLocal8Bit(error.what()));
+    return;
   } catch (const TScriptReadError& error) {
     // Keep what was read, shown as it is, but as an unnamed document: a later Save must ask
     // where to write rather than overwrite a file that was not read whole.

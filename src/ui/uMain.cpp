@@ -247,7 +247,8 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   BaseCaption = windowTitle();
 
   Settings = std::make_unique<TSettingsFile>(
-      options.SettingsPath.isEmpty() ? SettingsFilePath(AppDir) : options.SettingsPath);
+      options.SettingsPath.isEmpty() ? SettingsFilePath(AppDir) : options.SettingsPath,
+      PortableSettingsPath(AppDir));
   const TSettings settings = Settings->Read();
   Doc->SetGameFPS(settings.GameFPS);
   btnLoop->setChecked(settings.Loop);

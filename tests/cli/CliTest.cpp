@@ -144,7 +144,7 @@ TEST_F(Cli, NormalizeWritesWhatSaveWrites) {
   const std::string same = Put("same.cfg", "name a\"b;name c");
   EXPECT_EQ(Run({"normalize", same, same}).Status, 0);
   EXPECT_EQ(Contents(same),
-            "set com_maxfps 30\r\nname \"ab\"\r\nwait 0\r\nname \"c\"\r\nset com_maxfps 125\r\n");
+            "set com_maxfps 30\r\nname \"ab\"\r\nname \"c\"\r\nset com_maxfps 125\r\n");
 
   // With --strict an unknown command leaves the output alone.
   EXPECT_EQ(Run({"normalize", "--strict", in, Path("strict.cfg")}).Status, 3);
@@ -188,4 +188,47 @@ TEST_F(Cli, UsageErrors) {
   fs::current_path(Dir);
   EXPECT_EQ(Run({"check", "--", "-odd.cfg"}).Out, "20\ta\n");
   fs::current_path(cwd);
+}
+
+TEST_F(Cli, CheckReportsNamesCutTo255Characters) {
+  const std::string long300(300, 'x');
+  const std::string file = Put("long.cfg", "name " + std::string(255, 'a') + "\nwait 6\r\nname " +
+                                               long300 + ";bind w quit\n");
+  const TRun run = Run({"check", file});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, "100\t" + std::string(255, 'a') + "\n20\t" + std::string(255, 'x') + "\n");
+  EXPECT_EQ(run.Err, file + ":3: name cut to 255 characters\n" + file +
+                         ":3: unknown command \"bind\" skipped\n2 frames, 120 ms\n");
+}
+
+TEST_F(Cli, MessagesShowControlAndInvalidBytesAsHex) {
+  // Each unknown command token, and how its message shows it.
+  const std::pair<std::string, std::string> tokens[] = {
+      {"\x1b]0:owned\x07", "\\x1B]0:owned\\x07"},
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"\x1b[2J\x7f\t", "\\x1B[2J\\x7F\\x09"},
+      {"caf\xc3\xa9-\xe2\x82\xac-\xf0\x9f\x99\x82", "caf\xc3\xa9-\xe2\x82\xac-\xf0\x9f\x99\x82"},
+      {"\xff\xc3(\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80\xe2\x82",
+       "\\xFF\\xC3(\\xC0\\xAF\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80\\xE2\\x82"},
+  };
+  std::string script = "name \x1b[2Jx\n", expected;
+  int line = 2;
+  const std::string file = Path("e\x1b[1m.cfg");
+  const std::string shownFile = Path("e\\x1B[1m.cfg");
+  for (const auto& [token, shown] : tokens) {
+    script += token + "\n";
+    expected +=
+        shownFile + ":" + std::to_string(line++) + ": unknown command \"" + shown + "\" skipped\n";
+  }
+  Put("e\x1b[1m.cfg", script);
+  const TRun run = Run({"check", file});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, expected + "1 frames, 20 ms\n");
+  // Frame lines are data: the stored bytes, unchanged.
+  EXPECT_EQ(run.Out, "20\t\x1b[2Jx\n");
+
+  // File errors name the path the same way.
+  const TRun missing = Run({"check", Path("gone\x07.cfg")});
+  EXPECT_EQ(missing.Err, "glimmerquill-cli: Cannot open \"" + Path("gone\\x07.cfg") +
+                             "\": No such file or directory\n");
 }

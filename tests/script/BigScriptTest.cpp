@@ -25,8 +25,9 @@ struct TBig {
 };
 
 // `count` frames of varied length (some lines straddle every buffer boundary sooner or later),
-// with the name at `longAt` replaced by `longName`.
-TBig Make(int count, int longAt = -1, const std::string& longName = {}) {
+// with the name at `longAt` replaced by `longName`, written as `longWritten`.
+TBig Make(int count, int longAt = -1, const std::string& longName = {},
+          const std::string& longWritten = {}) {
   TBig big;
   big.Script = "set com_maxfps 30\r\n";
   for (int i = 0; i < count; ++i) {
@@ -35,7 +36,7 @@ TBig Make(int count, int longAt = -1, const std::string& longName = {}) {
                                    : "^" + std::to_string(i % 7) + "frame " + std::to_string(i) +
                                          std::string(static_cast<std::size_t>(i % 13), '~');
     big.Frames.Append({d.Ms, name});
-    big.Script += "name \"" + name + "\"\r\n";
+    big.Script += "name \"" + (i == longAt ? longWritten : name) + "\"\r\n";
     if (i + 1 < count) big.Script += "wait " + std::to_string(d.Wait) + "\r\n";
   }
   big.Script += "set com_maxfps 125\r\n";
@@ -70,11 +71,13 @@ TEST_F(BigScript, HundredsOfKilobytesAreWrittenWholeAndReadBack) {
   }
 }
 
-TEST_F(BigScript, ANameLongerThanTheBufferIsWrittenWhole) {
+TEST_F(BigScript, ANameLongerThanTheBufferIsWrittenCutToWhatANameKeeps) {
+  // The console would run the rest of a longer line as commands: 255 characters are written.
   const std::string longName = "^2" + std::string(100 * 1024, 'L') + "^5end";
+  const std::string longWritten = "^2" + std::string(255, 'L');
   // First, in the middle and last, so the long line meets a full, a half-full and an empty buffer.
   for (const int at : {0, 1500, 2999}) {
-    const TBig big = Make(3000, at, longName);
+    const TBig big = Make(3000, at, longName, longWritten);
     const std::string path = Path("long.cfg");
     SaveScript(path, big.Frames, 125);
     const std::string saved = Contents(path);
@@ -92,5 +95,5 @@ TEST_F(BigScript, ANameLongerThanTheBufferIsWrittenWhole) {
   TFrameList one;
   one.Append({20, longName});
   SaveScript(Path("one.cfg"), one, 125);
-  EXPECT_TRUE(Contents(Path("one.cfg")) == "name \"" + longName + "\"\r\n");
+  EXPECT_TRUE(Contents(Path("one.cfg")) == "name \"" + longWritten + "\"\r\n");
 }

@@ -76,6 +76,7 @@ TEST(NameInjection, NoNameFromAnyBytesAddsAnArgumentOrALine) {
     EXPECT_EQ(reader.ReadToken(), "") << i;
   }
 
-  // Read back, only the names that were nothing but a quote or a line break are gone.
-  EXPECT_EQ(ReadScript(script, TReadOptions{}).Frames.CfgCount(), 512 - 3);
+  // Read back, only the names that show nothing are gone: a quote or a line break alone, and a
+  // byte 0 to 9 alone, which is a colour mark.
+  EXPECT_EQ(ReadScript(script, TReadOptions{}).Frames.CfgCount(), 512 - 3 - 10);
 }

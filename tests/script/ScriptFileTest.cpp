@@ -92,7 +92,7 @@ TEST_F(ScriptFile, FailedSavesNameTheFileAndLeaveNothingBehind) {
   const Case cases[] = {
       {Path("missing/anim.cfg"),
        "Cannot write \"" + Path("missing/anim.cfg") + "\": No such file or directory"},
-      {Path("folder"), "Cannot write \"" + Path("folder") + "\": Is a directory"},
+      {Path("folder"), "Cannot write \"" + Path("folder") + "\": not a regular file"},
       {Path("plain/anim.cfg"), "Cannot write \"" + Path("plain/anim.cfg") + "\": Not a directory"},
   };
   for (const Case& c : cases) {
@@ -170,7 +170,7 @@ TEST_F(ScriptFile, LoadErrorsNameTheFile) {
   const std::pair<std::string, std::string> cases[] = {
       {Path("missing.cfg"),
        "Cannot open \"" + Path("missing.cfg") + "\": No such file or directory"},
-      {Dir.string(), "Cannot read \"" + Dir.string() + "\": Is a directory"},
+      {Dir.string(), "Cannot read \"" + Dir.string() + "\": not a regular file"},
   };
   for (const auto& [path, message] : cases) {
     try {

@@ -37,13 +37,16 @@ TEST(WriteScript, FormsByFrameCount) {
       {Frames({}), 125, ""},
       // One frame: its name line alone, whatever its delay.
       {Frames({{5000, "^3x"}}), 125, "name \"^3x\"\r\n"},
-      {Frames({{0, "a"}, {20, "b"}}), 250,
-       "set com_maxfps 30\r\nname \"a\"\r\nwait 0\r\nname \"b\"\r\nset com_maxfps 250\r\n"},
+      // A delay that rounds to no wait writes no wait line: two names in a row.
+      {Frames({{8, "a"}, {9, "b"}, {20, "c"}}), 250,
+       "set com_maxfps 30\r\nname \"a\"\r\nname \"b\"\r\nwait 1\r\nname \"c\"\r\n"
+       "set com_maxfps 250\r\n"},
       // Numbers are plain decimals with a minus sign when negative.
       {Frames({{-25, "a"}, {1, "b"}}), -5,
        "set com_maxfps 30\r\nname \"a\"\r\nwait -2\r\nname \"b\"\r\nset com_maxfps -5\r\n"},
-      // Everything but the three line-breaking bytes is written as it is.
-      {Frames({{20, "a;b //c\t\x1a\xff"}}), 125, "name \"a;b //c\t\x1a\xff\"\r\n"},
+      // Everything but the three line-breaking bytes is written as it is, except a byte 0 to 9
+      // (here a tab), which reads as a colour mark and so is written as its code.
+      {Frames({{20, "a;b //c\t\x1a\xff"}}), 125, "name \"a;b //c^9\x1a\xff\"\r\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(WriteScript(c.frames, c.gameFps), c.bytes);
 }

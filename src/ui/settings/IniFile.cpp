@@ -40,6 +40,11 @@ bool IsComment(std::string_view line) {
 }  // namespace
 
 TIniFile::TIniFile(std::string_view text) {
+  // Editors that save UTF-8 may put the mark first; it would hide the first section's header.
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    ByteOrderMark = true;
+    text.remove_prefix(3);
+  }
   while (!text.empty()) {
     const auto lf = text.find('\n');
     std::string_view line = text.substr(0, lf);
@@ -126,7 +131,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
 }
 
 std::string TIniFile::Text() const {
-  std::string text;
+  std::string text = ByteOrderMark ? "\xEF\xBB\xBF" : "";
   for (const TLine& line : Lines) text += line.Body + line.Eol;
   return text;
 }

@@ -10,7 +10,8 @@ namespace gq {
 // An INI text edited the way the system's profile-string functions edit it: a write changes only
 // the line of its key (or adds the key at the end of its section, or the section at the end of
 // the text); every other line, comment and line end stays as it was. Section and key names match
-// without regard to ASCII letter case. Plain C++: the caller reads and writes the file.
+// without regard to ASCII letter case. A UTF-8 byte-order mark at the start is no part of the
+// first line and is kept in the text. Plain C++: the caller reads and writes the file.
 class TIniFile {
  public:
   TIniFile() = default;
@@ -36,6 +37,7 @@ class TIniFile {
   std::string NewEol() const;
 
   std::vector<TLine> Lines;
+  bool ByteOrderMark = false;  // the text began with the UTF-8 byte-order mark
 };
 
 // A whole number as the settings file holds it: decimal with an optional sign, or hexadecimal

@@ -13,6 +13,8 @@ int TQtPrompts::MessageBox(const QString& text, const QString& caption, TMsgButt
                            TMsgIcon icon) {
   QMessageBox box(Owner);
   box.setWindowTitle(caption);
+  // Texts carry file names and script tokens: "<b>" must show as typed, never as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   switch (icon) {
     case TMsgIcon::Information:

@@ -34,8 +34,12 @@ bool IsInstalled(const QString& appDir) {
 
 }  // namespace
 
+QString PortableSettingsPath(const QString& appDir) {
+  return QDir(appDir).filePath(QString::fromLatin1(SettingsFileName));
+}
+
 QString SettingsFilePath(const QString& appDir) {
-  const QString portable = QDir(appDir).filePath(QString::fromLatin1(SettingsFileName));
+  const QString portable = PortableSettingsPath(appDir);
   const QFileInfo file(portable);
   const bool writable = file.exists() ? file.isWritable() : QFileInfo(appDir).isWritable();
   if (writable && !IsInstalled(appDir)) return portable;
@@ -45,7 +49,15 @@ QString SettingsFilePath(const QString& appDir) {
 
 TSettings TSettingsFile::Read() {
   QFile file(Path);
-  Ini = file.open(QIODevice::ReadOnly) ? TIniFile(file.readAll().toStdString()) : TIniFile();
+  if (file.open(QIODevice::ReadOnly)) {
+    Ini = TIniFile(file.readAll().toStdString());
+  } else if (!SeedPath.isEmpty() && SeedPath != Path && !QFileInfo::exists(Path)) {
+    // The first close writes these values, and whatever else the file holds, to Path.
+    QFile seed(SeedPath);
+    Ini = seed.open(QIODevice::ReadOnly) ? TIniFile(seed.readAll().toStdString()) : TIniFile();
+  } else {
+    Ini = TIniFile();
+  }
 
   TSettings settings;
   if (const auto text = Ini.ReadString(Section, "GameFPS"))

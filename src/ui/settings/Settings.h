@@ -23,11 +23,17 @@ struct TSettings {
 // copy), else, and always for an installed program, in the user's configuration folder.
 QString SettingsFilePath(const QString& appDir);
 
+// The settings file beside the program, wherever the settings live.
+QString PortableSettingsPath(const QString& appDir);
+
 // The settings file, section "Main". It is read once at start-up and written once at close; what
 // it holds besides its own keys is kept.
 class TSettingsFile {
  public:
-  explicit TSettingsFile(QString path) : Path(std::move(path)) {}
+  // Until a file exists at `path`, the settings start from the file at `seedPath`, when there is
+  // one: a read-only file shipped beside the program is not ignored.
+  explicit TSettingsFile(QString path, QString seedPath = {})
+      : Path(std::move(path)), SeedPath(std::move(seedPath)) {}
 
   const QString& FilePath() const { return Path; }
 
@@ -38,6 +44,7 @@ class TSettingsFile {
 
  private:
   QString Path;
+  QString SeedPath;
   TIniFile Ini;
 };
 

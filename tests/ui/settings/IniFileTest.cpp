@@ -26,6 +26,8 @@ const TWriteCase WriteCases[] = {
      "[Other]\nx=1\n[Main]\nGameFPS=64\nLoop=1\n"},
     {"a commented-out key is not the key", "[Main]\n;GameFPS=1\n",
      "[Main]\n;GameFPS=1\nGameFPS=64\nLoop=1\n"},
+    {"a UTF-8 byte-order mark is no part of the first header and stays",
+     "\xEF\xBB\xBF[Main]\r\nGameFPS=125\r\n", "\xEF\xBB\xBF[Main]\r\nGameFPS=64\r\nLoop=1\r\n"},
     {"the first of two sections of the same name is used", "[Main]\nA=1\n[Main]\nGameFPS=3\n",
      "[Main]\nA=1\nGameFPS=64\nLoop=1\n[Main]\nGameFPS=3\n"},
 };

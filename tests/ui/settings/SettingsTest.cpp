@@ -85,3 +85,44 @@ TEST_F(SettingsFileTest, ThePortableFileIsUsedWhenItsFolderIsWritable) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SettingsPlaceTest : ::testing::Test {
+  QTemporaryDir AppDir, ConfigDir;
+  QString Portable = AppDir.filePath(QStringLiteral("Glimmerquill.ini"));
+  QString Config = ConfigDir.filePath(QStringLiteral("sub/Glimmerquill.ini"));
+};
+
+TEST_F(SettingsPlaceTest, ANewFileInTheConfigurationFolderStartsFromTheOneBesideTheProgram) {
+  const QByteArray shipped =
+      "\xEF\xBB\xBF[Main]\r\nGameFPS=64\r\nLoop=0\r\nLoadPath=/maps\r\nTheme=dark\r\n";
+  Spill(Portable, shipped);
+  TSettingsFile first(Config, Portable);
+  const TSettings read = first.Read();
+  EXPECT_EQ(read.GameFPS, 64);
+  EXPECT_FALSE(read.Loop);
+  EXPECT_EQ(read.LoadPath, "/maps");
+  ASSERT_TRUE(first.Write({70, false, "/maps", "/out"}));
+  EXPECT_EQ(Slurp(Config),
+            "\xEF\xBB\xBF[Main]\r\nGameFPS=70\r\nLoop=0\r\nLoadPath=/maps\r\nTheme=dark\r\n"
+            "SavePath=/out\r\nExportPath=\r\nExportScale=1\r\n");
+  EXPECT_EQ(Slurp(Portable), shipped);
+
+  // Once the configuration folder has its file, that file is the settings.
+  Spill(Portable, "[Main]\nGameFPS=1\n");
+  EXPECT_EQ(TSettingsFile(Config, Portable).Read().GameFPS, 70);
+  // With no file beside the program either, the defaults.
+  QFile::remove(Portable);
+  EXPECT_EQ(TSettingsFile(ConfigDir.filePath("none.ini"), Portable).Read().GameFPS, 125);
+}
+
+TEST_F(SettingsPlaceTest, AReadOnlyFileBesideTheProgramSendsTheSettingsToTheConfigurationFolder) {
+  Spill(Portable, "[Main]\nGameFPS=64\n");
+  EXPECT_EQ(SettingsFilePath(AppDir.path()), Portable);
+  QFile::setPermissions(Portable, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  if (QFileInfo(Portable).isWritable()) GTEST_SKIP() << "root may write any file";
+  EXPECT_NE(SettingsFilePath(AppDir.path()), Portable);
+}
+
+}  // namespace
