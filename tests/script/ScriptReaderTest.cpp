@@ -170,6 +170,8 @@ TEST(NormalizeName, EqualsTheReferenceNormalForm) {
   for (int n = 0; n < 20000; ++n) {
     std::string text(random() % 12, ' ');
     for (char& c : text) c = alphabet[random() % sizeof alphabet];
-    ASSERT_EQ(NormalizeName(text), reference::RefNormalName(text)) << testing::PrintToString(text);
+    ASSERT_EQ(NormalizeName(text),
+              reference::RefNormalName(text, reference::RefMaxNameChars, false))
+        << testing::PrintToString(text);
   }
 }

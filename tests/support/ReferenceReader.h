@@ -32,7 +32,8 @@ struct TRefResult {
 inline constexpr int RefMaxNameChars = 255;
 
 // Caret-code text to normal form by way of the internal encoding, one rule at a time.
-inline std::string RefNormalName(const std::string& text, int maxChars = RefMaxNameChars) {
+inline std::string RefNormalName(const std::string& text, int maxChars = RefMaxNameChars,
+                                 bool leaveOutJoiningCarets = true) {
   // Caret codes to marks, with a mark only where the colour changes; bytes 0..9 pass through
   // and then act as marks themselves.
   std::string internal;
@@ -50,8 +51,10 @@ inline std::string RefNormalName(const std::string& text, int maxChars = RefMaxN
     internal += text[i];
   }
   // Marks back to caret codes, only before a character whose colour differs, up to the limit.
+  // A "^" character written right before a digit character would read back as a colour code,
+  // so such "^" characters (a whole run of them) are left out.
   std::string out;
-  int colour = 7, shown = 7, chars = 0;
+  int colour = 7, shown = 7, chars = 0, carets = 0;
   for (const char c : internal) {
     const auto b = static_cast<unsigned char>(c);
     if (b <= 9) {
@@ -63,7 +66,13 @@ inline std::string RefNormalName(const std::string& text, int maxChars = RefMaxN
       out += '^';
       out += static_cast<char>('0' + colour);
       shown = colour;
+      carets = 0;
     }
+    if (leaveOutJoiningCarets && c >= '0' && c <= '9' && carets > 0) {
+      out.resize(out.size() - static_cast<std::size_t>(carets));
+      chars -= carets;
+    }
+    carets = c == '^' ? carets + 1 : 0;
     out += c;
     ++chars;
   }
@@ -106,8 +115,16 @@ class TRefReader {
         const std::string name = RefNormalName(token);
         if (!token.empty() && (name.empty() || name != RefNormalName(token, 1 << 30)))
           result.NameRulesTouched = true;
-        // A name with no character, colour codes or nothing at all, adds no frame.
-        if (!name.empty()) result.Frames.push_back({0, name});
+        // A name with no character that a written script keeps (colour codes, quotes or nothing
+        // at all) adds no frame.
+        bool kept = false;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+          if (name[i] == '^' && i + 1 < name.size() && name[i + 1] >= '0' && name[i + 1] <= '9')
+            ++i;
+          else if (name[i] != '"')
+            kept = true;
+        }
+        if (kept) result.Frames.push_back({0, name});
       } else if (command == "COM_MAXFPS") {
         token = NextToken();
         long long rate = 0;
