@@ -22,10 +22,15 @@
 #include "render/ByteMapping.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
+#include "ui/Document.h"
 #include "ui/GameFont.h"
 #include "ui/ScriptDrop.h"
-#include "ui/Settings.h"
 #include "ui/WindowFont.h"
+#include "ui/dialogs/uAbout.h"
+#include "ui/dialogs/uDelay.h"
+#include "ui/dialogs/uDuration.h"
+#include "ui/dialogs/uFPS.h"
+#include "ui/dialogs/uSymbol.h"
 #include "ui/editor/AppMessage.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
@@ -35,11 +40,7 @@
 #include "ui/frames/DelayRules.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
-#include "ui/uAbout.h"
-#include "ui/uDelay.h"
-#include "ui/uDuration.h"
-#include "ui/uFPS.h"
-#include "ui/uSymbol.h"
+#include "ui/settings/Settings.h"
 #include "ui/widgets/SpinEdit.h"
 
 namespace gq {
@@ -59,12 +60,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
   return label;
 }
 
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-QString FolderOf(const QString& path) {
-  return QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/'));
-}
-
 }  // namespace
 
 TfmMain::TfmMain(const TMainOptions& options, QWidget* parent) : QMainWindow(parent) {
@@ -73,6 +68,14 @@ TfmMain::TfmMain(const TMainOptions& options, QWidget* parent) : QMainWindow(par
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFont(WindowFont());
+
+  if (options.Prompts) {
+    FPrompts = options.Prompts;
+  } else {
+    OwnPrompts = std::make_unique<TQtPrompts>(this);
+    FPrompts = OwnPrompts.get();
+  }
+  Doc = new TDocument(*FPrompts, options.LoadScript, this);
 
   CreateComponents();
   CreateMenus();
@@ -130,7 +133,7 @@ void TfmMain::CreateComponents() {
   Place(lblDuration, ClientWidth - 104, 0, 100, 14);
   lblDuration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  Grid = new TFrameGrid(Cfgs, Client);
+  Grid = new TFrameGrid(*Doc, Client);
   Grid->setObjectName(QStringLiteral("Grid"));
   Place(Grid, 0, 60, ClientWidth, 252);
   popGrid = Grid->popGrid;
@@ -156,7 +159,15 @@ void TfmMain::CreateComponents() {
     btnAddClick();
   });
   connect(speDelay, &TSpinEdit::KeyDown, this, &TfmMain::speDelayKeyDown);
-  connect(Grid, &TFrameGrid::FramesChanged, this, &TfmMain::UpdateDuration);
+  // The views follow the document whatever command changed it.
+  connect(Doc, &TDocument::Reset, this, &TfmMain::DocumentReset);
+  for (auto signal :
+       {&TDocument::FramesInserted, &TDocument::FramesRemoved, &TDocument::FramesChanged}) {
+    connect(Doc, signal, Grid, &TFrameGrid::FramesReset);
+    connect(Doc, signal, this, &TfmMain::UpdateDuration);
+  }
+  connect(Doc, &TDocument::ModifiedChanged, this, &TfmMain::EnableMenu);
+  connect(Doc, &TDocument::FileNameChanged, this, &TfmMain::SetCaption);
   connect(Grid, &TFrameGrid::TakeBackRequested, this, &TfmMain::GridDblClick);
   connect(mniDelay, &QAction::triggered, this, &TfmMain::mniDelayClick);
   connect(mniDuration, &QAction::triggered, this, &TfmMain::mniDurationClick);
@@ -231,13 +242,6 @@ void TfmMain::CreateMenus() {
 void TfmMain::FormCreate(const TMainOptions& options) {
   AppDir = options.AppDir.isEmpty() ? QCoreApplication::applicationDirPath() : options.AppDir;
   if (!AppDir.endsWith(QLatin1Char('/'))) AppDir += QLatin1Char('/');
-  if (options.Prompts) {
-    FPrompts = options.Prompts;
-  } else {
-    OwnPrompts = std::make_unique<TQtPrompts>(this);
-    FPrompts = OwnPrompts.get();
-  }
-  FLoadScript = options.LoadScript ? options.LoadScript : gq::LoadScript;
 
   GameFont = std::make_unique<TGameFont>(TGameFont::SearchFolders(AppDir));
   BaseCaption = windowTitle();
@@ -246,15 +250,14 @@ void TfmMain::FormCreate(const TMainOptions& options) {
       options.SettingsPath.isEmpty() ? SettingsFilePath(AppDir) : options.SettingsPath,
       PortableSettingsPath(AppDir));
   const TSettings settings = Settings->Read();
-  GameFPS = settings.GameFPS;
+  Doc->SetGameFPS(settings.GameFPS);
   btnLoop->setChecked(settings.Loop);
-  OpenDialogDir = settings.LoadPath;
-  SaveDialogDir = settings.SavePath;
+  Doc->SetDialogDirs(settings.LoadPath, settings.SavePath);
   GifExport->ExportDir = settings.ExportPath;
   GifExport->SetScale(settings.ExportScale);
 
-  Modified = false;
   MinDelay = ComputeMinDelay(AnimFPS);
+  Doc->SetMinDelay(MinDelay);
   speDelay->SetMinValue(MinDelay);
   speDelay->SetValue(MinDelay);
 
@@ -299,8 +302,8 @@ bool TfmMain::FormCloseQuery() { return FileModified() != IDCANCEL; }
 
 void TfmMain::FormClose() {
   Closed = true;
-  const TSettings settings{GameFPS,       btnLoop->isChecked(), OpenDialogDir,
-                           SaveDialogDir, GifExport->ExportDir, GifExport->Scale()};
+  const TSettings settings{Doc->GameFPS(),       btnLoop->isChecked(), Doc->OpenDialogDir(),
+                           Doc->SaveDialogDir(), GifExport->ExportDir, GifExport->Scale()};
   if (!Settings->Write(settings))
     ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(Settings->FilePath()));
   GameFont.reset();
@@ -315,9 +318,9 @@ void TfmMain::EnableAdd() {
 }
 
 void TfmMain::EnableMenu() {
-  mniSave->setEnabled(Modified);
-  mniSaveAs->setEnabled(!Cfgs.Empty());
-  mniExportGif->setEnabled(!Cfgs.Empty() && !pnlAnim->Playing());
+  mniSave->setEnabled(Doc->Modified());
+  mniSaveAs->setEnabled(!Doc->Frames().Empty());
+  mniExportGif->setEnabled(!Doc->Frames().Empty() && !pnlAnim->Playing());
 }
 
 void TfmMain::EnableControls(bool enable) {
@@ -326,14 +329,13 @@ void TfmMain::EnableControls(bool enable) {
   mniEffect->setEnabled(enable);
   for (QWidget* child : Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child != pnlAnim) child->setEnabled(enable);
-  mniExportGif->setEnabled(enable && !Cfgs.Empty());
+  mniExportGif->setEnabled(enable && !Doc->Frames().Empty());
 }
 
 void TfmMain::UpdateDuration() {
-  lblDuration->setText(QString::number(Cfgs.TotalDuration()) + QStringLiteral(" ms "));
-  Modified = true;
+  lblDuration->setText(QString::number(Doc->Frames().TotalDuration()) + QStringLiteral(" ms "));
   EnableMenu();
-  btnPlay->setEnabled(!Cfgs.Empty());
+  btnPlay->setEnabled(!Doc->Frames().Empty());
 }
 
 void TfmMain::ResetGrid() {
@@ -367,167 +369,28 @@ void TfmMain::SetCaption(const QString& fileName) {
                      : BaseCaption + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
 }
 
-TFileDialogOptions TfmMain::ScriptDialog(const QString& title, const QString& initialDir) const {
-  TFileDialogOptions options;
-  options.Title = title;
-  options.InitialDir = initialDir;
-  options.Filter = QStringLiteral("Config files (*.cfg);;All files (*)");
-  options.DefaultSuffix = QStringLiteral("cfg");
-  return options;
-}
+int TfmMain::FileModified() { return Doc->FileModified(); }
 
-int TfmMain::FileModified() {
-  if (!Modified) return 0;
-  const int answer = Prompts().MessageBox(
-      QStringLiteral("File was modified. Do you want save changes?"),
-      QStringLiteral("Confirmation"), TMsgButtons::YesNoCancel, TMsgIcon::Question);
-  if (answer != IDYES) return answer;
-  const bool saved = FileName.isEmpty() ? mniSaveAsClick() : mniSaveClick();
-  return saved ? IDYES : IDCANCEL;
-}
-
-void TfmMain::mniNewClick() {
-  if (FileModified() == IDCANCEL) return;
-  SetCaption({});
-  FileName.clear();
-  IgnoreUnknown = false;
-  Cfgs.Clear();
+void TfmMain::DocumentReset() {
   ClearEditor();
   speDelay->SetValue(MinDelay);
   ResetGrid();
   UpdateDuration();
-  Modified = false;
-  EnableMenu();
   pnlEdit->setFocus();
   EnableAdd();
 }
 
-bool TfmMain::mniSaveClick() {
-  if (FileName.isEmpty()) return mniSaveAsClick();
-  return WriteScriptFile() == TSaveOutcome::Saved;
-}
+void TfmMain::mniNewClick() { Doc->New(); }
 
-TfmMain::TSaveOutcome TfmMain::WriteScriptFile() {
-  if (IgnoreUnknown) {
-    const int answer =
-        Prompts().MessageBox(QStringLiteral("Your config file containts non-supported commands.\n"
-                                            "All of them will be deleted.\n"
-                                            "Do you really wish rewrite this config?"),
-                             QStringLiteral("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning);
-    if (answer != IDYES) return TSaveOutcome::Declined;
-    BackupScript(PathBytes(FileName));
-    IgnoreUnknown = false;
-  }
-  try {
-    SaveScript(PathBytes(FileName), Cfgs, GameFPS);
-  } catch (const TFileError& error) {
-    ShowErrorBox(Prompts(), QString::fromLocal8Bit(error.what()));
-    return TSaveOutcome::Failed;
-  }
-  Modified = false;
-  EnableMenu();
-  return TSaveOutcome::Saved;
-}
+bool TfmMain::mniSaveClick() { return Doc->Save(); }
 
-bool TfmMain::mniSaveAsClick() {
-  TFileDialogOptions options = ScriptDialog(QStringLiteral("Save as"), SaveDialogDir);
-  options.FileName = FileName.isEmpty() ? QStringLiteral("noname") : FileName;
-  if (SaveDialogDir.isEmpty()) options.InitialDir = SaveDialogDir = OpenDialogDir;
-  const std::optional<QString> chosen = Prompts().SaveFileName(options);
-  if (!chosen) return false;
+bool TfmMain::mniSaveAsClick() { return Doc->SaveAs(); }
 
-  const QString previous = FileName;
-  FileName = *chosen;
-  const TSaveOutcome outcome = WriteScriptFile();
-  if (outcome == TSaveOutcome::Failed) {
-    // The caption still names the old file, so the next Save must not go to the new one.
-    FileName = previous;
-    return false;
-  }
-  SaveDialogDir = FolderOf(FileName);
-  SetCaption(FileName);
-  return outcome == TSaveOutcome::Saved;
-}
+void TfmMain::mniLoadClick() { Doc->Load(); }
 
-void TfmMain::mniLoadClick() {
-  if (FileModified() == IDCANCEL) return;
-  const std::optional<QString> chosen =
-      Prompts().OpenFileName(ScriptDialog(QStringLiteral("Load"), OpenDialogDir));
-  if (!chosen) return;
-  LoadFromPath(*chosen);
-}
+void TfmMain::OpenFile(const QString& path) { Doc->Open(path); }
 
-void TfmMain::OpenFile(const QString& path) {
-  if (FileModified() == IDCANCEL) return;
-  LoadFromPath(QFileInfo(path).absoluteFilePath());
-}
-
-void TfmMain::LoadFromPath(const QString& path) {
-  // Put back if the file does not fit in memory, so the work in the window is not lost to it.
-  TFrameList oldCfgs = std::move(Cfgs);
-  const QString oldFileName = FileName, oldCaption = windowTitle();
-  const bool oldIgnoreUnknown = IgnoreUnknown, oldModified = Modified;
-
-  IgnoreUnknown = false;
-  Modified = false;
-  mniNewClick();
-  FileName = path;
-  OpenDialogDir = FolderOf(FileName);
-
-  TReadOptions readOptions;
-  readOptions.MinDelay = MinDelay;
-  readOptions.AskIgnoreUnknown = [this](const TUnknownCommand& command) {
-    // A token of any length would make a box wider than the screen, and slow to lay out.
-    constexpr std::size_t shown = 100;
-    QString token = BytesToText(std::string_view(command.Token).substr(0, shown));
-    if (command.Token.size() > shown) token += QStringLiteral("...");
-    return Prompts().MessageBox(QStringLiteral("Unknown command: ") + token +
-                                    QStringLiteral("\n\nDo you want ignore all unknown commands?"),
-                                QStringLiteral("Warning"), TMsgButtons::YesNo,
-                                TMsgIcon::Warning) == IDYES;
-  };
-
-  std::optional<QString> failure;
-  try {
-    TReadResult result = FLoadScript(PathBytes(FileName), readOptions);
-    oldCfgs = TFrameList();
-    Cfgs = std::move(result.Frames);
-    IgnoreUnknown = result.IgnoreUnknown;
-    if (result.GaveUp) {
-      FileName.clear();
-      Cfgs.Clear();
-    }
-  } catch (const TScriptMemoryError& error) {
-    Cfgs = std::move(oldCfgs);
-    FileName = oldFileName;
-    IgnoreUnknown = oldIgnoreUnknown;
-    setWindowTitle(oldCaption);
-    ResetGrid();
-    UpdateDuration();
-    Modified = oldModified;
-    EnableMenu();
-    ShowErrorBox(Prompts(), QString::fromLocal8Bit(error.what()));
-    return;
-  } catch (const TScriptReadError& error) {
-    // Keep what was read, shown as it is, but as an unnamed document: a later Save must ask
-    // where to write rather than overwrite a file that was not read whole.
-    Cfgs = error.Frames;
-    FileName.clear();
-    IgnoreUnknown = false;
-    failure = QString::fromLocal8Bit(error.what());
-  }
-
-  if (!Cfgs.Empty()) {
-    const int last = Cfgs.CfgCount() - 1;
-    if (Cfgs.Delay(last) < MinDelay) Cfgs.SetDelay(last, MinDelay);
-    SetCaption(FileName);
-  }
-  ResetGrid();
-  UpdateDuration();
-  Modified = failure && !Cfgs.Empty();
-  EnableMenu();
-  if (failure) ShowErrorBox(Prompts(), *failure);
-}
+void TfmMain::LoadFromPath(const QString& path) { Doc->LoadFromPath(path); }
 
 void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
   // While playing, the File menu is out of reach, and so is a load by drop.
@@ -548,21 +411,23 @@ void TfmMain::dropEvent(QDropEvent* event) {
 void TfmMain::mniExitClick() { close(); }
 
 void TfmMain::mniExportGifClick() {
-  if (Cfgs.Empty() || pnlAnim->Playing()) return;
+  const TFrameList& cfgs = Doc->Frames();
+  if (cfgs.Empty() || pnlAnim->Playing()) return;
   const TFrameCommands& cmd = Grid->Commands();
-  const TFrameRange range = PlayedFrames(cmd.Top(), cmd.Bottom(), Cfgs.CfgCount());
-  const QString name = FileName.isEmpty()
+  const TFrameRange range = PlayedFrames(cmd.Top(), cmd.Bottom(), cfgs.CfgCount());
+  const QString& fileName = Doc->FileName();
+  const QString name = fileName.isEmpty()
                            ? QString()
-                           : QFileInfo(FileName).completeBaseName() + QStringLiteral(".gif");
-  GifExport->Export(Prompts(), Cfgs.CopyFrames(range.First, range.Count), name);
+                           : QFileInfo(fileName).completeBaseName() + QStringLiteral(".gif");
+  GifExport->Export(Prompts(), cfgs.CopyFrames(range.First, range.Count), name);
 }
 
 // --- Options and Help ---
 
 void TfmMain::mniGameFPSClick() {
   if (!fmFPS) fmFPS = new TfmFPS(this);
-  fmFPS->SetGameFPS(GameFPS);
-  if (Prompts().ExecDialog(*fmFPS) == IDOK) GameFPS = fmFPS->GameFPS();
+  fmFPS->SetGameFPS(Doc->GameFPS());
+  if (Prompts().ExecDialog(*fmFPS) == IDOK) Doc->SetGameFPS(fmFPS->GameFPS());
 }
 
 void TfmMain::mniAboutClick() {
@@ -606,11 +471,13 @@ void TfmMain::mniDelayClick() {
     fmDelay = new TfmDelay(speDelay->MinValue(), speDelay->MaxValue(), speDelay->Value(), this);
   const int result = Prompts().ExecDialog(*fmDelay);
   if (result < DelayPlus || result > DelayEqual) return;
-  ModifyDelays(Cfgs, cmd.FirstSelectedFrame(), cmd.SelectedFrameCount(),
-               static_cast<TDelayResult>(result), fmDelay->Inputs(), speDelay->MinValue(),
-               speDelay->MaxValue());
-  Grid->viewport()->update();
-  UpdateDuration();
+  const int first = cmd.FirstSelectedFrame();
+  const int count = cmd.SelectedFrameCount();
+  Doc->EditFrames(first, count, [&](TFrameList& cfgs) {
+    ModifyDelays(cfgs, first, count, static_cast<TDelayResult>(result), fmDelay->Inputs(),
+                 speDelay->MinValue(), speDelay->MaxValue());
+    return true;
+  });
 }
 
 void TfmMain::mniDurationClick() {
@@ -619,15 +486,17 @@ void TfmMain::mniDurationClick() {
   if (!fmDuration) fmDuration = new TfmDuration(this);
   const int first = cmd.FirstSelectedFrame();
   const int count = cmd.SelectedFrameCount();
-  const TDurationField field = DurationField(Cfgs, first, count, MinDelay);
+  const TDurationField field = DurationField(Doc->Frames(), first, count, MinDelay);
   fmDuration->speDuration->SetMinValue(field.MinValue);
   fmDuration->speDuration->SetMaxValue(field.MaxValue);
   fmDuration->speDuration->SetValue(field.Value);
   if (Prompts().ExecDialog(*fmDuration) != IDOK) return;
-  const auto error = ScaleDelays(Cfgs, first, count, fmDuration->speDuration->Value(), MinDelay);
-  if (error) return ShowErrorBox(Prompts(), QString::fromStdString(*error));
-  Grid->viewport()->update();
-  UpdateDuration();
+  std::optional<std::string> error;
+  Doc->EditFrames(first, count, [&](TFrameList& cfgs) {
+    error = ScaleDelays(cfgs, first, count, fmDuration->speDuration->Value(), MinDelay);
+    return !error;
+  });
+  if (error) ShowErrorBox(Prompts(), QString::fromStdString(*error));
 }
 
 void TfmMain::mniEffectClick() {
@@ -645,10 +514,8 @@ void TfmMain::mniEffectClick() {
 void TfmMain::InsertFrames(const std::vector<TCfg>& frames) {
   if (frames.empty()) return;
   const int row = Grid->Commands().Bottom();
-  Cfgs.InsertFrames(row - 1, frames);
-  Grid->FramesReset();
+  Doc->InsertFrames(row - 1, frames);
   Grid->SelectRows(row, row + static_cast<int>(frames.size()) - 1);
-  UpdateDuration();
 }
 
 void TfmMain::btnPlayClick() { pnlAnim->btnPlayClick(); }

@@ -11,7 +11,7 @@
 #include "model/Constants.h"
 #include "model/FrameList.h"
 #include "script/ScriptReader.h"
-#include "ui/Prompts.h"
+#include "ui/settings/Prompts.h"
 
 class QAction;
 class QFrame;
@@ -25,6 +25,7 @@ namespace gq {
 
 class TAppMessage;
 class TColorPanel;
+class TDocument;
 class TEditPanel;
 class TfmSymbol;
 class TGameFont;
@@ -102,20 +103,16 @@ class TfmMain : public QMainWindow {
   QAction* mniGameFPS = nullptr;
   QAction* mniAbout = nullptr;
 
-  // --- Document and shell state. ---
+  // --- Shell state. ---
   QString AppDir;       // the program's folder, with a trailing separator
   QString BaseCaption;  // "Glimmerquill"
-  TFrameList Cfgs;
-  bool Modified = false;       // the frame list changed since the last New, Load or Save
-  QString FileName;            // full path of the current script; empty for a new document
-  bool IgnoreUnknown = false;  // the script loaded last held commands that were skipped
-  int GameFPS = DefaultGameFPS;
   int MinDelay = 0;
-  QString OpenDialogDir;  // initial folders of the file dialogs, kept in the settings file
-  QString SaveDialogDir;
   // The name being edited, internal encoding.
   const std::string& EditText() const;
 
+  // The script being edited: its frames, file name and modified flag, and the file commands.
+  TDocument& Document() { return *Doc; }
+  const TDocument& Document() const { return *Doc; }
   IPrompts& Prompts() { return *FPrompts; }
   const QString& SettingsPath() const;
 
@@ -142,12 +139,13 @@ class TfmMain : public QMainWindow {
   // save did not happen (dialog cancelled, warning declined, error) counts as IDCANCEL, so the
   // caller stops and nothing is lost.
   int FileModified();
+  // The total, the Play button and the Save items follow the frames and the modified flag.
   void UpdateDuration();
   void EnableAdd();
   void EnableMenu();
   void EnableControls(bool enable);
 
-  // The grid follows the frame list anew: Cfgs.CfgCount() + 2 rows, row 1 selected, repainted.
+  // The grid follows a new frame list: row 1 selected, scrolled to the top.
   void ResetGrid();
 
   // --- Frames: adding, taking back, the frame clipboard, delays, playback. ---
@@ -180,8 +178,6 @@ class TfmMain : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  enum class TSaveOutcome { Saved, Declined, Failed };
-
   void CreateComponents();
   void CreateMenus();
   void FormCreate(const TMainOptions& options);
@@ -189,15 +185,13 @@ class TfmMain : public QMainWindow {
   void FormResize();
   bool FormCloseQuery();
   void FormClose();
-  // Save to FileName: the warning about skipped commands, the ".bak" copy, the script, the error
-  // box when it fails.
-  TSaveOutcome WriteScriptFile();
   void SetCaption(const QString& fileName);
-  TFileDialogOptions ScriptDialog(const QString& title, const QString& initialDir) const;
+  // A new frame list (New, Load): the editor emptied, the delay field and the grid reset.
+  void DocumentReset();
 
   std::unique_ptr<IPrompts> OwnPrompts;
   IPrompts* FPrompts = nullptr;
-  std::function<TReadResult(const std::string&, const TReadOptions&)> FLoadScript;
+  TDocument* Doc = nullptr;
   std::unique_ptr<TGameFont> GameFont;
   std::unique_ptr<TSettingsFile> Settings;
   TfmFPS* fmFPS = nullptr;        // created on first use, then kept hidden

@@ -15,8 +15,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "FakePrompts.h"
-#include "TestFiles.h"
+#include "ui/Document.h"
+#include "ui/FakePrompts.h"
+#include "ui/TestFiles.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/effects/EffectSettings.h"
 #include "ui/effects/PaletteEditor.h"
@@ -160,7 +161,8 @@ struct EffectWindowTest : ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
   }
   void TearDown() override {
-    if (fm->Modified) Prompts.Answers.push_back(IDNO);  // the close asks about the frames
+    if (fm->Document().Modified())
+      Prompts.Answers.push_back(IDNO);  // the close asks about the frames
     fm->close();
   }
 
@@ -172,7 +174,8 @@ struct EffectWindowTest : ::testing::Test {
   }
   std::string Names() const {
     std::string s;
-    for (const TCfg& c : fm->Cfgs.ToVector()) s += c.Name + "/" + std::to_string(c.Delay) + " ";
+    for (const TCfg& c : fm->Document().Frames().ToVector())
+      s += c.Name + "/" + std::to_string(c.Delay) + " ";
     return s;
   }
 };
@@ -183,7 +186,7 @@ TEST_F(EffectWindowTest, OkInsertsTheFramesBeforeTheSelectedRowAndSelectsThem) {
   Add("A", 40);
   Add("B", 40);
   fm->Grid->SelectRows(2, 2);
-  fm->Modified = false;
+  fm->Document().SetModified(false);
   fm->pnlEdit->Editor().SetState({std::string("\x01xy")});
 
   bool sawPreview = false;
@@ -201,7 +204,7 @@ TEST_F(EffectWindowTest, OkInsertsTheFramesBeforeTheSelectedRowAndSelectsThem) {
   EXPECT_EQ(fm->Grid->Commands().Top(), 2);
   EXPECT_EQ(fm->Grid->Commands().Bottom(), 3);
   EXPECT_EQ(fm->lblDuration->text(), "180 ms ");
-  EXPECT_TRUE(fm->Modified);
+  EXPECT_TRUE(fm->Document().Modified());
   EXPECT_TRUE(fm->mniSave->isEnabled());
 
   // Into the empty row: appended at the end.
@@ -215,7 +218,7 @@ TEST_F(EffectWindowTest, OkInsertsTheFramesBeforeTheSelectedRowAndSelectsThem) {
 
 TEST_F(EffectWindowTest, CancelChangesNothing) {
   Add("A", 40);
-  fm->Modified = false;
+  fm->Document().SetModified(false);
   const QByteArray settingsBefore = Slurp(Dir.filePath("gq.ini"));
   Prompts.OnDialog = [](QDialog& dialog) {
     dynamic_cast<TfmEffect&>(dialog).cmbEffect->setCurrentIndex(2);
@@ -223,7 +226,7 @@ TEST_F(EffectWindowTest, CancelChangesNothing) {
   };
   fm->mniEffectClick();
   EXPECT_EQ(Names(), "A/40 ");
-  EXPECT_FALSE(fm->Modified);
+  EXPECT_FALSE(fm->Document().Modified());
   EXPECT_EQ(Slurp(Dir.filePath("gq.ini")), settingsBefore);
 }
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/Prompts.h"
+#include "ui/settings/Prompts.h"
 
 namespace gq {
 

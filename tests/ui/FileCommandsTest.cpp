@@ -7,8 +7,9 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "FakePrompts.h"
-#include "TestFiles.h"
+#include "ui/Document.h"
+#include "ui/FakePrompts.h"
+#include "ui/TestFiles.h"
 #include "ui/uMain.h"
 
 using namespace gq;
@@ -39,8 +40,7 @@ struct FileCommandsTest : ::testing::Test {
   QString Script(const char* name) const { return QDir(Scripts).filePath(name); }
 
   void AddFrame(const char* name, int delay) {
-    fm->Cfgs.Append({delay, name});
-    fm->UpdateDuration();
+    fm->Document().InsertFrame(fm->Document().Frames().CfgCount(), {delay, name});
   }
   void Load(const QString& path) {
     Prompts.OpenAnswers.push_back(path);
@@ -60,17 +60,17 @@ TEST_F(FileCommandsTest, LoadAsksOnceAboutUnknownCommandsAndTheFirstSaveWarnsAnd
   EXPECT_EQ(Prompts.Messages[0].Caption, "Warning");
   EXPECT_EQ(Prompts.Messages[0].Buttons, TMsgButtons::YesNo);
   EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Warning);
-  ASSERT_EQ(fm->Cfgs.CfgCount(), 2);
-  EXPECT_EQ(fm->Cfgs.Cfg(0), (TCfg{100, "^1Hi"}));
-  EXPECT_EQ(fm->Cfgs.Cfg(1), (TCfg{20, "^2Hi"}));
+  ASSERT_EQ(fm->Document().Frames().CfgCount(), 2);
+  EXPECT_EQ(fm->Document().Frames().Cfg(0), (TCfg{100, "^1Hi"}));
+  EXPECT_EQ(fm->Document().Frames().Cfg(1), (TCfg{20, "^2Hi"}));
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
-  EXPECT_EQ(fm->FileName, path);
-  EXPECT_TRUE(fm->IgnoreUnknown);
-  EXPECT_FALSE(fm->Modified);
+  EXPECT_EQ(fm->Document().FileName(), path);
+  EXPECT_TRUE(fm->Document().IgnoreUnknown());
+  EXPECT_FALSE(fm->Document().Modified());
   EXPECT_FALSE(fm->mniSave->isEnabled());
   EXPECT_TRUE(fm->mniSaveAs->isEnabled());
   EXPECT_EQ(fm->lblDuration->text(), "120 ms ");
-  EXPECT_EQ(fm->OpenDialogDir, Scripts + "/");
+  EXPECT_EQ(fm->Document().OpenDialogDir(), Scripts + "/");
 
   // No leaves the script, and the document, as they were.
   AddFrame("x", 40);
@@ -79,15 +79,14 @@ TEST_F(FileCommandsTest, LoadAsksOnceAboutUnknownCommandsAndTheFirstSaveWarnsAnd
   EXPECT_EQ(Prompts.Messages.back().Text, Unsupported);
   EXPECT_EQ(Slurp(path), HandWritten);
   EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
-  EXPECT_TRUE(fm->Modified);
+  EXPECT_TRUE(fm->Document().Modified());
 
-  fm->Cfgs.Remove(2, 1);
-  fm->UpdateDuration();
+  fm->Document().RemoveFrames(2, 1);
   Prompts.Answers = {IDYES};
   EXPECT_TRUE(fm->mniSaveClick());
   EXPECT_EQ(Slurp(path + ".bak"), HandWritten);
   EXPECT_EQ(Slurp(path), HandWrittenSaved);
-  EXPECT_FALSE(fm->Modified);
+  EXPECT_FALSE(fm->Document().Modified());
   EXPECT_FALSE(fm->mniSave->isEnabled());
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
 
@@ -103,18 +102,18 @@ TEST_F(FileCommandsTest, NoToTheUnknownCommandGivesAnEmptyUnnamedDocument) {
   Spill(path, HandWritten);
   Prompts.Answers = {IDNO};
   Load(path);
-  EXPECT_TRUE(fm->Cfgs.Empty());
-  EXPECT_TRUE(fm->FileName.isEmpty());
-  EXPECT_FALSE(fm->IgnoreUnknown);
+  EXPECT_TRUE(fm->Document().Frames().Empty());
+  EXPECT_TRUE(fm->Document().FileName().isEmpty());
+  EXPECT_FALSE(fm->Document().IgnoreUnknown());
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
   EXPECT_FALSE(fm->mniSave->isEnabled());
   EXPECT_FALSE(fm->mniSaveAs->isEnabled());
-  EXPECT_EQ(fm->OpenDialogDir, Scripts + "/");
+  EXPECT_EQ(fm->Document().OpenDialogDir(), Scripts + "/");
 }
 
 TEST_F(FileCommandsTest, ALoadThatFailsLeavesAConsistentUnnamedDocument) {
   AddFrame("old", 100);
-  fm->Modified = false;
+  fm->Document().SetModified(false);
   for (const QString& path : {Script("missing.cfg"), Scripts}) {
     Load(path);
     ASSERT_FALSE(Prompts.Messages.empty());
@@ -122,13 +121,13 @@ TEST_F(FileCommandsTest, ALoadThatFailsLeavesAConsistentUnnamedDocument) {
     EXPECT_EQ(error.Caption, "Glimmerquill");
     EXPECT_EQ(error.Icon, TMsgIcon::Error);
     EXPECT_TRUE(error.Text.contains(QFileInfo(path).fileName())) << error.Text.toStdString();
-    EXPECT_TRUE(fm->Cfgs.Empty());
-    EXPECT_TRUE(fm->FileName.isEmpty());
+    EXPECT_TRUE(fm->Document().Frames().Empty());
+    EXPECT_TRUE(fm->Document().FileName().isEmpty());
     EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
     EXPECT_EQ(fm->lblDuration->text(), "0 ms ");
     EXPECT_FALSE(fm->mniSave->isEnabled());
     EXPECT_FALSE(fm->mniSaveAs->isEnabled());
-    EXPECT_FALSE(fm->Modified);
+    EXPECT_FALSE(fm->Document().Modified());
   }
 }
 
@@ -150,13 +149,13 @@ TEST(FileCommands, AReadErrorPartWayShowsWhatWasReadAsAnUnnamedChangedDocument) 
 
   ASSERT_EQ(prompts.Messages.size(), 1u);
   EXPECT_EQ(prompts.Messages[0].Text, "Cannot read \"" + path + "\": Input/output error.");
-  EXPECT_EQ(fm.Cfgs.CfgCount(), 2);
-  EXPECT_EQ(fm.Cfgs.Delay(1), 20);
+  EXPECT_EQ(fm.Document().Frames().CfgCount(), 2);
+  EXPECT_EQ(fm.Document().Frames().Delay(1), 20);
   EXPECT_EQ(fm.lblDuration->text(), "120 ms ");
-  EXPECT_TRUE(fm.FileName.isEmpty());
+  EXPECT_TRUE(fm.Document().FileName().isEmpty());
   EXPECT_EQ(fm.windowTitle(), "Glimmerquill");
   // Not saved anywhere: Save is offered, and it asks where to write.
-  EXPECT_TRUE(fm.Modified);
+  EXPECT_TRUE(fm.Document().Modified());
   EXPECT_TRUE(fm.mniSave->isEnabled());
   EXPECT_TRUE(fm.mniSaveAs->isEnabled());
   prompts.SaveAnswers = {std::nullopt};
@@ -167,7 +166,7 @@ TEST(FileCommands, AReadErrorPartWayShowsWhatWasReadAsAnUnnamedChangedDocument) 
 }
 
 TEST_F(FileCommandsTest, SaveAsProposesNonameAndNamesTheWindowAfterTheFile) {
-  fm->OpenDialogDir = Scripts + "/";
+  fm->Document().SetDialogDirs(Scripts + "/", fm->Document().SaveDialogDir());
   AddFrame("^1Abc", 100);
   AddFrame("^2Abc", 250);
   AddFrame("Abc", 40);
@@ -182,11 +181,11 @@ TEST_F(FileCommandsTest, SaveAsProposesNonameAndNamesTheWindowAfterTheFile) {
             "set com_maxfps 30\r\nname \"^1Abc\"\r\nwait 6\r\nname \"^2Abc\"\r\nwait 15\r\n"
             "name \"Abc\"\r\nset com_maxfps 125\r\n");
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill - new.cfg");
-  EXPECT_EQ(fm->SaveDialogDir, Scripts + "/");
-  EXPECT_FALSE(fm->Modified);
+  EXPECT_EQ(fm->Document().SaveDialogDir(), Scripts + "/");
+  EXPECT_FALSE(fm->Document().Modified());
 
   // Now Save writes without a dialog, and Save as proposes the file's own name.
-  fm->GameFPS = 250;
+  fm->Document().SetGameFPS(250);
   AddFrame("Abc", 20);
   EXPECT_TRUE(fm->mniSaveClick());
   EXPECT_EQ(Prompts.SaveDialogs.size(), 1u);
@@ -209,11 +208,11 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
   EXPECT_FALSE(fm->mniSaveAsClick());
   EXPECT_EQ(Prompts.Messages.back().Icon, TMsgIcon::Error);
   EXPECT_TRUE(Prompts.Messages.back().Text.contains("x.cfg"));
-  EXPECT_TRUE(fm->Modified);
+  EXPECT_TRUE(fm->Document().Modified());
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill - kept.cfg");
-  EXPECT_EQ(fm->SaveDialogDir, Scripts + "/");
+  EXPECT_EQ(fm->Document().SaveDialogDir(), Scripts + "/");
   // The next Save goes to the file the caption names.
-  EXPECT_EQ(fm->FileName, path);
+  EXPECT_EQ(fm->Document().FileName(), path);
 }
 
 TEST_F(FileCommandsTest, YesSavesBeforeGoingOnAndStopsWhenTheSaveDidNotHappen) {
@@ -227,16 +226,16 @@ TEST_F(FileCommandsTest, YesSavesBeforeGoingOnAndStopsWhenTheSaveDidNotHappen) {
   Prompts.Answers = {IDYES, IDNO};
   fm->mniNewClick();
   EXPECT_EQ(Prompts.Texts().mid(1), QStringList({Modified, Unsupported}));
-  EXPECT_EQ(fm->Cfgs.CfgCount(), 3);
+  EXPECT_EQ(fm->Document().Frames().CfgCount(), 3);
   EXPECT_EQ(Slurp(path), HandWritten);
 
   // Answered Yes: saved, then the new document.
   Prompts.Answers = {IDYES, IDYES};
   fm->mniNewClick();
-  EXPECT_TRUE(fm->Cfgs.Empty());
+  EXPECT_TRUE(fm->Document().Frames().Empty());
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
   EXPECT_TRUE(Slurp(path).contains("name \"x\""));
-  EXPECT_FALSE(fm->IgnoreUnknown);
+  EXPECT_FALSE(fm->Document().IgnoreUnknown());
 }
 
 TEST_F(FileCommandsTest, CloseWritesTheFoldersLastUsed) {

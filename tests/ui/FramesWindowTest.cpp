@@ -11,12 +11,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "FakePrompts.h"
+#include "ui/Document.h"
+#include "ui/FakePrompts.h"
+#include "ui/dialogs/uDelay.h"
+#include "ui/dialogs/uDuration.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
-#include "ui/uDelay.h"
-#include "ui/uDuration.h"
 #include "ui/uMain.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -37,7 +38,8 @@ struct FramesWindowTest : ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
   }
   void TearDown() override {
-    if (fm->Modified) Prompts.Answers.push_back(IDNO);  // the close asks about the frames added
+    if (fm->Document().Modified())
+      Prompts.Answers.push_back(IDNO);  // the close asks about the frames added
     fm->close();
   }
 
@@ -49,7 +51,8 @@ struct FramesWindowTest : ::testing::Test {
   }
   std::string Names() const {
     std::string s;
-    for (const TCfg& c : fm->Cfgs.ToVector()) s += c.Name + "/" + std::to_string(c.Delay) + " ";
+    for (const TCfg& c : fm->Document().Frames().ToVector())
+      s += c.Name + "/" + std::to_string(c.Delay) + " ";
     return s;
   }
 };
@@ -60,7 +63,7 @@ TEST_F(FramesWindowTest, AddTakesTheEditorsNameAndTheDelayField) {
   Add(std::string("\x01Red\x07X"), 40);
   EXPECT_EQ(Names(), "^1Red^7X/40 ");
   EXPECT_EQ(fm->lblDuration->text(), "40 ms ");
-  EXPECT_TRUE(fm->Modified);
+  EXPECT_TRUE(fm->Document().Modified());
   EXPECT_TRUE(fm->btnPlay->isEnabled());
   EXPECT_EQ(fm->Grid->Commands().Top(), 2);
 }
@@ -78,13 +81,14 @@ TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
     fm->speDelay->setFocus();
     fm->speDelay->SetText(QString::fromLatin1(c.Typed));
     QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
-    EXPECT_EQ(fm->Cfgs.Delay(fm->Cfgs.CfgCount() - 1), c.Delay) << c.Typed;
+    EXPECT_EQ(fm->Document().Frames().Delay(fm->Document().Frames().CfgCount() - 1), c.Delay)
+        << c.Typed;
   }
   fm->pnlEdit->Editor().SetState(
       {std::string("\x03")});  // only a colour mark: Add is disabled, Enter adds nothing
   fm->EnableAdd();
   QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
-  EXPECT_EQ(fm->Cfgs.CfgCount(), static_cast<int>(std::size(cases)));
+  EXPECT_EQ(fm->Document().Frames().CfgCount(), static_cast<int>(std::size(cases)));
 }
 
 TEST_F(FramesWindowTest, AddByMouseLeavesTheEditorFocusedWithItsTextSelected) {
@@ -100,7 +104,10 @@ TEST_F(FramesWindowTest, AddByMouseLeavesTheEditorFocusedWithItsTextSelected) {
 TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
   Add("a", 40);
   Add("b", 50);
-  fm->Cfgs.SetDelay(0, 0);  // as a script can give
+  fm->Document().EditFrames(0, 1, [](TFrameList& cfgs) {
+    cfgs.SetDelay(0, 0);
+    return true;
+  });  // as a script can give
   fm->Grid->SelectRows(1, 1);
   QTest::keyClick(fm->Grid, Qt::Key_Return);
   EXPECT_EQ(fm->EditText(), "a");
@@ -125,18 +132,18 @@ TEST_F(FramesWindowTest, ModifyDelayAppliesTheChosenRowToTheSelectedFrames) {
     dialog.edMultiply->setText("1,5");
     return int(DelayMultiply);
   };
-  fm->Modified = false;
+  fm->Document().SetModified(false);
   fm->Grid->popGridPopup();  // as the menu opens
   fm->mniDelay->trigger();
   EXPECT_EQ(Names(), "a/38 b/52 c/40 ");
   EXPECT_EQ(fm->lblDuration->text(), "130 ms ");
-  EXPECT_TRUE(fm->Modified);
+  EXPECT_TRUE(fm->Document().Modified());
 
   Prompts.OnDialog = [](QDialog&) { return IDCANCEL; };
-  fm->Modified = false;
+  fm->Document().SetModified(false);
   fm->mniDelayClick();
   EXPECT_EQ(Names(), "a/38 b/52 c/40 ");
-  EXPECT_FALSE(fm->Modified);
+  EXPECT_FALSE(fm->Document().Modified());
 }
 
 TEST_F(FramesWindowTest, NewDurationOpensOnTheSelectionsTotalAndScalesIt) {
@@ -170,9 +177,15 @@ TEST_F(FramesWindowTest, NewDurationPastTheUpperBoundScalesToTheUpperBound) {
 TEST_F(FramesWindowTest, NewDurationOverFramesOfDelayZeroReportsTheDivision) {
   Add("a", 40);
   Add("b", 40);
-  fm->Cfgs.SetDelay(0, 0);
-  fm->Cfgs.SetDelay(1, 0);
-  fm->Modified = false;
+  fm->Document().EditFrames(0, 1, [](TFrameList& cfgs) {
+    cfgs.SetDelay(0, 0);
+    return true;
+  });
+  fm->Document().EditFrames(1, 1, [](TFrameList& cfgs) {
+    cfgs.SetDelay(1, 0);
+    return true;
+  });
+  fm->Document().SetModified(false);
   fm->Grid->SelectRows(1, 2);
   int shown = 0;
   Prompts.OnDialog = [&shown](QDialog& d) {
@@ -185,7 +198,7 @@ TEST_F(FramesWindowTest, NewDurationOverFramesOfDelayZeroReportsTheDivision) {
   EXPECT_EQ(Prompts.Messages[0].Text, "Floating point division by zero.");
   EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Error);
   EXPECT_EQ(Names(), "a/0 b/0 ");
-  EXPECT_FALSE(fm->Modified);
+  EXPECT_FALSE(fm->Document().Modified());
 }
 
 TEST_F(FramesWindowTest, PlayDisablesTheWindowAndStopGivesItBackWithTheEditorFocused) {
@@ -204,7 +217,7 @@ TEST_F(FramesWindowTest, PlayDisablesTheWindowAndStopGivesItBackWithTheEditorFoc
   QTest::keyClick(fm.get(), Qt::Key_O, Qt::ControlModifier);
   QTest::keyClick(fm.get(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(Prompts.OpenDialogs.empty());
-  EXPECT_EQ(fm->Cfgs.CfgCount(), 2);
+  EXPECT_EQ(fm->Document().Frames().CfgCount(), 2);
   fm->tmrAnimTimer();
   fm->btnStop->click();
   EXPECT_FALSE(fm->tmrAnim->isActive());

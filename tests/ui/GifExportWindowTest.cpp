@@ -10,14 +10,15 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "FakePrompts.h"
-#include "TestFiles.h"
 #include "support/GifDecode.h"
-#include "ui/Settings.h"
+#include "ui/Document.h"
+#include "ui/FakePrompts.h"
+#include "ui/TestFiles.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/export/GifExportCommand.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
+#include "ui/settings/Settings.h"
 #include "ui/uMain.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -57,7 +58,8 @@ struct GifExportWindowTest : ::testing::Test {
   }
   void Close() {
     if (!fm) return;
-    if (fm->Modified) Prompts.Answers.push_back(IDNO);  // the frames added are not saved
+    if (fm->Document().Modified())
+      Prompts.Answers.push_back(IDNO);  // the frames added are not saved
     fm->close();
     fm.reset();
   }

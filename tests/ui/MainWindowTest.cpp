@@ -13,8 +13,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "FakePrompts.h"
-#include "TestFiles.h"
+#include "ui/Document.h"
+#include "ui/FakePrompts.h"
+#include "ui/TestFiles.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/frames/FrameGrid.h"
@@ -43,10 +44,9 @@ struct MainWindowTest : ::testing::Test {
   }
   void SetUp() override { Start(); }
 
-  // What Add does to the document: a frame more, then UpdateDuration.
+  // A frame more, through the document as Add makes it.
   void AddFrame(const char* name, int delay) {
-    fm->Cfgs.Append({delay, name});
-    fm->UpdateDuration();
+    fm->Document().InsertFrame(fm->Document().Frames().CfgCount(), {delay, name});
   }
   void ExpectAsked(const QString& text, const QString& caption) {
     ASSERT_FALSE(Prompts.Messages.empty());
@@ -124,14 +124,13 @@ TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndStartingStates) {
 
 TEST_F(MainWindowTest, SaveItemsFollowTheFrameListAndModified) {
   AddFrame("^1a", 100);
-  EXPECT_TRUE(fm->Modified);
+  EXPECT_TRUE(fm->Document().Modified());
   EXPECT_TRUE(fm->mniSave->isEnabled());
   EXPECT_TRUE(fm->mniSaveAs->isEnabled());
   EXPECT_TRUE(fm->btnPlay->isEnabled());
   EXPECT_EQ(fm->lblDuration->text(), "100 ms ");
 
-  fm->Cfgs.Clear();
-  fm->UpdateDuration();
+  fm->Document().RemoveFrames(0, fm->Document().Frames().CfgCount());
   EXPECT_TRUE(fm->mniSave->isEnabled());
   EXPECT_FALSE(fm->mniSaveAs->isEnabled());
   EXPECT_FALSE(fm->btnPlay->isEnabled());
@@ -167,7 +166,7 @@ TEST_F(MainWindowTest, EnableControlsLeavesThePreviewStripAlone) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
   QTest::keyClick(fm.get(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(Prompts.Messages.empty());
-  EXPECT_EQ(fm->Cfgs.CfgCount(), 1);
+  EXPECT_EQ(fm->Document().Frames().CfgCount(), 1);
 
   fm->EnableControls(true);
   for (QAction* menu : fm->menuBar()->actions()) EXPECT_TRUE(menu->isEnabled());
@@ -193,16 +192,16 @@ TEST_F(MainWindowTest, NewWithUnsavedChangesCancelKeepsEverythingAndNoDiscards) 
   ExpectAsked(Modified, "Confirmation");
   EXPECT_EQ(Prompts.Messages.back().Buttons, TMsgButtons::YesNoCancel);
   EXPECT_EQ(Prompts.Messages.back().Icon, TMsgIcon::Question);
-  EXPECT_EQ(fm->Cfgs.CfgCount(), 1);
+  EXPECT_EQ(fm->Document().Frames().CfgCount(), 1);
   EXPECT_EQ(fm->EditText(), "x");
-  EXPECT_TRUE(fm->Modified);
+  EXPECT_TRUE(fm->Document().Modified());
 
   Prompts.Answers = {IDNO};
   fm->mniNewClick();
   EXPECT_EQ(Prompts.Messages.size(), 2u);
-  EXPECT_TRUE(fm->Cfgs.Empty());
+  EXPECT_TRUE(fm->Document().Frames().Empty());
   EXPECT_TRUE(fm->EditText().empty());
-  EXPECT_FALSE(fm->Modified);
+  EXPECT_FALSE(fm->Document().Modified());
   EXPECT_FALSE(fm->mniSave->isEnabled());
   EXPECT_EQ(fm->lblDuration->text(), "0 ms ");
 }
@@ -213,8 +212,8 @@ TEST_F(MainWindowTest, YesWithoutASaveStopsLikeCancel) {
   Prompts.Answers = {IDYES};
   Prompts.SaveAnswers = {std::nullopt};
   fm->mniNewClick();
-  EXPECT_EQ(fm->Cfgs.CfgCount(), 1);
-  EXPECT_TRUE(fm->Modified);
+  EXPECT_EQ(fm->Document().Frames().CfgCount(), 1);
+  EXPECT_TRUE(fm->Document().Modified());
   ASSERT_EQ(Prompts.SaveDialogs.size(), 1u);
   EXPECT_EQ(Prompts.SaveDialogs[0].FileName, "noname");
   EXPECT_EQ(Prompts.SaveDialogs[0].DefaultSuffix, "cfg");
@@ -225,11 +224,11 @@ TEST_F(MainWindowTest, YesWithoutASaveStopsLikeCancel) {
   Prompts.SaveAnswers = {std::nullopt};
   EXPECT_FALSE(fm->close());
   EXPECT_TRUE(fm->isVisible());
-  EXPECT_EQ(fm->Cfgs.CfgCount(), 1);
+  EXPECT_EQ(fm->Document().Frames().CfgCount(), 1);
 }
 
 TEST_F(MainWindowTest, ExitWithNothingChangedAsksNothingAndWritesTheSettingsInOrder) {
-  fm->GameFPS = 64;
+  fm->Document().SetGameFPS(64);
   fm->btnLoop->setChecked(false);
   EXPECT_TRUE(fm->close());
   EXPECT_TRUE(Prompts.Messages.empty());
@@ -250,10 +249,10 @@ TEST_F(MainWindowTest, SettingsAreReadAtStartUp) {
   fm->close();
   Spill(IniPath(), "[Main]\nGameFPS=0x40\nLoop=0\nLoadPath=/l/\nSavePath=/s/\n");
   Start();
-  EXPECT_EQ(fm->GameFPS, 64);
+  EXPECT_EQ(fm->Document().GameFPS(), 64);
   EXPECT_FALSE(fm->btnLoop->isChecked());
-  EXPECT_EQ(fm->OpenDialogDir, "/l/");
-  EXPECT_EQ(fm->SaveDialogDir, "/s/");
+  EXPECT_EQ(fm->Document().OpenDialogDir(), "/l/");
+  EXPECT_EQ(fm->Document().SaveDialogDir(), "/s/");
 }
 
 TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedOnceAndTheWindowStillCloses) {

@@ -10,9 +10,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "FakePrompts.h"
-#include "TestFiles.h"
+#include "ui/Document.h"
+#include "ui/FakePrompts.h"
 #include "ui/ScriptDrop.h"
+#include "ui/TestFiles.h"
 #include "ui/uMain.h"
 
 using namespace gq;
@@ -39,18 +40,15 @@ struct OpenFileTest : ::testing::Test {
     fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
     fm->show();
   }
-  void MakeChange() {
-    fm->Cfgs.Append({40, "old"});
-    fm->UpdateDuration();
-  }
+  void MakeChange() { fm->Document().InsertFrame(fm->Document().Frames().CfgCount(), {40, "old"}); }
   void ExpectAnimLoaded() {
-    ASSERT_EQ(fm->Cfgs.CfgCount(), 2);
-    EXPECT_EQ(fm->Cfgs.Cfg(0), (TCfg{100, "^1Hi"}));
-    EXPECT_EQ(fm->Cfgs.Cfg(1), (TCfg{20, "^2Yo"}));
-    EXPECT_EQ(fm->FileName, Anim);
+    ASSERT_EQ(fm->Document().Frames().CfgCount(), 2);
+    EXPECT_EQ(fm->Document().Frames().Cfg(0), (TCfg{100, "^1Hi"}));
+    EXPECT_EQ(fm->Document().Frames().Cfg(1), (TCfg{20, "^2Yo"}));
+    EXPECT_EQ(fm->Document().FileName(), Anim);
     EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
-    EXPECT_TRUE(fm->IgnoreUnknown);
-    EXPECT_FALSE(fm->Modified);
+    EXPECT_TRUE(fm->Document().IgnoreUnknown());
+    EXPECT_FALSE(fm->Document().Modified());
   }
   // Drags `data` over the middle of the window and drops it; returns whether the window took it.
   bool Drop(const QMimeData& data) {
@@ -77,7 +75,7 @@ TEST_F(OpenFileTest, AFileNamedRelativeToTheWorkingFolderLoadsAsLoadWouldWithIts
   ASSERT_EQ(Prompts.Texts(),
             QStringList{"Unknown command: bind\n\nDo you want ignore all unknown commands?"});
   ExpectAnimLoaded();
-  EXPECT_EQ(fm->OpenDialogDir, Dir.path() + "/");
+  EXPECT_EQ(fm->Document().OpenDialogDir(), Dir.path() + "/");
   EXPECT_TRUE(Prompts.OpenDialogs.empty());
 }
 
@@ -87,8 +85,8 @@ TEST_F(OpenFileTest, AMissingFileShowsTheErrorBoxAndLeavesAnEmptyDocument) {
   EXPECT_EQ(Prompts.Messages[0].Caption, "Glimmerquill");
   EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Error);
   EXPECT_TRUE(Prompts.Messages[0].Text.contains("missing.cfg"));
-  EXPECT_TRUE(fm->Cfgs.Empty());
-  EXPECT_TRUE(fm->FileName.isEmpty());
+  EXPECT_TRUE(fm->Document().Frames().Empty());
+  EXPECT_TRUE(fm->Document().FileName().isEmpty());
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
 }
 
@@ -99,8 +97,8 @@ TEST_F(OpenFileTest, ADroppedScriptLoadsAfterTheQuestionAboutUnsavedChanges) {
   Prompts.Answers = {IDCANCEL};
   EXPECT_TRUE(Drop(*data));
   EXPECT_EQ(Prompts.Texts(), QStringList{Modified});
-  ASSERT_EQ(fm->Cfgs.CfgCount(), 1);
-  EXPECT_TRUE(fm->Modified);
+  ASSERT_EQ(fm->Document().Frames().CfgCount(), 1);
+  EXPECT_TRUE(fm->Document().Modified());
 
   Prompts.Messages.clear();
   Prompts.Answers = {IDNO, IDYES};
@@ -138,7 +136,7 @@ TEST_F(OpenFileTest, OnlyOneLocalScriptIsTakenAndNotWhilePlaying) {
 
   fm->EnableControls(false);
   EXPECT_FALSE(Drop(*Urls({QUrl::fromLocalFile(Anim)})));
-  EXPECT_TRUE(fm->Cfgs.Empty());
+  EXPECT_TRUE(fm->Document().Frames().Empty());
   fm->EnableControls(true);
 }
 

@@ -6,9 +6,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "FakePrompts.h"
-#include "TestFiles.h"
-#include "ui/Prompts.h"
+#include "ui/Document.h"
+#include "ui/FakePrompts.h"
+#include "ui/TestFiles.h"
+#include "ui/settings/Prompts.h"
 #include "ui/uMain.h"
 
 using namespace gq;
@@ -81,21 +82,20 @@ TEST_F(LoadTest, AFileThatDoesNotFitInMemoryLeavesTheDocumentAsItWas) {
   Open(options);
   const QString kept = Dir.filePath("kept.cfg");
   // A document with a name and unsaved frames.
-  fm->FileName = kept;
-  fm->setWindowTitle("Glimmerquill - kept.cfg");
-  fm->Cfgs.Append({100, "^1a"});
-  fm->Cfgs.Append({20, "b"});
-  fm->UpdateDuration();
+  fm->Document().InsertFrame(0, {100, "^1a"});
+  Prompts.SaveAnswers = {kept};
+  ASSERT_TRUE(fm->mniSaveAsClick());
+  fm->Document().InsertFrame(1, {20, "b"});
   Prompts.Answers = {IDNO};  // do not save first
   Load(Dir.filePath("huge.cfg"));
 
   ASSERT_EQ(Prompts.Messages.size(), 2u);
   EXPECT_EQ(Prompts.Messages[1].Text,
             "Cannot read \"" + Dir.filePath("huge.cfg") + "\": Cannot allocate memory.");
-  EXPECT_EQ(fm->Cfgs.ToVector(), (std::vector<TCfg>{{100, "^1a"}, {20, "b"}}));
-  EXPECT_EQ(fm->FileName, kept);
+  EXPECT_EQ(fm->Document().Frames().ToVector(), (std::vector<TCfg>{{100, "^1a"}, {20, "b"}}));
+  EXPECT_EQ(fm->Document().FileName(), kept);
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill - kept.cfg");
   EXPECT_EQ(fm->lblDuration->text(), "120 ms ");
-  EXPECT_TRUE(fm->Modified);
+  EXPECT_TRUE(fm->Document().Modified());
   EXPECT_TRUE(fm->mniSave->isEnabled());
 }

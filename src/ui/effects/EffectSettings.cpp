@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <string>
 
-#include "ui/IniFile.h"
+#include "ui/settings/IniFile.h"
 
 namespace gq {
 

@@ -20,11 +20,11 @@
 #include "model/Names.h"
 #include "render/ByteMapping.h"
 #include "render/NameFont.h"
-#include "ui/Prompts.h"
 #include "ui/WindowFont.h"
 #include "ui/effects/PaletteEditor.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
+#include "ui/settings/Prompts.h"
 
 namespace gq {
 

@@ -10,7 +10,7 @@
 #include "export/GifExport.h"
 #include "render/NameFont.h"
 #include "script/ScriptError.h"
-#include "ui/Prompts.h"
+#include "ui/settings/Prompts.h"
 
 namespace gq {
 

@@ -15,14 +15,14 @@ void TFrameCommands::ExtendTo(int row) { Sel.Current = std::clamp(row, 1, EmptyR
 void TFrameCommands::Revalidate() { Select(Sel.Anchor, Sel.Current); }
 
 int TFrameCommands::SelectedFrameCount() const {
-  if (Cfgs.Empty()) return 0;
+  if (Frames().Empty()) return 0;
   const int last = Bottom() == EmptyRow() ? Bottom() - 1 : Bottom();
   return std::max(0, last - Top() + 1);
 }
 
 bool TFrameCommands::Add(TCfg frame) {
   const int p = Bottom();
-  Cfgs.Insert(p - 1, std::move(frame));
+  Store.InsertFrame(p - 1, std::move(frame));
   SelectRow(p + 1);
   return true;
 }
@@ -30,7 +30,7 @@ bool TFrameCommands::Add(TCfg frame) {
 std::optional<TCfg> TFrameCommands::TakeBack() {
   const int b = Bottom();
   if (b == EmptyRow()) return std::nullopt;
-  TCfg frame = Cfgs.Cfg(b - 1);
+  TCfg frame = Frames().Cfg(b - 1);
   SelectRow(b);
   GridDelete();
   return frame;
@@ -38,7 +38,7 @@ std::optional<TCfg> TFrameCommands::TakeBack() {
 
 bool TFrameCommands::GridCopy() {
   if (!CanGridAction()) return false;
-  Clip = Cfgs.CopyFrames(FirstSelectedFrame(), SelectedFrameCount());
+  Clip = Frames().CopyFrames(FirstSelectedFrame(), SelectedFrameCount());
   return false;
 }
 
@@ -51,7 +51,7 @@ bool TFrameCommands::GridCut() {
 bool TFrameCommands::GridDelete() {
   if (!CanGridAction()) return false;
   const int top = Top();
-  Cfgs.Remove(FirstSelectedFrame(), SelectedFrameCount());
+  Store.RemoveFrames(FirstSelectedFrame(), SelectedFrameCount());
   SelectRow(top);
   return true;
 }
@@ -61,7 +61,7 @@ bool TFrameCommands::GridPaste() {
   // Pasting over a range replaces it; over one row it inserts before that row.
   if (Top() != Bottom()) GridDelete();
   const int p = Top();
-  Cfgs.InsertFrames(p - 1, Clip);
+  Store.InsertFrames(p - 1, Clip);
   SelectRow(p + static_cast<int>(Clip.size()));
   return true;
 }

@@ -4,10 +4,11 @@
 // changes the frames through it. Rows are the grid's: 0 the header, 1 .. CfgCount the frames
 // (row r shows frame r - 1), CfgCount + 1 the empty row where Add and Paste append.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include "model/FrameList.h"
+#include "ui/frames/FrameStore.h"
 
 namespace gq {
 
@@ -22,11 +23,13 @@ struct TGridSelection {
 
 class TFrameCommands {
  public:
-  explicit TFrameCommands(TFrameList& cfgs) : Cfgs(cfgs) {}
+  explicit TFrameCommands(IFrameStore& store) : Store(store) {}
+  explicit TFrameCommands(TFrameList& cfgs)
+      : OwnStore(std::make_unique<TFrameListStore>(cfgs)), Store(*OwnStore) {}
 
-  const TFrameList& Frames() const { return Cfgs; }
-  int RowCount() const { return Cfgs.CfgCount() + 2; }
-  int EmptyRow() const { return Cfgs.CfgCount() + 1; }
+  const TFrameList& Frames() const { return Store.Frames(); }
+  int RowCount() const { return Frames().CfgCount() + 2; }
+  int EmptyRow() const { return Frames().CfgCount() + 1; }
 
   const TGridSelection& Selection() const { return Sel; }
   int Top() const { return Sel.Top(); }
@@ -60,7 +63,8 @@ class TFrameCommands {
   bool GridPaste();
 
  private:
-  TFrameList& Cfgs;
+  std::unique_ptr<IFrameStore> OwnStore;
+  IFrameStore& Store;
   TGridSelection Sel;
   std::vector<TCfg> Clip;
 };

@@ -45,8 +45,17 @@ bool IsOwnShortcut(const QKeyEvent* e) {
 
 }  // namespace
 
+TFrameGrid::TFrameGrid(IFrameStore& store, QWidget* parent)
+    : QAbstractScrollArea(parent), FCmd(store) {
+  Init();
+}
+
 TFrameGrid::TFrameGrid(TFrameList& cfgs, QWidget* parent)
     : QAbstractScrollArea(parent), FCmd(cfgs) {
+  Init();
+}
+
+void TFrameGrid::Init() {
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

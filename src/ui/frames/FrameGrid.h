@@ -26,6 +26,9 @@ class TFrameGrid : public QAbstractScrollArea {
   // Interval of the automatic scrolling while a drag holds the mouse past the top or bottom edge.
   static constexpr int DragScrollInterval = 50;
 
+  // The grid's commands change the frames through the store; the owner tells the grid of changes
+  // made elsewhere through FramesReset.
+  explicit TFrameGrid(IFrameStore& store, QWidget* parent = nullptr);
   explicit TFrameGrid(TFrameList& cfgs, QWidget* parent = nullptr);
 
   TFrameCommands& Commands() { return FCmd; }
@@ -85,6 +88,7 @@ class TFrameGrid : public QAbstractScrollArea {
   bool event(QEvent* event) override;
 
  private:
+  void Init();
   void UpdateScrollRange();
   void UpdateColumns();
   void ListChanged();

@@ -13,10 +13,10 @@
 #include <QTest>
 
 #include "render/NameFont.h"
+#include "ui/dialogs/uSymbol.h"
 #include "ui/editor/AppMessage.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
-#include "ui/uSymbol.h"
 
 namespace gq {
 namespace {

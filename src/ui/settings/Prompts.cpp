@@ -1,4 +1,4 @@
-#include "ui/Prompts.h"
+#include "ui/settings/Prompts.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "FakePrompts.h"
+#include "ui/FakePrompts.h"
 
 using namespace gq;
 

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "TestFiles.h"
-#include "ui/Settings.h"
+#include "ui/TestFiles.h"
+#include "ui/settings/Settings.h"
 
 using namespace gq;
 

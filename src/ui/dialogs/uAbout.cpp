@@ -1,4 +1,4 @@
-#include "ui/uAbout.h"
+#include "ui/dialogs/uAbout.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "ui/Prompts.h"
 #include "ui/WindowFont.h"
+#include "ui/settings/Prompts.h"
 
 namespace gq {
 

@@ -1,4 +1,4 @@
-#include "ui/uSymbol.h"
+#include "ui/dialogs/uSymbol.h"
 
 #include <QApplication>
 #include <QPushButton>

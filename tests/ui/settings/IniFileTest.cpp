@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/IniFile.h"
+#include "ui/settings/IniFile.h"
 
 using namespace gq;
 

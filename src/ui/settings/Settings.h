@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "model/Constants.h"
-#include "ui/IniFile.h"
+#include "ui/settings/IniFile.h"
 
 namespace gq {
 

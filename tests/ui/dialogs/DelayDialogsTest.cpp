@@ -7,8 +7,8 @@
 #include <QToolButton>
 
 #include "ui/WindowFont.h"
-#include "ui/uDelay.h"
-#include "ui/uDuration.h"
+#include "ui/dialogs/uDelay.h"
+#include "ui/dialogs/uDuration.h"
 #include "ui/widgets/SpinButton.h"
 #include "ui/widgets/SpinEdit.h"
 

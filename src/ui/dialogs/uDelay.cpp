@@ -1,4 +1,4 @@
-#include "ui/uDelay.h"
+#include "ui/dialogs/uDelay.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "ui/uDuration.h"
+#include "ui/dialogs/uDuration.h"
 
 #include <QLabel>
 #include <QPushButton>

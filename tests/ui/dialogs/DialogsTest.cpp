@@ -7,9 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "FakePrompts.h"
-#include "ui/uAbout.h"
-#include "ui/uFPS.h"
+#include "ui/Document.h"
+#include "ui/FakePrompts.h"
+#include "ui/dialogs/uAbout.h"
+#include "ui/dialogs/uFPS.h"
 #include "ui/uMain.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -47,7 +48,7 @@ TEST_F(GameFpsTest, ShowsTheValueSelectedAndEnterTakesWhatWasTyped) {
     QTest::keyClick(box.speGameFPS->Editor(), Qt::Key_Return);
     EXPECT_EQ(box.result(), IDOK);
   });
-  EXPECT_EQ(fm.GameFPS, 250);
+  EXPECT_EQ(fm.Document().GameFPS(), 250);
 }
 
 TEST_F(GameFpsTest, CancelAndTheCloseBoxKeepTheValue) {
@@ -55,23 +56,23 @@ TEST_F(GameFpsTest, CancelAndTheCloseBoxKeepTheValue) {
     QTest::keyClicks(box.speGameFPS->Editor(), "300");
     box.Button1->click();
   });
-  EXPECT_EQ(fm.GameFPS, 125);
+  EXPECT_EQ(fm.Document().GameFPS(), 125);
   OpenGameFps([](TfmFPS& box) {
     QTest::keyClicks(box.speGameFPS->Editor(), "300");
     box.reject();
   });
-  EXPECT_EQ(fm.GameFPS, 125);
+  EXPECT_EQ(fm.Document().GameFPS(), 125);
 }
 
 TEST_F(GameFpsTest, OutOfRangeValuesShowAtTheBoundAndOkTakesIt) {
-  fm.GameFPS = 5000;
+  fm.Document().SetGameFPS(5000);
   OpenGameFps([](TfmFPS& box) {
     EXPECT_EQ(box.speGameFPS->Text(), "1000");
     box.Button1->click();
   });
-  EXPECT_EQ(fm.GameFPS, 5000);
+  EXPECT_EQ(fm.Document().GameFPS(), 5000);
   OpenGameFps([](TfmFPS& box) { box.Button2->click(); });
-  EXPECT_EQ(fm.GameFPS, 1000);
+  EXPECT_EQ(fm.Document().GameFPS(), 1000);
 
   const std::pair<const char*, int> typed[] = {{"", 0}, {"-", 0}, {"4000", 1000}, {"-3", 0}};
   for (const auto& [text, gameFps] : typed) {
@@ -79,7 +80,7 @@ TEST_F(GameFpsTest, OutOfRangeValuesShowAtTheBoundAndOkTakesIt) {
       box.speGameFPS->SetText(text);
       QTest::keyClick(box.speGameFPS->Editor(), Qt::Key_Enter);
     });
-    EXPECT_EQ(fm.GameFPS, gameFps) << text;
+    EXPECT_EQ(fm.Document().GameFPS(), gameFps) << text;
   }
 }
 

@@ -4,8 +4,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "TestFiles.h"
-#include "ui/Settings.h"
+#include "ui/TestFiles.h"
+#include "ui/settings/Settings.h"
 
 using namespace gq;
 

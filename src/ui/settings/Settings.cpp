@@ -1,4 +1,4 @@
-#include "ui/Settings.h"
+#include "ui/settings/Settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "ui/uFPS.h"
+#include "ui/dialogs/uFPS.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/Prompts.h"
 #include "ui/WindowFont.h"
+#include "ui/settings/Prompts.h"
 #include "ui/widgets/SpinEdit.h"
 
 namespace gq {

@@ -1,4 +1,4 @@
-#include "ui/IniFile.h"
+#include "ui/settings/IniFile.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Constants.h"
+#include "model/FrameList.h"
+#include "script/ScriptReader.h"
+#include "ui/frames/FrameStore.h"
+#include "ui/settings/Prompts.h"
+
+namespace gq {
+
+using TLoadScript = std::function<TReadResult(const std::string& path, const TReadOptions&)>;
+
+// The script being edited: its frames, the file it came from and whether it changed. Every change
+// of the frames goes through it and is announced, so the views (grid, total, Save items, caption)
+// follow without being told by the command that made it. The file commands ask their questions
+// through the prompts and need no window.
+class TDocument : public QObject, public IFrameStore {
+  Q_OBJECT
+
+ public:
+  // loadScript empty: LoadScript, the script reader on a real file.
+  explicit TDocument(IPrompts& prompts, TLoadScript loadScript = {}, QObject* parent = nullptr);
+
+  const TFrameList& Frames() const override { return FCfgs; }
+  // Full path of the script; empty for a new document.
+  const QString& FileName() const { return FFileName; }
+  // The file the caption names. A load that read no frame keeps the plain caption, though a later
+  // Save goes to the file.
+  const QString& ShownFileName() const { return FShownFileName; }
+  bool Modified() const { return FModified; }
+  void SetModified(bool modified);
+  // The script loaded last held commands that were skipped: the next save warns.
+  bool IgnoreUnknown() const { return FIgnoreUnknown; }
+
+  // Used when a script is read (the last frame's least delay) and written (the game frame rate).
+  void SetMinDelay(int minDelay) { FMinDelay = minDelay; }
+  void SetGameFPS(int gameFps) { FGameFPS = gameFps; }
+  int GameFPS() const { return FGameFPS; }
+  // The initial folders of the Load and Save as dialogs, kept in the settings file.
+  const QString& OpenDialogDir() const { return FOpenDialogDir; }
+  const QString& SaveDialogDir() const { return FSaveDialogDir; }
+  void SetDialogDirs(const QString& openDir, const QString& saveDir) {
+    FOpenDialogDir = openDir;
+    FSaveDialogDir = saveDir;
+  }
+
+  // --- Edits; each marks the document modified. ---
+  void InsertFrame(int index, TCfg frame) override;
+  void InsertFrames(int index, const std::vector<TCfg>& frames) override;
+  void RemoveFrames(int index, int count) override;
+  // Runs an edit of the frames first .. first + count - 1 in place (their delays, their names);
+  // the edit returns false when it changed nothing.
+  void EditFrames(int first, int count, const std::function<bool(TFrameList&)>& edit);
+
+  // --- File commands. ---
+  // Asks about unsaved changes: 0 when there are none, else IDYES, IDNO or IDCANCEL. A Yes whose
+  // save did not happen (dialog cancelled, warning declined, error) counts as IDCANCEL, so the
+  // caller stops and nothing is lost.
+  int FileModified();
+  // New after the question; false when it was cancelled.
+  bool New();
+  // The question, the open dialog, then LoadFromPath; false when either was cancelled.
+  bool Load();
+  // The question, then LoadFromPath of the absolute path; false when cancelled.
+  bool Open(const QString& path);
+  // The part of Load after the file is chosen: nothing is asked about unsaved changes.
+  void LoadFromPath(const QString& path);
+  // Save and Save as report whether the script was written.
+  bool Save();
+  bool SaveAs();
+
+ signals:
+  // The frame list was replaced as a whole (New, Load).
+  void Reset();
+  void FramesInserted(int index, int count);
+  void FramesRemoved(int index, int count);
+  void FramesChanged(int first, int count);
+  void ModifiedChanged(bool modified);
+  void FileNameChanged(const QString& shownFileName);
+
+ private:
+  enum class TSaveOutcome { Saved, Declined, Failed };
+
+  void Clear(bool announce);
+  void SetShownFileName(const QString& fileName);
+  TSaveOutcome WriteScriptFile();
+  TFileDialogOptions ScriptDialog(const QString& title, const QString& initialDir) const;
+
+  IPrompts& Prompts;
+  TLoadScript FLoadScript;
+  TFrameList FCfgs;
+  QString FFileName;
+  QString FShownFileName;
+  QString FOpenDialogDir;
+  QString FSaveDialogDir;
+  bool FModified = false;
+  bool FIgnoreUnknown = false;
+  int FMinDelay = 0;
+  int FGameFPS = DefaultGameFPS;
+};
+
+}  // namespace gq
