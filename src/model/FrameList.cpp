@@ -62,7 +62,7 @@ void TFrameList::SetName(int index, std::string_view name) {
   TEntry& e = At(index);
   if (name.size() <= e.Length) {
     // Fits where the old name was: the tail of the old one dies.
-    std::memmove(Bytes.Data() + e.Offset, name.data(), name.size());
+    if (!name.empty()) std::memmove(Bytes.Data() + e.Offset, name.data(), name.size());
     Dead += e.Length - name.size();
   } else {
     const std::uint64_t offset = Store(name);

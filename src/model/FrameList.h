@@ -125,14 +125,15 @@ template <typename T>
 inline void TRawArray<T>::Open(std::size_t at, std::size_t count) {
   assert(at <= FSize);
   MakeRoom(count);
-  std::memmove(FData + at + count, FData + at, (FSize - at) * sizeof(T));
+  if (at < FSize) std::memmove(FData + at + count, FData + at, (FSize - at) * sizeof(T));
   FSize += count;
 }
 
 template <typename T>
 inline void TRawArray<T>::Erase(std::size_t at, std::size_t count) {
   assert(at + count <= FSize);
-  std::memmove(FData + at, FData + at + count, (FSize - at - count) * sizeof(T));
+  if (at + count < FSize)
+    std::memmove(FData + at, FData + at + count, (FSize - at - count) * sizeof(T));
   FSize -= count;
 }
 
