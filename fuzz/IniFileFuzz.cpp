@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/IniFile.h"
+#include "ui/settings/IniFile.h"
 
 using namespace gq;
 

@@ -16,9 +16,9 @@ each=$((seconds / 2))
 
 # Each corpus grows in the build folder; the seeds in the repository stay as they are.
 run() {
-  local target="$1" seeds="$2" dict="$3" corpus="$build_dir/fuzz-corpus-$1"
+  local target="$1" seeds="$PWD/$2" dict="$PWD/$3" corpus="$build_dir/fuzz-corpus-$1"
   mkdir -p "$corpus"
-  (cd "$build_dir" && "./bin/$target" "fuzz-corpus-$target" "../$seeds" -dict="../$dict" \
+  (cd "$build_dir" && "./bin/$target" "fuzz-corpus-$target" "$seeds" -dict="$dict" \
     -max_total_time="$each" -max_len=4096 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="./fuzz-$target-" 2>&1 | tail -n 40)
 }
