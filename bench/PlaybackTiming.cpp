@@ -77,12 +77,12 @@ void BM_PreviewPlayback(benchmark::State& state) {
     TPreviewStrip strip(grid);
     strip.resize(412, 22);
     strip.show();
-    strip.btnLoop->setChecked(false);
-    strip.btnPlay->setEnabled(true);
+    strip.SetLoop(false);
+    strip.SetCanPlay(true);
     QElapsedTimer clock;
     clock.start();
     TPaintClock paints(clock);
-    strip.imgPreview->installEventFilter(&paints);
+    strip.findChild<QWidget*>(QStringLiteral("imgPreview"))->installEventFilter(&paints);
     QEventLoop loop;
     QObject::connect(&strip, &TPreviewStrip::PlayStopped, &loop, &QEventLoop::quit);
     strip.btnPlayClick();

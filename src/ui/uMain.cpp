@@ -53,8 +53,9 @@ constexpr int ClientHeight = 334;
 void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(x, y, width, height); }
 
 // Labels size themselves to their text, as the window's labels do.
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
   auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
   label->adjustSize();
   label->move(x, y);
   return label;
@@ -72,10 +73,10 @@ TfmMain::TfmMain(const TMainOptions& options, QWidget* parent) : QMainWindow(par
   if (options.Prompts) {
     FPrompts = options.Prompts;
   } else {
-    OwnPrompts = std::make_unique<TQtPrompts>(this);
-    FPrompts = OwnPrompts.get();
+    FOwnPrompts = std::make_unique<TQtPrompts>(this);
+    FPrompts = FOwnPrompts.get();
   }
-  Doc = new TDocument(*FPrompts, options.LoadScript, this);
+  FDoc = new TDocument(*FPrompts, options.LoadScript, this);
 
   CreateComponents();
   CreateMenus();
@@ -85,19 +86,21 @@ TfmMain::TfmMain(const TMainOptions& options, QWidget* parent) : QMainWindow(par
 }
 
 TfmMain::~TfmMain() {
-  if (AppMessage) qApp->removeEventFilter(AppMessage.get());
+  if (FAppMessage) qApp->removeEventFilter(FAppMessage.get());
 }
 
 void TfmMain::CreateComponents() {
   Client = new QWidget(this);
+  Client->setObjectName(QStringLiteral("Client"));
   Client->setFixedSize(ClientWidth, ClientHeight);
   setCentralWidget(Client);
 
-  Label1 = MakeLabel(Client, QStringLiteral("Name:"), 6, 16);
+  Label1 = MakeLabel(Client, "Label1", QStringLiteral("Name:"), 6, 16);
 
   ColorPanels = CreateColorPanels(Client);
 
   pnlEdit = new TEditPanel(Client);
+  pnlEdit->setObjectName(QStringLiteral("pnlEdit"));
   Place(pnlEdit, 6, 32, 273, 21);
 
   btnSymbol = new QPushButton(QStringLiteral("\u00B6"), Client);
@@ -109,7 +112,7 @@ void TfmMain::CreateComponents() {
   btnSymbol->setToolTip(QStringLiteral("Add Symbol..."));
   connect(btnSymbol, &QPushButton::clicked, this, &TfmMain::btnSymbolClick);
 
-  Label2 = MakeLabel(Client, QStringLiteral("Delay (ms):"), 310, 14);
+  Label2 = MakeLabel(Client, "Label2", QStringLiteral("Delay (ms):"), 310, 14);
 
   speDelay = new TSpinEdit(Client);
   speDelay->setObjectName(QStringLiteral("speDelay"));
@@ -125,7 +128,7 @@ void TfmMain::CreateComponents() {
   pnlEdit->SetColorPanels(ColorPanels);
   pnlEdit->SetAddButton(btnAdd);
   connect(pnlEdit, &TEditPanel::EnableAddRequested, this, &TfmMain::EnableAdd);
-  connect(pnlEdit, &TEditPanel::SymbolRequested, this, &TfmMain::mniSymbolClick);
+  connect(pnlEdit, &TEditPanel::SymbolRequested, this, &TfmMain::btnSymbolClick);
 
   // The total sits at the top right corner of the band above the grid and grows leftward.
   lblDuration = new QLabel(QStringLiteral("0 ms "), Client);
@@ -133,25 +136,13 @@ void TfmMain::CreateComponents() {
   Place(lblDuration, ClientWidth - 104, 0, 100, 14);
   lblDuration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  Grid = new TFrameGrid(*Doc, Client);
+  Grid = new TFrameGrid(*FDoc, Client);
   Grid->setObjectName(QStringLiteral("Grid"));
   Place(Grid, 0, 60, ClientWidth, 252);
-  popGrid = Grid->popGrid;
-  mniCut = Grid->mniCut;
-  mniCopy = Grid->mniCopy;
-  mniPaste = Grid->mniPaste;
-  mniDelete = Grid->mniDelete;
-  mniDelay = Grid->mniDelay;
-  mniDuration = Grid->mniDuration;
 
   pnlAnim = new TPreviewStrip(*Grid, Client);
   pnlAnim->setObjectName(QStringLiteral("pnlAnim"));
   Place(pnlAnim, 0, 312, ClientWidth, 22);
-  imgPreview = pnlAnim->imgPreview;
-  btnPlay = pnlAnim->btnPlay;
-  btnStop = pnlAnim->btnStop;
-  btnLoop = pnlAnim->btnLoop;
-  tmrAnim = pnlAnim->tmrAnim;
 
   connect(btnAdd, &QPushButton::clicked, this, [this] {
     // A click leaves the focus on the button; the next name is typed into the editor.
@@ -160,17 +151,17 @@ void TfmMain::CreateComponents() {
   });
   connect(speDelay, &TSpinEdit::KeyDown, this, &TfmMain::speDelayKeyDown);
   // The views follow the document whatever command changed it.
-  connect(Doc, &TDocument::Reset, this, &TfmMain::DocumentReset);
+  connect(FDoc, &TDocument::Reset, this, &TfmMain::DocumentReset);
   for (auto signal :
        {&TDocument::FramesInserted, &TDocument::FramesRemoved, &TDocument::FramesChanged}) {
-    connect(Doc, signal, Grid, &TFrameGrid::FramesReset);
-    connect(Doc, signal, this, &TfmMain::UpdateDuration);
+    connect(FDoc, signal, Grid, &TFrameGrid::FramesReset);
+    connect(FDoc, signal, this, &TfmMain::UpdateDuration);
   }
-  connect(Doc, &TDocument::ModifiedChanged, this, &TfmMain::EnableMenu);
-  connect(Doc, &TDocument::FileNameChanged, this, &TfmMain::SetCaption);
+  connect(FDoc, &TDocument::ModifiedChanged, this, &TfmMain::EnableMenu);
+  connect(FDoc, &TDocument::FileNameChanged, this, &TfmMain::SetCaption);
   connect(Grid, &TFrameGrid::TakeBackRequested, this, &TfmMain::GridDblClick);
-  connect(mniDelay, &QAction::triggered, this, &TfmMain::mniDelayClick);
-  connect(mniDuration, &QAction::triggered, this, &TfmMain::mniDurationClick);
+  connect(Grid, &TFrameGrid::DelayRequested, this, &TfmMain::mniDelayClick);
+  connect(Grid, &TFrameGrid::DurationRequested, this, &TfmMain::mniDurationClick);
   connect(pnlAnim, &TPreviewStrip::PlayStarted, this, [this] { EnableControls(false); });
   connect(pnlAnim, &TPreviewStrip::PlayStopped, this, [this] {
     EnableControls(true);
@@ -205,6 +196,7 @@ void TfmMain::CreateMenus() {
   };
 
   mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+  mnuFile->setObjectName(QStringLiteral("mnuFile"));
   mniNew = item(mnuFile, "mniNew", QStringLiteral("New"), QKeySequence(QStringLiteral("Ctrl+N")),
                 &TfmMain::mniNewClick);
   mniLoad = item(mnuFile, "mniLoad", QStringLiteral("Load"), QKeySequence(QStringLiteral("Ctrl+O")),
@@ -215,7 +207,8 @@ void TfmMain::CreateMenus() {
       itemReturningBool(mnuFile, "mniSaveAs", QStringLiteral("Save as..."),
                         QKeySequence(QStringLiteral("Ctrl+Shift+S")), &TfmMain::mniSaveAsClick);
   GifExport = new TGifExportCommand(this);
-  mniExportGif = GifExport->mniExportGif;
+  GifExport->setObjectName(QStringLiteral("GifExport"));
+  mniExportGif = GifExport->ExportAction();
   mnuFile->addAction(mniExportGif);
   connect(mniExportGif, &QAction::triggered, this, &TfmMain::mniExportGifClick);
   mnuFile->addSeparator();
@@ -225,53 +218,52 @@ void TfmMain::CreateMenus() {
   mniSaveAs->setEnabled(false);
 
   mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
+  mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
   mniGameFPS =
       item(mnuOptions, "mniGameFPS", QStringLiteral("Game FPS"), {}, &TfmMain::mniGameFPSClick);
-  mnuOptions->addMenu(GifExport->mnuGifScale);
+  mnuOptions->addMenu(GifExport->ScaleMenu());
   mnuFrames = menuBar()->addMenu(QStringLiteral("Frames"));
+  mnuFrames->setObjectName(QStringLiteral("mnuFrames"));
   mniEffect = item(mnuFrames, "mniEffect", QStringLiteral("Effect..."),
                    QKeySequence(QStringLiteral("Ctrl+E")), &TfmMain::mniEffectClick);
   // At the top of the grid's popup, so that the frame commands keep their places from the bottom.
-  QAction* firstGridItem = popGrid->actions().value(0);
-  popGrid->insertAction(firstGridItem, mniEffect);
-  popGrid->insertSeparator(firstGridItem);
+  Grid->InsertPopupAction(mniEffect);
   mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
   mniAbout = item(mnuHelp, "mniAbout", QStringLiteral("About..."), {}, &TfmMain::mniAboutClick);
 }
 
 void TfmMain::FormCreate(const TMainOptions& options) {
-  AppDir = options.AppDir.isEmpty() ? QCoreApplication::applicationDirPath() : options.AppDir;
-  if (!AppDir.endsWith(QLatin1Char('/'))) AppDir += QLatin1Char('/');
+  FAppDir = options.AppDir.isEmpty() ? QCoreApplication::applicationDirPath() : options.AppDir;
+  if (!FAppDir.endsWith(QLatin1Char('/'))) FAppDir += QLatin1Char('/');
 
-  GameFont = std::make_unique<TGameFont>(TGameFont::SearchFolders(AppDir));
-  BaseCaption = windowTitle();
+  FGameFont = std::make_unique<TGameFont>(TGameFont::SearchFolders(FAppDir));
+  FBaseCaption = windowTitle();
 
-  Settings = std::make_unique<TSettingsFile>(
-      options.SettingsPath.isEmpty() ? SettingsFilePath(AppDir) : options.SettingsPath,
-      PortableSettingsPath(AppDir));
-  const TSettings settings = Settings->Read();
-  Doc->SetGameFPS(settings.GameFPS);
-  btnLoop->setChecked(settings.Loop);
-  Doc->SetDialogDirs(settings.LoadPath, settings.SavePath);
-  GifExport->ExportDir = settings.ExportPath;
+  FSettings = std::make_unique<TSettingsFile>(
+      options.SettingsPath.isEmpty() ? SettingsFilePath(FAppDir) : options.SettingsPath,
+      PortableSettingsPath(FAppDir));
+  const TSettings settings = FSettings->Read();
+  FDoc->SetGameFPS(settings.GameFPS);
+  pnlAnim->SetLoop(settings.Loop);
+  FDoc->SetDialogDirs(settings.LoadPath, settings.SavePath);
+  GifExport->SetExportDir(settings.ExportPath);
   GifExport->SetScale(settings.ExportScale);
 
-  MinDelay = ComputeMinDelay(AnimFPS);
-  Doc->SetMinDelay(MinDelay);
-  speDelay->SetMinValue(MinDelay);
-  speDelay->SetValue(MinDelay);
+  FMinDelay = ComputeMinDelay(AnimFPS);
+  FDoc->SetMinDelay(FMinDelay);
+  speDelay->SetMinValue(FMinDelay);
+  speDelay->SetValue(FMinDelay);
 
-  AppMessage = std::make_unique<TAppMessage>(pnlEdit);
-  qApp->installEventFilter(AppMessage.get());
+  FAppMessage = std::make_unique<TAppMessage>(pnlEdit);
+  qApp->installEventFilter(FAppMessage.get());
   setAcceptDrops(true);
 }
 
-const QString& TfmMain::SettingsPath() const { return Settings->FilePath(); }
-
 void TfmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (Shown) return;
-  Shown = true;
+  if (FShown) return;
+  FShown = true;
   FormShow();
 }
 
@@ -292,21 +284,21 @@ void TfmMain::resizeEvent(QResizeEvent* event) {
 void TfmMain::FormResize() { pnlEdit->resize(Client->width() - 137, pnlEdit->height()); }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
-  if (Closed) return event->accept();
+  if (FClosed) return event->accept();
   if (!FormCloseQuery()) return event->ignore();
   FormClose();
   event->accept();
 }
 
-bool TfmMain::FormCloseQuery() { return FileModified() != IDCANCEL; }
+bool TfmMain::FormCloseQuery() { return FDoc->FileModified() != IDCANCEL; }
 
 void TfmMain::FormClose() {
-  Closed = true;
-  const TSettings settings{Doc->GameFPS(),       btnLoop->isChecked(), Doc->OpenDialogDir(),
-                           Doc->SaveDialogDir(), GifExport->ExportDir, GifExport->Scale()};
-  if (!Settings->Write(settings))
-    ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(Settings->FilePath()));
-  GameFont.reset();
+  FClosed = true;
+  const TSettings settings{FDoc->GameFPS(),       pnlAnim->Loop(),        FDoc->OpenDialogDir(),
+                           FDoc->SaveDialogDir(), GifExport->ExportDir(), GifExport->Scale()};
+  if (!FSettings->Write(settings))
+    ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(FSettings->FilePath()));
+  FGameFont.reset();
 }
 
 // --- Enabling rules ---
@@ -318,9 +310,9 @@ void TfmMain::EnableAdd() {
 }
 
 void TfmMain::EnableMenu() {
-  mniSave->setEnabled(Doc->Modified());
-  mniSaveAs->setEnabled(!Doc->Frames().Empty());
-  mniExportGif->setEnabled(!Doc->Frames().Empty() && !pnlAnim->Playing());
+  mniSave->setEnabled(FDoc->Modified());
+  mniSaveAs->setEnabled(!FDoc->Frames().Empty());
+  mniExportGif->setEnabled(!FDoc->Frames().Empty() && !pnlAnim->Playing());
 }
 
 void TfmMain::EnableControls(bool enable) {
@@ -329,24 +321,16 @@ void TfmMain::EnableControls(bool enable) {
   mniEffect->setEnabled(enable);
   for (QWidget* child : Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child != pnlAnim) child->setEnabled(enable);
-  mniExportGif->setEnabled(enable && !Doc->Frames().Empty());
+  mniExportGif->setEnabled(enable && !FDoc->Frames().Empty());
 }
 
 void TfmMain::UpdateDuration() {
-  lblDuration->setText(QString::number(Doc->Frames().TotalDuration()) + QStringLiteral(" ms "));
+  lblDuration->setText(QString::number(FDoc->Frames().TotalDuration()) + QStringLiteral(" ms "));
   EnableMenu();
-  btnPlay->setEnabled(!Doc->Frames().Empty());
-}
-
-void TfmMain::ResetGrid() {
-  Grid->FramesReset();
-  Grid->SelectRows(1, 1);
-  Grid->ScrollToTop();
+  pnlAnim->SetCanPlay(!FDoc->Frames().Empty());
 }
 
 const std::string& TfmMain::EditText() const { return pnlEdit->Editor().EditText(); }
-
-void TfmMain::ClearEditor() { pnlEdit->Editor().Clear(); }
 
 void TfmMain::btnSymbolClick() {
   if (!fmSymbol) {
@@ -354,7 +338,7 @@ void TfmMain::btnSymbolClick() {
     // A symbol is typed through the editor's character path: the length limit, undo and the
     // replacement of a selection apply.
     fmSymbol->OnSymbol = [this](unsigned char code) { pnlEdit->Editor().Char(code); };
-    AppMessage->SetSymbolPicker(fmSymbol, fmSymbol);
+    FAppMessage->SetSymbolPicker(fmSymbol, fmSymbol);
   }
   pnlEdit->setFocus();
   fmSymbol->exec();
@@ -365,32 +349,32 @@ void TfmMain::btnSymbolClick() {
 
 void TfmMain::SetCaption(const QString& fileName) {
   setWindowTitle(fileName.isEmpty()
-                     ? BaseCaption
-                     : BaseCaption + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+                     ? FBaseCaption
+                     : FBaseCaption + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
 }
 
-int TfmMain::FileModified() { return Doc->FileModified(); }
-
 void TfmMain::DocumentReset() {
-  ClearEditor();
-  speDelay->SetValue(MinDelay);
-  ResetGrid();
+  // The editor is emptied; its undo ring survives.
+  pnlEdit->Editor().Clear();
+  speDelay->SetValue(FMinDelay);
+  // Row 1 selected, scrolled to the top.
+  Grid->FramesReset();
+  Grid->SelectRows(1, 1);
+  Grid->ScrollToTop();
   UpdateDuration();
   pnlEdit->setFocus();
   EnableAdd();
 }
 
-void TfmMain::mniNewClick() { Doc->New(); }
+void TfmMain::mniNewClick() { FDoc->New(); }
 
-bool TfmMain::mniSaveClick() { return Doc->Save(); }
+bool TfmMain::mniSaveClick() { return FDoc->Save(); }
 
-bool TfmMain::mniSaveAsClick() { return Doc->SaveAs(); }
+bool TfmMain::mniSaveAsClick() { return FDoc->SaveAs(); }
 
-void TfmMain::mniLoadClick() { Doc->Load(); }
+void TfmMain::mniLoadClick() { FDoc->Load(); }
 
-void TfmMain::OpenFile(const QString& path) { Doc->Open(path); }
-
-void TfmMain::LoadFromPath(const QString& path) { Doc->LoadFromPath(path); }
+void TfmMain::OpenFile(const QString& path) { FDoc->Open(path); }
 
 void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
   // While playing, the File menu is out of reach, and so is a load by drop.
@@ -411,11 +395,11 @@ void TfmMain::dropEvent(QDropEvent* event) {
 void TfmMain::mniExitClick() { close(); }
 
 void TfmMain::mniExportGifClick() {
-  const TFrameList& cfgs = Doc->Frames();
+  const TFrameList& cfgs = FDoc->Frames();
   if (cfgs.Empty() || pnlAnim->Playing()) return;
   const TFrameCommands& cmd = Grid->Commands();
   const TFrameRange range = PlayedFrames(cmd.Top(), cmd.Bottom(), cfgs.CfgCount());
-  const QString& fileName = Doc->FileName();
+  const QString& fileName = FDoc->FileName();
   const QString name = fileName.isEmpty()
                            ? QString()
                            : QFileInfo(fileName).completeBaseName() + QStringLiteral(".gif");
@@ -426,8 +410,8 @@ void TfmMain::mniExportGifClick() {
 
 void TfmMain::mniGameFPSClick() {
   if (!fmFPS) fmFPS = new TfmFPS(this);
-  fmFPS->SetGameFPS(Doc->GameFPS());
-  if (Prompts().ExecDialog(*fmFPS) == IDOK) Doc->SetGameFPS(fmFPS->GameFPS());
+  fmFPS->SetGameFPS(FDoc->GameFPS());
+  if (Prompts().ExecDialog(*fmFPS) == IDOK) FDoc->SetGameFPS(fmFPS->GameFPS());
 }
 
 void TfmMain::mniAboutClick() {
@@ -458,12 +442,6 @@ void TfmMain::GridDblClick() {
   pnlEdit->Editor().LoadName(frame->Name);
 }
 
-bool TfmMain::CanGridAction() const { return Grid->Commands().CanGridAction(); }
-void TfmMain::GridCopy() { Grid->GridCopy(); }
-void TfmMain::GridCut() { Grid->GridCut(); }
-void TfmMain::GridPaste() { Grid->GridPaste(); }
-void TfmMain::GridDelete() { Grid->GridDelete(); }
-
 void TfmMain::mniDelayClick() {
   const TFrameCommands& cmd = Grid->Commands();
   if (!cmd.CanGridAction()) return;
@@ -473,7 +451,7 @@ void TfmMain::mniDelayClick() {
   if (result < DelayPlus || result > DelayEqual) return;
   const int first = cmd.FirstSelectedFrame();
   const int count = cmd.SelectedFrameCount();
-  Doc->EditFrames(first, count, [&](TFrameList& cfgs) {
+  FDoc->EditFrames(first, count, [&](TFrameList& cfgs) {
     ModifyDelays(cfgs, first, count, static_cast<TDelayResult>(result), fmDelay->Inputs(),
                  speDelay->MinValue(), speDelay->MaxValue());
     return true;
@@ -486,14 +464,14 @@ void TfmMain::mniDurationClick() {
   if (!fmDuration) fmDuration = new TfmDuration(this);
   const int first = cmd.FirstSelectedFrame();
   const int count = cmd.SelectedFrameCount();
-  const TDurationField field = DurationField(Doc->Frames(), first, count, MinDelay);
+  const TDurationField field = DurationField(FDoc->Frames(), first, count, FMinDelay);
   fmDuration->speDuration->SetMinValue(field.MinValue);
   fmDuration->speDuration->SetMaxValue(field.MaxValue);
   fmDuration->speDuration->SetValue(field.Value);
   if (Prompts().ExecDialog(*fmDuration) != IDOK) return;
   std::optional<std::string> error;
-  Doc->EditFrames(first, count, [&](TFrameList& cfgs) {
-    error = ScaleDelays(cfgs, first, count, fmDuration->speDuration->Value(), MinDelay);
+  FDoc->EditFrames(first, count, [&](TFrameList& cfgs) {
+    error = ScaleDelays(cfgs, first, count, fmDuration->speDuration->Value(), FMinDelay);
     return !error;
   });
   if (error) ShowErrorBox(Prompts(), QString::fromStdString(*error));
@@ -501,25 +479,21 @@ void TfmMain::mniDurationClick() {
 
 void TfmMain::mniEffectClick() {
   if (pnlAnim->Playing()) return;
-  TfmEffect fmEffect(MinDelay, this);
-  fmEffect.SetChoice(ReadEffectChoice(SettingsPath()));
+  TfmEffect fmEffect(FMinDelay, this);
+  fmEffect.SetChoice(ReadEffectChoice(FSettings->FilePath()));
   fmEffect.SetSource(EditText());
   if (Prompts().ExecDialog(fmEffect) != IDOK) return;
   // Remembering the choice is a convenience: a settings file that cannot be written is told of
   // when the window closes.
-  WriteEffectChoice(SettingsPath(), fmEffect.Choice());
+  WriteEffectChoice(FSettings->FilePath(), fmEffect.Choice());
   InsertFrames(fmEffect.Frames());
 }
 
 void TfmMain::InsertFrames(const std::vector<TCfg>& frames) {
   if (frames.empty()) return;
   const int row = Grid->Commands().Bottom();
-  Doc->InsertFrames(row - 1, frames);
+  FDoc->InsertFrames(row - 1, frames);
   Grid->SelectRows(row, row + static_cast<int>(frames.size()) - 1);
 }
-
-void TfmMain::btnPlayClick() { pnlAnim->btnPlayClick(); }
-void TfmMain::tmrAnimTimer() { pnlAnim->tmrAnimTimer(); }
-void TfmMain::btnStopClick() { pnlAnim->btnStopClick(); }
 
 }  // namespace gq

@@ -17,6 +17,7 @@
 
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
+#include "ui/MainParts.h"
 #include "ui/TestFiles.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/effects/EffectSettings.h"
@@ -129,16 +130,17 @@ TEST(EffectDialog, PreviewPlaysOnThePreciseTimerAndStopsWhenTheBoxCloses) {
   box.SetChoice(Choice(TEffectKind::Flash));
   box.SetSource("ab");
   box.show();
-  QTimer& timer = *box.pnlAnim->tmrAnim;
+  QTimer& timer = *test::Part<QTimer>(box, "tmrAnim");
+  const TNamePreview& preview = *test::Part<TNamePreview>(box, "imgPreview");
   EXPECT_TRUE(box.pnlAnim->Playing());
   EXPECT_TRUE(timer.isActive());
   EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
-  EXPECT_EQ(box.pnlAnim->imgPreview->Name(), "ab");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return box.pnlAnim->imgPreview->Name() == "^0ab"; }, 2000));
+  EXPECT_EQ(preview.Name(), "ab");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return preview.Name() == "^0ab"; }, 2000));
 
   // A change starts the new frames from the first.
   box.cmbColor->setCurrentIndex(1 + 4);
-  EXPECT_EQ(box.pnlAnim->imgPreview->Name(), "ab");
+  EXPECT_EQ(preview.Name(), "ab");
   EXPECT_TRUE(timer.isActive());
 
   box.btnCancel->click();
@@ -153,9 +155,11 @@ struct EffectWindowTest : ::testing::Test {
   QTemporaryDir Dir;
   TFakePrompts Prompts;
   std::unique_ptr<TfmMain> fm;
+  test::TMainParts ui;
 
   void SetUp() override {
     fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), Dir.filePath("gq.ini"), &Prompts});
+    ui = test::TMainParts(*fm);
     fm->show();
     fm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
@@ -167,10 +171,10 @@ struct EffectWindowTest : ::testing::Test {
   }
 
   void Add(const std::string& name, int delay) {
-    fm->pnlEdit->Editor().SetState({name});
-    fm->EnableAdd();
-    fm->speDelay->SetValue(delay);
-    fm->btnAdd->click();
+    ui.pnlEdit->Editor().SetState({name});
+    emit ui.pnlEdit->EnableAddRequested();
+    ui.speDelay->SetValue(delay);
+    ui.btnAdd->click();
   }
   std::string Names() const {
     std::string s;
@@ -185,9 +189,9 @@ struct EffectWindowTest : ::testing::Test {
 TEST_F(EffectWindowTest, OkInsertsTheFramesBeforeTheSelectedRowAndSelectsThem) {
   Add("A", 40);
   Add("B", 40);
-  fm->Grid->SelectRows(2, 2);
+  ui.Grid->SelectRows(2, 2);
   fm->Document().SetModified(false);
-  fm->pnlEdit->Editor().SetState({std::string("\x01xy")});
+  ui.pnlEdit->Editor().SetState({std::string("\x01xy")});
 
   bool sawPreview = false;
   Prompts.OnDialog = [&](QDialog& dialog) {
@@ -201,19 +205,19 @@ TEST_F(EffectWindowTest, OkInsertsTheFramesBeforeTheSelectedRowAndSelectsThem) {
   QTest::keyClick(fm.get(), Qt::Key_E, Qt::ControlModifier);
   EXPECT_TRUE(sawPreview);
   EXPECT_EQ(Names(), "A/40 ^4xy/50 ^5xy/50 B/40 ");
-  EXPECT_EQ(fm->Grid->Commands().Top(), 2);
-  EXPECT_EQ(fm->Grid->Commands().Bottom(), 3);
-  EXPECT_EQ(fm->lblDuration->text(), "180 ms ");
+  EXPECT_EQ(ui.Grid->Commands().Top(), 2);
+  EXPECT_EQ(ui.Grid->Commands().Bottom(), 3);
+  EXPECT_EQ(ui.lblDuration->text(), "180 ms ");
   EXPECT_TRUE(fm->Document().Modified());
-  EXPECT_TRUE(fm->mniSave->isEnabled());
+  EXPECT_TRUE(ui.mniSave->isEnabled());
 
   // Into the empty row: appended at the end.
-  fm->Grid->SelectRows(5, 5);
+  ui.Grid->SelectRows(5, 5);
   Prompts.OnDialog = [](QDialog&) { return IDOK; };  // the remembered fade of 4 and 5
-  fm->mniEffect->trigger();
+  ui.mniEffect->trigger();
   EXPECT_EQ(Names(), "A/40 ^4xy/50 ^5xy/50 B/40 ^4xy/50 ^5xy/50 ");
-  EXPECT_EQ(fm->Grid->Commands().Top(), 5);
-  EXPECT_EQ(fm->Grid->Commands().Bottom(), 6);
+  EXPECT_EQ(ui.Grid->Commands().Top(), 5);
+  EXPECT_EQ(ui.Grid->Commands().Bottom(), 6);
 }
 
 TEST_F(EffectWindowTest, CancelChangesNothing) {
@@ -231,33 +235,33 @@ TEST_F(EffectWindowTest, CancelChangesNothing) {
 }
 
 TEST_F(EffectWindowTest, TheMenuItemsAreThereAndOffWhilePlaying) {
-  EXPECT_EQ(fm->mnuFrames->title(), "Frames");
-  EXPECT_EQ(fm->mniEffect->text(), "Effect...");
-  EXPECT_EQ(fm->mniEffect->shortcut(), QKeySequence("Ctrl+E"));
-  EXPECT_EQ(fm->popGrid->actions().value(0), fm->mniEffect);
+  EXPECT_EQ(ui.mnuFrames->title(), "Frames");
+  EXPECT_EQ(ui.mniEffect->text(), "Effect...");
+  EXPECT_EQ(ui.mniEffect->shortcut(), QKeySequence("Ctrl+E"));
+  EXPECT_EQ(ui.popGrid->actions().value(0), ui.mniEffect);
   const QList<QAction*> bar = fm->menuBar()->actions();
   ASSERT_EQ(bar.size(), 4);
-  EXPECT_EQ(bar[1], fm->mnuOptions->menuAction());
-  EXPECT_EQ(bar[2], fm->mnuFrames->menuAction());
-  EXPECT_EQ(bar[3], fm->mnuHelp->menuAction());
+  EXPECT_EQ(bar[1], ui.mnuOptions->menuAction());
+  EXPECT_EQ(bar[2], ui.mnuFrames->menuAction());
+  EXPECT_EQ(bar[3], ui.mnuHelp->menuAction());
 
   Add("A", 40);
-  fm->btnLoop->setChecked(true);
-  fm->btnPlayClick();
-  EXPECT_FALSE(fm->mniEffect->isEnabled());
-  EXPECT_FALSE(fm->mnuFrames->menuAction()->isEnabled());
+  ui.btnLoop->setChecked(true);
+  ui.pnlAnim->btnPlayClick();
+  EXPECT_FALSE(ui.mniEffect->isEnabled());
+  EXPECT_FALSE(ui.mnuFrames->menuAction()->isEnabled());
   int opened = 0;
   Prompts.OnDialog = [&](QDialog&) { return ++opened, IDCANCEL; };
   QTest::keyClick(fm.get(), Qt::Key_E, Qt::ControlModifier);
   EXPECT_EQ(opened, 0);
-  fm->btnStopClick();
-  EXPECT_TRUE(fm->mniEffect->isEnabled());
+  ui.pnlAnim->btnStopClick();
+  EXPECT_TRUE(ui.mniEffect->isEnabled());
 }
 
 TEST_F(EffectWindowTest, TheChoiceIsRememberedInItsOwnSection) {
   const QString ini = Dir.filePath("gq.ini");
   Spill(ini, "; mine\r\n[Main]\r\nLoop=0\r\nGameFPS=90\r\n");
-  fm->pnlEdit->Editor().SetState({"ab"});
+  ui.pnlEdit->Editor().SetState({"ab"});
   Prompts.OnDialog = [](QDialog& dialog) {
     auto& box = dynamic_cast<TfmEffect&>(dialog);
     box.cmbEffect->setCurrentIndex(static_cast<int>(TEffectKind::Type));

@@ -9,6 +9,7 @@
 
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
+#include "ui/MainParts.h"
 #include "ui/TestFiles.h"
 #include "ui/uMain.h"
 
@@ -30,11 +31,13 @@ struct FileCommandsTest : ::testing::Test {
   QTemporaryDir Dir;
   TFakePrompts Prompts;
   std::unique_ptr<TfmMain> fm;
+  test::TMainParts ui;
   QString Scripts = Dir.filePath(QStringLiteral("scripts"));
 
   void SetUp() override {
     QDir().mkpath(Scripts);
     fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
+    ui = test::TMainParts(*fm);
     fm->show();
   }
   QString Script(const char* name) const { return QDir(Scripts).filePath(name); }
@@ -67,9 +70,9 @@ TEST_F(FileCommandsTest, LoadAsksOnceAboutUnknownCommandsAndTheFirstSaveWarnsAnd
   EXPECT_EQ(fm->Document().FileName(), path);
   EXPECT_TRUE(fm->Document().IgnoreUnknown());
   EXPECT_FALSE(fm->Document().Modified());
-  EXPECT_FALSE(fm->mniSave->isEnabled());
-  EXPECT_TRUE(fm->mniSaveAs->isEnabled());
-  EXPECT_EQ(fm->lblDuration->text(), "120 ms ");
+  EXPECT_FALSE(ui.mniSave->isEnabled());
+  EXPECT_TRUE(ui.mniSaveAs->isEnabled());
+  EXPECT_EQ(ui.lblDuration->text(), "120 ms ");
   EXPECT_EQ(fm->Document().OpenDialogDir(), Scripts + "/");
 
   // No leaves the script, and the document, as they were.
@@ -87,7 +90,7 @@ TEST_F(FileCommandsTest, LoadAsksOnceAboutUnknownCommandsAndTheFirstSaveWarnsAnd
   EXPECT_EQ(Slurp(path + ".bak"), HandWritten);
   EXPECT_EQ(Slurp(path), HandWrittenSaved);
   EXPECT_FALSE(fm->Document().Modified());
-  EXPECT_FALSE(fm->mniSave->isEnabled());
+  EXPECT_FALSE(ui.mniSave->isEnabled());
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
 
   // The warning was answered: the next Save asks nothing.
@@ -106,8 +109,8 @@ TEST_F(FileCommandsTest, NoToTheUnknownCommandGivesAnEmptyUnnamedDocument) {
   EXPECT_TRUE(fm->Document().FileName().isEmpty());
   EXPECT_FALSE(fm->Document().IgnoreUnknown());
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
-  EXPECT_FALSE(fm->mniSave->isEnabled());
-  EXPECT_FALSE(fm->mniSaveAs->isEnabled());
+  EXPECT_FALSE(ui.mniSave->isEnabled());
+  EXPECT_FALSE(ui.mniSaveAs->isEnabled());
   EXPECT_EQ(fm->Document().OpenDialogDir(), Scripts + "/");
 }
 
@@ -124,9 +127,9 @@ TEST_F(FileCommandsTest, ALoadThatFailsLeavesAConsistentUnnamedDocument) {
     EXPECT_TRUE(fm->Document().Frames().Empty());
     EXPECT_TRUE(fm->Document().FileName().isEmpty());
     EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
-    EXPECT_EQ(fm->lblDuration->text(), "0 ms ");
-    EXPECT_FALSE(fm->mniSave->isEnabled());
-    EXPECT_FALSE(fm->mniSaveAs->isEnabled());
+    EXPECT_EQ(ui.lblDuration->text(), "0 ms ");
+    EXPECT_FALSE(ui.mniSave->isEnabled());
+    EXPECT_FALSE(ui.mniSaveAs->isEnabled());
     EXPECT_FALSE(fm->Document().Modified());
   }
 }
@@ -143,6 +146,7 @@ TEST(FileCommands, AReadErrorPartWayShowsWhatWasReadAsAnUnnamedChangedDocument) 
   };
   TfmMain fm(options);
   fm.show();
+  const test::TMainParts ui(fm);
   const QString path = dir.filePath("broken.cfg");
   prompts.OpenAnswers = {path};
   fm.mniLoadClick();
@@ -151,13 +155,13 @@ TEST(FileCommands, AReadErrorPartWayShowsWhatWasReadAsAnUnnamedChangedDocument) 
   EXPECT_EQ(prompts.Messages[0].Text, "Cannot read \"" + path + "\": Input/output error.");
   EXPECT_EQ(fm.Document().Frames().CfgCount(), 2);
   EXPECT_EQ(fm.Document().Frames().Delay(1), 20);
-  EXPECT_EQ(fm.lblDuration->text(), "120 ms ");
+  EXPECT_EQ(ui.lblDuration->text(), "120 ms ");
   EXPECT_TRUE(fm.Document().FileName().isEmpty());
   EXPECT_EQ(fm.windowTitle(), "Glimmerquill");
   // Not saved anywhere: Save is offered, and it asks where to write.
   EXPECT_TRUE(fm.Document().Modified());
-  EXPECT_TRUE(fm.mniSave->isEnabled());
-  EXPECT_TRUE(fm.mniSaveAs->isEnabled());
+  EXPECT_TRUE(ui.mniSave->isEnabled());
+  EXPECT_TRUE(ui.mniSaveAs->isEnabled());
   prompts.SaveAnswers = {std::nullopt};
   EXPECT_FALSE(fm.mniSaveClick());
   ASSERT_EQ(prompts.SaveDialogs.size(), 1u);

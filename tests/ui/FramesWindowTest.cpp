@@ -13,6 +13,7 @@
 
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
+#include "ui/MainParts.h"
 #include "ui/dialogs/uDelay.h"
 #include "ui/dialogs/uDuration.h"
 #include "ui/editor/EditPanel.h"
@@ -30,9 +31,11 @@ struct FramesWindowTest : ::testing::Test {
   QTemporaryDir Dir;
   TFakePrompts Prompts;
   std::unique_ptr<TfmMain> fm;
+  test::TMainParts ui;
 
   void SetUp() override {
     fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
+    ui = test::TMainParts(*fm);
     fm->show();
     fm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
@@ -44,10 +47,10 @@ struct FramesWindowTest : ::testing::Test {
   }
 
   void Add(const std::string& name, int delay) {
-    fm->pnlEdit->Editor().SetState({name});
-    fm->EnableAdd();
-    fm->speDelay->SetValue(delay);
-    fm->btnAdd->click();
+    ui.pnlEdit->Editor().SetState({name});
+    emit ui.pnlEdit->EnableAddRequested();
+    ui.speDelay->SetValue(delay);
+    ui.btnAdd->click();
   }
   std::string Names() const {
     std::string s;
@@ -62,15 +65,15 @@ struct FramesWindowTest : ::testing::Test {
 TEST_F(FramesWindowTest, AddTakesTheEditorsNameAndTheDelayField) {
   Add(std::string("\x01Red\x07X"), 40);
   EXPECT_EQ(Names(), "^1Red^7X/40 ");
-  EXPECT_EQ(fm->lblDuration->text(), "40 ms ");
+  EXPECT_EQ(ui.lblDuration->text(), "40 ms ");
   EXPECT_TRUE(fm->Document().Modified());
-  EXPECT_TRUE(fm->btnPlay->isEnabled());
-  EXPECT_EQ(fm->Grid->Commands().Top(), 2);
+  EXPECT_TRUE(ui.btnPlay->isEnabled());
+  EXPECT_EQ(ui.Grid->Commands().Top(), 2);
 }
 
 TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
-  fm->pnlEdit->Editor().SetState({"a"});
-  fm->EnableAdd();
+  ui.pnlEdit->Editor().SetState({"a"});
+  emit ui.pnlEdit->EnableAddRequested();
   const struct {
     const char* Typed;
     int Delay;
@@ -78,27 +81,27 @@ TEST_F(FramesWindowTest, EnterInTheDelayFieldAddsWithTheValueHeldInBounds) {
       {"5", 20},   {"70000", 60000}, {"abc", 20}, {"2147483648", 60000}, {"99999999999", 60000},
       {"333", 333}};
   for (const auto& c : cases) {
-    fm->speDelay->setFocus();
-    fm->speDelay->SetText(QString::fromLatin1(c.Typed));
-    QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
+    ui.speDelay->setFocus();
+    ui.speDelay->SetText(QString::fromLatin1(c.Typed));
+    QTest::keyClick(ui.speDelay->Editor(), Qt::Key_Return);
     EXPECT_EQ(fm->Document().Frames().Delay(fm->Document().Frames().CfgCount() - 1), c.Delay)
         << c.Typed;
   }
-  fm->pnlEdit->Editor().SetState(
+  ui.pnlEdit->Editor().SetState(
       {std::string("\x03")});  // only a colour mark: Add is disabled, Enter adds nothing
-  fm->EnableAdd();
-  QTest::keyClick(fm->speDelay->Editor(), Qt::Key_Return);
+  emit ui.pnlEdit->EnableAddRequested();
+  QTest::keyClick(ui.speDelay->Editor(), Qt::Key_Return);
   EXPECT_EQ(fm->Document().Frames().CfgCount(), static_cast<int>(std::size(cases)));
 }
 
 TEST_F(FramesWindowTest, AddByMouseLeavesTheEditorFocusedWithItsTextSelected) {
-  fm->pnlEdit->Editor().SetState({"abc"});
-  fm->EnableAdd();
-  QTest::mouseClick(fm->btnAdd, Qt::LeftButton);
+  ui.pnlEdit->Editor().SetState({"abc"});
+  emit ui.pnlEdit->EnableAddRequested();
+  QTest::mouseClick(ui.btnAdd, Qt::LeftButton);
   EXPECT_EQ(Names(), "abc/20 ");
-  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(fm->pnlEdit));
-  EXPECT_EQ(fm->pnlEdit->Editor().SelStart(), 1);
-  EXPECT_EQ(fm->pnlEdit->Editor().SelEnd(), 4);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(ui.pnlEdit));
+  EXPECT_EQ(ui.pnlEdit->Editor().SelStart(), 1);
+  EXPECT_EQ(ui.pnlEdit->Editor().SelEnd(), 4);
 }
 
 TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
@@ -108,17 +111,17 @@ TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
     cfgs.SetDelay(0, 0);
     return true;
   });  // as a script can give
-  fm->Grid->SelectRows(1, 1);
-  QTest::keyClick(fm->Grid, Qt::Key_Return);
+  ui.Grid->SelectRows(1, 1);
+  QTest::keyClick(ui.Grid, Qt::Key_Return);
   EXPECT_EQ(fm->EditText(), "a");
-  EXPECT_EQ(fm->pnlEdit->Editor().SelStart(), 1);  // all of it selected
-  EXPECT_EQ(fm->pnlEdit->Editor().SelEnd(), 2);
-  EXPECT_EQ(fm->speDelay->Text(), "20");
+  EXPECT_EQ(ui.pnlEdit->Editor().SelStart(), 1);  // all of it selected
+  EXPECT_EQ(ui.pnlEdit->Editor().SelEnd(), 2);
+  EXPECT_EQ(ui.speDelay->Text(), "20");
   EXPECT_EQ(Names(), "b/50 ");
-  EXPECT_EQ(fm->Grid->Commands().Top(), 1);
-  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(fm->pnlEdit));
-  EXPECT_EQ(fm->lblDuration->text(), "50 ms ");
-  fm->btnAdd->click();  // back in its place, now with the minimum delay
+  EXPECT_EQ(ui.Grid->Commands().Top(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(ui.pnlEdit));
+  EXPECT_EQ(ui.lblDuration->text(), "50 ms ");
+  ui.btnAdd->click();  // back in its place, now with the minimum delay
   EXPECT_EQ(Names(), "a/20 b/50 ");
 }
 
@@ -126,17 +129,17 @@ TEST_F(FramesWindowTest, ModifyDelayAppliesTheChosenRowToTheSelectedFrames) {
   Add("a", 25);
   Add("b", 35);
   Add("c", 40);
-  fm->Grid->SelectRows(1, 2);
+  ui.Grid->SelectRows(1, 2);
   Prompts.OnDialog = [](QDialog& d) {
     auto& dialog = static_cast<TfmDelay&>(d);
     dialog.edMultiply->setText("1,5");
     return int(DelayMultiply);
   };
   fm->Document().SetModified(false);
-  fm->Grid->popGridPopup();  // as the menu opens
-  fm->mniDelay->trigger();
+  ui.Grid->popGridPopup();  // as the menu opens
+  ui.mniDelay->trigger();
   EXPECT_EQ(Names(), "a/38 b/52 c/40 ");
-  EXPECT_EQ(fm->lblDuration->text(), "130 ms ");
+  EXPECT_EQ(ui.lblDuration->text(), "130 ms ");
   EXPECT_TRUE(fm->Document().Modified());
 
   Prompts.OnDialog = [](QDialog&) { return IDCANCEL; };
@@ -148,7 +151,7 @@ TEST_F(FramesWindowTest, ModifyDelayAppliesTheChosenRowToTheSelectedFrames) {
 
 TEST_F(FramesWindowTest, NewDurationOpensOnTheSelectionsTotalAndScalesIt) {
   for (const char* n : {"a", "b", "c"}) Add(n, 40);
-  fm->Grid->SelectRows(1, 4);  // the empty row is not counted
+  ui.Grid->SelectRows(1, 4);  // the empty row is not counted
   int shown = 0;
   Prompts.OnDialog = [&shown](QDialog& d) {
     auto& dialog = static_cast<TfmDuration&>(d);
@@ -159,12 +162,12 @@ TEST_F(FramesWindowTest, NewDurationOpensOnTheSelectionsTotalAndScalesIt) {
   fm->mniDurationClick();
   EXPECT_EQ(shown, 120);
   EXPECT_EQ(Names(), "a/33 b/33 c/33 ");
-  EXPECT_EQ(fm->lblDuration->text(), "99 ms ");
+  EXPECT_EQ(ui.lblDuration->text(), "99 ms ");
 }
 
 TEST_F(FramesWindowTest, NewDurationPastTheUpperBoundScalesToTheUpperBound) {
   for (const char* n : {"a", "b", "c"}) Add(n, 40);
-  fm->Grid->SelectRows(1, 3);
+  ui.Grid->SelectRows(1, 3);
   Prompts.OnDialog = [](QDialog& d) {
     auto& dialog = static_cast<TfmDuration&>(d);
     dialog.speDuration->SetText("99999999999");
@@ -186,7 +189,7 @@ TEST_F(FramesWindowTest, NewDurationOverFramesOfDelayZeroReportsTheDivision) {
     return true;
   });
   fm->Document().SetModified(false);
-  fm->Grid->SelectRows(1, 2);
+  ui.Grid->SelectRows(1, 2);
   int shown = 0;
   Prompts.OnDialog = [&shown](QDialog& d) {
     shown = static_cast<TfmDuration&>(d).speDuration->Value();
@@ -204,39 +207,39 @@ TEST_F(FramesWindowTest, NewDurationOverFramesOfDelayZeroReportsTheDivision) {
 TEST_F(FramesWindowTest, PlayDisablesTheWindowAndStopGivesItBackWithTheEditorFocused) {
   Add("a", 40);
   Add("b", 40);
-  fm->Grid->SelectRows(1, 1);
-  fm->btnLoop->setChecked(true);
-  fm->btnPlay->click();
-  EXPECT_TRUE(fm->tmrAnim->isActive());
-  EXPECT_FALSE(fm->Grid->isEnabled());
-  EXPECT_FALSE(fm->speDelay->isEnabled());
-  EXPECT_FALSE(fm->mnuFile->menuAction()->isEnabled());
-  EXPECT_TRUE(fm->btnStop->isEnabled());
-  EXPECT_TRUE(fm->btnLoop->isEnabled());
+  ui.Grid->SelectRows(1, 1);
+  ui.btnLoop->setChecked(true);
+  ui.btnPlay->click();
+  EXPECT_TRUE(ui.tmrAnim->isActive());
+  EXPECT_FALSE(ui.Grid->isEnabled());
+  EXPECT_FALSE(ui.speDelay->isEnabled());
+  EXPECT_FALSE(ui.mnuFile->menuAction()->isEnabled());
+  EXPECT_TRUE(ui.btnStop->isEnabled());
+  EXPECT_TRUE(ui.btnLoop->isEnabled());
   // The menus' shortcuts are out of reach too: nothing may change the frames while they play.
   QTest::keyClick(fm.get(), Qt::Key_O, Qt::ControlModifier);
   QTest::keyClick(fm.get(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(Prompts.OpenDialogs.empty());
   EXPECT_EQ(fm->Document().Frames().CfgCount(), 2);
-  fm->tmrAnimTimer();
-  fm->btnStop->click();
-  EXPECT_FALSE(fm->tmrAnim->isActive());
-  EXPECT_TRUE(fm->Grid->isEnabled());
-  EXPECT_TRUE(fm->mnuFile->menuAction()->isEnabled());
-  EXPECT_TRUE(fm->btnPlay->isEnabled());
-  EXPECT_FALSE(fm->btnStop->isEnabled());
-  EXPECT_TRUE(fm->btnAdd->isEnabled());
-  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(fm->pnlEdit));
+  ui.pnlAnim->tmrAnimTimer();
+  ui.btnStop->click();
+  EXPECT_FALSE(ui.tmrAnim->isActive());
+  EXPECT_TRUE(ui.Grid->isEnabled());
+  EXPECT_TRUE(ui.mnuFile->menuAction()->isEnabled());
+  EXPECT_TRUE(ui.btnPlay->isEnabled());
+  EXPECT_FALSE(ui.btnStop->isEnabled());
+  EXPECT_TRUE(ui.btnAdd->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(ui.pnlEdit));
 }
 
 TEST_F(FramesWindowTest, NewEmptiesTheGridAndKeepsTheFrameClipboard) {
   Add("a", 40);
-  fm->Grid->SelectRows(1, 1);
-  fm->GridCopy();
+  ui.Grid->SelectRows(1, 1);
+  ui.Grid->GridCopy();
   Prompts.Answers.push_back(IDNO);
   fm->mniNewClick();
-  EXPECT_EQ(fm->Grid->Commands().RowCount(), 2);
-  EXPECT_EQ(fm->Grid->Commands().Top(), 1);
-  fm->GridPaste();
+  EXPECT_EQ(ui.Grid->Commands().RowCount(), 2);
+  EXPECT_EQ(ui.Grid->Commands().Top(), 1);
+  ui.Grid->GridPaste();
   EXPECT_EQ(Names(), "a/40 ");
 }

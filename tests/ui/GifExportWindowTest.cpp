@@ -13,6 +13,7 @@
 #include "support/GifDecode.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
+#include "ui/MainParts.h"
 #include "ui/TestFiles.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/export/GifExportCommand.h"
@@ -48,12 +49,14 @@ struct GifExportWindowTest : ::testing::Test {
   QTemporaryDir Dir;
   TFakePrompts Prompts;
   std::unique_ptr<TfmMain> fm;
+  test::TMainParts ui;
 
   void SetUp() override { Open(); }
   void TearDown() override { Close(); }
 
   void Open() {
     fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
+    ui = test::TMainParts(*fm);
     fm->show();
   }
   void Close() {
@@ -67,33 +70,33 @@ struct GifExportWindowTest : ::testing::Test {
   void AddFrames() {
     int delay = 100;
     for (const char* name : {"a", "b", "c", "d"}) {
-      fm->pnlEdit->Editor().SetState({name});
-      fm->EnableAdd();
-      fm->speDelay->SetValue(delay);
-      fm->btnAdd->click();
+      ui.pnlEdit->Editor().SetState({name});
+      emit ui.pnlEdit->EnableAddRequested();
+      ui.speDelay->SetValue(delay);
+      ui.btnAdd->click();
       delay += 100;
     }
   }
   QString Out(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
   TDecodedGif Export(const QString& path) {
     Prompts.SaveAnswers.push_back(path);
-    fm->mniExportGif->trigger();
+    ui.mniExportGif->trigger();
     return DecodeGif(path.toStdString());
   }
 };
 
 TEST_F(GifExportWindowTest, WritesTheFramesPlayWouldPlayAtTheChosenScale) {
   AddFrames();
-  fm->Grid->SelectRows(2, 3);
-  fm->GifExport->mnuGifScale->actions().at(1)->trigger();
+  ui.Grid->SelectRows(2, 3);
+  ui.mnuGifScale->actions().at(1)->trigger();
   TDecodedGif gif = Export(Out("range.gif"));
   ASSERT_TRUE(gif.Ok) << Prompts.Texts().join(QLatin1Char('|')).toStdString();
   EXPECT_THAT(gif.Delays(), ElementsAre(20, 30));
   EXPECT_EQ(gif.Width, 682);
   EXPECT_EQ(gif.Height, 40);
 
-  fm->Grid->SelectRows(2, 2);
-  fm->GifExport->mnuGifScale->actions().at(0)->trigger();
+  ui.Grid->SelectRows(2, 2);
+  ui.mnuGifScale->actions().at(0)->trigger();
   gif = Export(Out("to-end.gif"));
   EXPECT_THAT(gif.Delays(), ElementsAre(20, 30, 40));
   EXPECT_EQ(gif.Width, 341);
@@ -107,16 +110,16 @@ TEST_F(GifExportWindowTest, WritesTheFramesPlayWouldPlayAtTheChosenScale) {
 }
 
 TEST_F(GifExportWindowTest, DisabledWithNoFramesAndWhilePlaying) {
-  EXPECT_FALSE(fm->mniExportGif->isEnabled());
+  EXPECT_FALSE(ui.mniExportGif->isEnabled());
   AddFrames();
-  EXPECT_TRUE(fm->mniExportGif->isEnabled());
-  fm->btnPlay->click();
-  EXPECT_FALSE(fm->mniExportGif->isEnabled());
-  fm->btnStop->click();
-  EXPECT_TRUE(fm->mniExportGif->isEnabled());
+  EXPECT_TRUE(ui.mniExportGif->isEnabled());
+  ui.btnPlay->click();
+  EXPECT_FALSE(ui.mniExportGif->isEnabled());
+  ui.btnStop->click();
+  EXPECT_TRUE(ui.mniExportGif->isEnabled());
   Prompts.Answers.push_back(IDNO);
   fm->mniNewClick();
-  EXPECT_FALSE(fm->mniExportGif->isEnabled());
+  EXPECT_FALSE(ui.mniExportGif->isEnabled());
 }
 
 TEST_F(GifExportWindowTest, ABadPathShowsTheErrorBoxAndLeavesNothing) {
@@ -129,7 +132,7 @@ TEST_F(GifExportWindowTest, ABadPathShowsTheErrorBoxAndLeavesNothing) {
   EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Error);
 
   Prompts.SaveAnswers.push_back(std::nullopt);  // cancelled: nothing written, nothing said
-  fm->mniExportGif->trigger();
+  ui.mniExportGif->trigger();
   EXPECT_EQ(Prompts.Messages.size(), 1u);
 
   if (::geteuid() != 0) {  // root writes anywhere; the command-line test runs this as nobody
@@ -149,7 +152,7 @@ TEST_F(GifExportWindowTest, ABadPathShowsTheErrorBoxAndLeavesNothing) {
 TEST_F(GifExportWindowTest, TheFolderAndTheScaleAreRememberedAfterTheOtherSettings) {
   AddFrames();
   QDir(Dir.path()).mkdir(QStringLiteral("gifs"));
-  fm->GifExport->mnuGifScale->actions().at(2)->trigger();
+  ui.mnuGifScale->actions().at(2)->trigger();
   Export(Out("gifs/a.gif"));
   Close();
   const QByteArray ini = Slurp(Out("Glimmerquill.ini"));
@@ -157,11 +160,11 @@ TEST_F(GifExportWindowTest, TheFolderAndTheScaleAreRememberedAfterTheOtherSettin
       << ini.toStdString();
 
   Open();
-  EXPECT_EQ(fm->GifExport->Scale(), 3);
-  EXPECT_TRUE(fm->GifExport->mnuGifScale->actions().at(2)->isChecked());
+  EXPECT_EQ(ui.GifExport->Scale(), 3);
+  EXPECT_TRUE(ui.mnuGifScale->actions().at(2)->isChecked());
   AddFrames();
   Prompts.SaveAnswers.push_back(std::nullopt);
-  fm->mniExportGif->trigger();
+  ui.mniExportGif->trigger();
   EXPECT_EQ(Prompts.SaveDialogs.back().InitialDir, Out("gifs"));
 }
 

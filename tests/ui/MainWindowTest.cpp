@@ -15,6 +15,7 @@
 
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
+#include "ui/MainParts.h"
 #include "ui/TestFiles.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
@@ -34,12 +35,14 @@ struct MainWindowTest : ::testing::Test {
   QTemporaryDir Dir;
   TFakePrompts Prompts;
   std::unique_ptr<TfmMain> fm;
+  test::TMainParts ui;
 
   QString InDir(const QString& name) const { return Dir.filePath(name); }
   QString IniPath() const { return InDir(QStringLiteral("Glimmerquill.ini")); }
 
   void Start() {
     fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
+    ui = test::TMainParts(*fm);
     fm->show();
   }
   void SetUp() override { Start(); }
@@ -56,29 +59,29 @@ struct MainWindowTest : ::testing::Test {
 };
 
 TEST_F(MainWindowTest, ComponentsSitAtTheirPlaces) {
-  EXPECT_EQ(fm->Client->size(), QSize(412, 334));
+  EXPECT_EQ(ui.Client->size(), QSize(412, 334));
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
   const std::pair<QWidget*, QRect> places[] = {
-      {fm->ColorPanels[0], {69, 8, 20, 20}}, {fm->ColorPanels[9], {258, 8, 20, 20}},
-      {fm->pnlEdit, {6, 32, 275, 21}},       {fm->btnSymbol, {285, 32, 20, 20}},
-      {fm->speDelay, {310, 30, 57, 22}},     {fm->btnAdd, {370, 32, 34, 20}},
-      {fm->Grid, {0, 60, 412, 252}},         {fm->pnlAnim, {0, 312, 412, 22}},
-      {fm->imgPreview, {3, 0, 341, 20}},     {fm->btnPlay, {348, 1, 20, 20}},
-      {fm->btnStop, {369, 1, 20, 20}},       {fm->btnLoop, {390, 1, 20, 20}},
+      {ui.ColorPanels[0], {69, 8, 20, 20}}, {ui.ColorPanels[9], {258, 8, 20, 20}},
+      {ui.pnlEdit, {6, 32, 275, 21}},       {ui.btnSymbol, {285, 32, 20, 20}},
+      {ui.speDelay, {310, 30, 57, 22}},     {ui.btnAdd, {370, 32, 34, 20}},
+      {ui.Grid, {0, 60, 412, 252}},         {ui.pnlAnim, {0, 312, 412, 22}},
+      {ui.imgPreview, {3, 0, 341, 20}},     {ui.btnPlay, {348, 1, 20, 20}},
+      {ui.btnStop, {369, 1, 20, 20}},       {ui.btnLoop, {390, 1, 20, 20}},
   };
   for (const auto& [widget, rect] : places)
     EXPECT_EQ(widget->geometry(), rect) << widget->objectName().toStdString();
-  EXPECT_EQ(fm->Label1->pos(), QPoint(6, 16));
-  EXPECT_EQ(fm->Label2->pos(), QPoint(310, 14));
-  EXPECT_EQ(fm->lblDuration->text(), "0 ms ");
-  EXPECT_EQ(fm->btnAdd->toolTip(), "Add name");
-  EXPECT_EQ(fm->btnSymbol->toolTip(), "Add Symbol...");
+  EXPECT_EQ(ui.Label1->pos(), QPoint(6, 16));
+  EXPECT_EQ(ui.Label2->pos(), QPoint(310, 14));
+  EXPECT_EQ(ui.lblDuration->text(), "0 ms ");
+  EXPECT_EQ(ui.btnAdd->toolTip(), "Add name");
+  EXPECT_EQ(ui.btnSymbol->toolTip(), "Add Symbol...");
 
   fm->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
-  QWidget* order[] = {fm->pnlEdit, fm->btnSymbol, fm->speDelay, fm->btnAdd, fm->Grid};
-  fm->btnAdd->setEnabled(true);
-  fm->pnlEdit->setFocus(Qt::TabFocusReason);
+  QWidget* order[] = {ui.pnlEdit, ui.btnSymbol, ui.speDelay, ui.btnAdd, ui.Grid};
+  ui.btnAdd->setEnabled(true);
+  ui.pnlEdit->setFocus(Qt::TabFocusReason);
   for (QWidget* expected : order) {
     QWidget* focused = QApplication::focusWidget();
     EXPECT_TRUE(focused == expected || expected->isAncestorOf(focused))
@@ -100,40 +103,40 @@ TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndStartingStates) {
     bool Enabled;
   };
   const TItem items[] = {
-      {fm->mniNew, "New", "Ctrl+N", true},    {fm->mniLoad, "Load", "Ctrl+O", true},
-      {fm->mniSave, "Save", "Ctrl+S", false}, {fm->mniSaveAs, "Save as...", "Ctrl+Shift+S", false},
-      {fm->mniExit, "Exit", "Alt+F4", true},  {fm->mniGameFPS, "Game FPS", "", true},
-      {fm->mniAbout, "About...", "", true},   {fm->mniExportGif, "Export GIF...", "Ctrl+G", false},
+      {ui.mniNew, "New", "Ctrl+N", true},    {ui.mniLoad, "Load", "Ctrl+O", true},
+      {ui.mniSave, "Save", "Ctrl+S", false}, {ui.mniSaveAs, "Save as...", "Ctrl+Shift+S", false},
+      {ui.mniExit, "Exit", "Alt+F4", true},  {ui.mniGameFPS, "Game FPS", "", true},
+      {ui.mniAbout, "About...", "", true},   {ui.mniExportGif, "Export GIF...", "Ctrl+G", false},
   };
   for (const TItem& item : items) {
     EXPECT_EQ(item.Action->text(), item.Caption);
     EXPECT_EQ(item.Action->shortcut().toString(), item.Shortcut) << item.Caption;
     EXPECT_EQ(item.Action->isEnabled(), item.Enabled) << item.Caption;
   }
-  const QList<QAction*> file = fm->mnuFile->actions();
+  const QList<QAction*> file = ui.mnuFile->actions();
   ASSERT_EQ(file.size(), 7);
-  EXPECT_EQ(file[4], fm->mniExportGif);
+  EXPECT_EQ(file[4], ui.mniExportGif);
   EXPECT_TRUE(file[5]->isSeparator());
-  EXPECT_FALSE(fm->btnPlay->isEnabled());
-  EXPECT_FALSE(fm->btnStop->isEnabled());
-  EXPECT_TRUE(fm->btnLoop->isChecked());
-  EXPECT_EQ(fm->speDelay->Value(), 20);
-  EXPECT_EQ(fm->speDelay->MinValue(), 20);
-  EXPECT_EQ(fm->speDelay->MaxValue(), 60000);
+  EXPECT_FALSE(ui.btnPlay->isEnabled());
+  EXPECT_FALSE(ui.btnStop->isEnabled());
+  EXPECT_TRUE(ui.btnLoop->isChecked());
+  EXPECT_EQ(ui.speDelay->Value(), 20);
+  EXPECT_EQ(ui.speDelay->MinValue(), 20);
+  EXPECT_EQ(ui.speDelay->MaxValue(), 60000);
 }
 
 TEST_F(MainWindowTest, SaveItemsFollowTheFrameListAndModified) {
   AddFrame("^1a", 100);
   EXPECT_TRUE(fm->Document().Modified());
-  EXPECT_TRUE(fm->mniSave->isEnabled());
-  EXPECT_TRUE(fm->mniSaveAs->isEnabled());
-  EXPECT_TRUE(fm->btnPlay->isEnabled());
-  EXPECT_EQ(fm->lblDuration->text(), "100 ms ");
+  EXPECT_TRUE(ui.mniSave->isEnabled());
+  EXPECT_TRUE(ui.mniSaveAs->isEnabled());
+  EXPECT_TRUE(ui.btnPlay->isEnabled());
+  EXPECT_EQ(ui.lblDuration->text(), "100 ms ");
 
   fm->Document().RemoveFrames(0, fm->Document().Frames().CfgCount());
-  EXPECT_TRUE(fm->mniSave->isEnabled());
-  EXPECT_FALSE(fm->mniSaveAs->isEnabled());
-  EXPECT_FALSE(fm->btnPlay->isEnabled());
+  EXPECT_TRUE(ui.mniSave->isEnabled());
+  EXPECT_FALSE(ui.mniSaveAs->isEnabled());
+  EXPECT_FALSE(ui.btnPlay->isEnabled());
 }
 
 TEST_F(MainWindowTest, AddIsEnabledOnlyByACharacter) {
@@ -144,9 +147,9 @@ TEST_F(MainWindowTest, AddIsEnabledOnlyByACharacter) {
                                                  true},
                                                 {"\x0a", true}};
   for (const auto& [text, enabled] : cases) {
-    fm->pnlEdit->Editor().SetState({text});
-    fm->EnableAdd();
-    EXPECT_EQ(fm->btnAdd->isEnabled(), enabled) << text.size();
+    ui.pnlEdit->Editor().SetState({text});
+    emit ui.pnlEdit->EnableAddRequested();
+    EXPECT_EQ(ui.btnAdd->isEnabled(), enabled) << text.size();
   }
 }
 
@@ -154,14 +157,14 @@ TEST_F(MainWindowTest, EnableControlsLeavesThePreviewStripAlone) {
   AddFrame("a", 100);
   fm->EnableControls(false);
   for (QAction* menu : fm->menuBar()->actions()) EXPECT_FALSE(menu->isEnabled());
-  for (QWidget* w : {static_cast<QWidget*>(fm->pnlEdit), static_cast<QWidget*>(fm->speDelay),
-                     static_cast<QWidget*>(fm->Grid), static_cast<QWidget*>(fm->ColorPanels[3]),
-                     static_cast<QWidget*>(fm->Label1)})
+  for (QWidget* w : {static_cast<QWidget*>(ui.pnlEdit), static_cast<QWidget*>(ui.speDelay),
+                     static_cast<QWidget*>(ui.Grid), static_cast<QWidget*>(ui.ColorPanels[3]),
+                     static_cast<QWidget*>(ui.Label1)})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-  EXPECT_TRUE(fm->pnlAnim->isEnabled());
-  EXPECT_TRUE(fm->btnLoop->isEnabled());
+  EXPECT_TRUE(ui.pnlAnim->isEnabled());
+  EXPECT_TRUE(ui.btnLoop->isEnabled());
   // The items keep their own states, but their shortcuts do nothing while the menu is off.
-  EXPECT_TRUE(fm->mniNew->isEnabled());
+  EXPECT_TRUE(ui.mniNew->isEnabled());
   fm->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
   QTest::keyClick(fm.get(), Qt::Key_N, Qt::ControlModifier);
@@ -170,23 +173,23 @@ TEST_F(MainWindowTest, EnableControlsLeavesThePreviewStripAlone) {
 
   fm->EnableControls(true);
   for (QAction* menu : fm->menuBar()->actions()) EXPECT_TRUE(menu->isEnabled());
-  EXPECT_TRUE(fm->Grid->isEnabled());
+  EXPECT_TRUE(ui.Grid->isEnabled());
   Prompts.Answers = {IDCANCEL};
   QTest::keyClick(fm.get(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Prompts.Texts(), QStringList{Modified});
 }
 
 TEST_F(MainWindowTest, NewWithNothingChangedAsksNothing) {
-  fm->pnlEdit->Editor().SetState({"abc"});
+  ui.pnlEdit->Editor().SetState({"abc"});
   fm->mniNewClick();
   EXPECT_TRUE(Prompts.Messages.empty());
   EXPECT_TRUE(fm->EditText().empty());
-  EXPECT_FALSE(fm->btnAdd->isEnabled());
+  EXPECT_FALSE(ui.btnAdd->isEnabled());
 }
 
 TEST_F(MainWindowTest, NewWithUnsavedChangesCancelKeepsEverythingAndNoDiscards) {
   AddFrame("a", 100);
-  fm->pnlEdit->Editor().SetState({"x"});
+  ui.pnlEdit->Editor().SetState({"x"});
   Prompts.Answers = {IDCANCEL};
   fm->mniNewClick();
   ExpectAsked(Modified, "Confirmation");
@@ -202,8 +205,8 @@ TEST_F(MainWindowTest, NewWithUnsavedChangesCancelKeepsEverythingAndNoDiscards) 
   EXPECT_TRUE(fm->Document().Frames().Empty());
   EXPECT_TRUE(fm->EditText().empty());
   EXPECT_FALSE(fm->Document().Modified());
-  EXPECT_FALSE(fm->mniSave->isEnabled());
-  EXPECT_EQ(fm->lblDuration->text(), "0 ms ");
+  EXPECT_FALSE(ui.mniSave->isEnabled());
+  EXPECT_EQ(ui.lblDuration->text(), "0 ms ");
 }
 
 TEST_F(MainWindowTest, YesWithoutASaveStopsLikeCancel) {
@@ -229,7 +232,7 @@ TEST_F(MainWindowTest, YesWithoutASaveStopsLikeCancel) {
 
 TEST_F(MainWindowTest, ExitWithNothingChangedAsksNothingAndWritesTheSettingsInOrder) {
   fm->Document().SetGameFPS(64);
-  fm->btnLoop->setChecked(false);
+  ui.btnLoop->setChecked(false);
   EXPECT_TRUE(fm->close());
   EXPECT_TRUE(Prompts.Messages.empty());
   EXPECT_EQ(Slurp(IniPath()),
@@ -250,7 +253,7 @@ TEST_F(MainWindowTest, SettingsAreReadAtStartUp) {
   Spill(IniPath(), "[Main]\nGameFPS=0x40\nLoop=0\nLoadPath=/l/\nSavePath=/s/\n");
   Start();
   EXPECT_EQ(fm->Document().GameFPS(), 64);
-  EXPECT_FALSE(fm->btnLoop->isChecked());
+  EXPECT_FALSE(ui.btnLoop->isChecked());
   EXPECT_EQ(fm->Document().OpenDialogDir(), "/l/");
   EXPECT_EQ(fm->Document().SaveDialogDir(), "/s/");
 }

@@ -8,6 +8,7 @@
 
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
+#include "ui/MainParts.h"
 #include "ui/TestFiles.h"
 #include "ui/settings/Prompts.h"
 #include "ui/uMain.h"
@@ -43,11 +44,13 @@ struct LoadTest : ::testing::Test {
   QTemporaryDir Dir;
   TFakePrompts Prompts;
   std::unique_ptr<TfmMain> fm;
+  test::TMainParts ui;
 
   void Open(TMainOptions options) {
     options.AppDir = Dir.path();
     options.Prompts = &Prompts;
     fm = std::make_unique<TfmMain>(options);
+    ui = test::TMainParts(*fm);
     fm->show();
   }
   void Load(const QString& path) {
@@ -95,7 +98,7 @@ TEST_F(LoadTest, AFileThatDoesNotFitInMemoryLeavesTheDocumentAsItWas) {
   EXPECT_EQ(fm->Document().Frames().ToVector(), (std::vector<TCfg>{{100, "^1a"}, {20, "b"}}));
   EXPECT_EQ(fm->Document().FileName(), kept);
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill - kept.cfg");
-  EXPECT_EQ(fm->lblDuration->text(), "120 ms ");
+  EXPECT_EQ(ui.lblDuration->text(), "120 ms ");
   EXPECT_TRUE(fm->Document().Modified());
-  EXPECT_TRUE(fm->mniSave->isEnabled());
+  EXPECT_TRUE(ui.mniSave->isEnabled());
 }

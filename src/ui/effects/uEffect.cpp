@@ -150,7 +150,7 @@ TfmEffect::TfmEffect(int minDelay, QWidget* parent) : QDialog(parent) {
   pnlAnim = new TPreviewStrip(*FPreviewGrid, this);
   pnlAnim->setObjectName(QStringLiteral("pnlAnim"));
   pnlAnim->setFixedSize(412, 22);
-  pnlAnim->btnLoop->setChecked(true);
+  pnlAnim->SetLoop(true);
   column->addWidget(pnlAnim);
 
   auto* facts = new QHBoxLayout;
@@ -280,8 +280,8 @@ void TfmEffect::UpdateFrames() {
   FPreviewFrames.InsertFrames(0, FResult.Frames);
   FPreviewGrid->FramesReset();
   FPreviewGrid->SelectRows(1, 1);
-  pnlAnim->imgPreview->ShowName({});
-  pnlAnim->btnPlay->setEnabled(!FResult.Frames.empty());
+  pnlAnim->ShowName({});
+  pnlAnim->SetCanPlay(!FResult.Frames.empty());
   if (!FResult.Frames.empty() && isVisible()) pnlAnim->btnPlayClick();
 
   lblFrames->setText(QStringLiteral("%1 frames,").arg(FResult.Frames.size()));

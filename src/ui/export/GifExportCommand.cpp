@@ -30,13 +30,13 @@ TGifExportCommand::TGifExportCommand(QWidget* window) : QObject(window) {
 
   mnuGifScale = new QMenu(QStringLiteral("GIF scale"), window);
   mnuGifScale->setObjectName(QStringLiteral("mnuGifScale"));
-  ScaleGroup = new QActionGroup(this);
+  FScaleGroup = new QActionGroup(this);
   for (int scale = 1; scale <= 4; ++scale) {
     QAction* action = mnuGifScale->addAction(QStringLiteral("%1\u00D7").arg(scale));
     action->setObjectName(QStringLiteral("mniGifScale%1").arg(scale));
     action->setCheckable(true);
     action->setData(scale);
-    ScaleGroup->addAction(action);
+    FScaleGroup->addAction(action);
     connect(action, &QAction::triggered, this, [this, scale] { FScale = scale; });
   }
   SetScale(1);
@@ -44,7 +44,7 @@ TGifExportCommand::TGifExportCommand(QWidget* window) : QObject(window) {
 
 void TGifExportCommand::SetScale(int scale) {
   FScale = std::clamp(scale, 1, 4);
-  ScaleGroup->actions().at(FScale - 1)->setChecked(true);
+  FScaleGroup->actions().at(FScale - 1)->setChecked(true);
 }
 
 bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
@@ -52,13 +52,13 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
   if (frames.empty()) return false;
   TFileDialogOptions options;
   options.Title = QStringLiteral("Export GIF");
-  options.InitialDir = ExportDir;
+  options.InitialDir = FExportDir;
   options.FileName = suggestedName;
   options.Filter = QStringLiteral("GIF images (*.gif)");
   options.DefaultSuffix = QStringLiteral("gif");
   const std::optional<QString> path = prompts.SaveFileName(options);
   if (!path) return false;
-  ExportDir = QFileInfo(*path).absolutePath();
+  FExportDir = QFileInfo(*path).absolutePath();
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {

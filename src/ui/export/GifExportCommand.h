@@ -33,12 +33,14 @@ class TGifExportCommand : public QObject {
   // `window` owns the command and its menu.
   explicit TGifExportCommand(QWidget* window);
 
-  QAction* mniExportGif;
+  // File > "Export GIF..." for the window's File menu.
+  QAction* ExportAction() const { return mniExportGif; }
   // Options > "GIF scale": 1x to 4x, one checked.
-  QMenu* mnuGifScale;
+  QMenu* ScaleMenu() const { return mnuGifScale; }
 
-  // Kept in the settings file.
-  QString ExportDir;
+  // Both kept in the settings file.
+  const QString& ExportDir() const { return FExportDir; }
+  void SetExportDir(const QString& dir) { FExportDir = dir; }
   int Scale() const { return FScale; }
   void SetScale(int scale);
 
@@ -47,7 +49,10 @@ class TGifExportCommand : public QObject {
   bool Export(IPrompts& prompts, std::span<const TCfg> frames, const QString& suggestedName);
 
  private:
-  QActionGroup* ScaleGroup;
+  QAction* mniExportGif;
+  QMenu* mnuGifScale;
+  QActionGroup* FScaleGroup;
+  QString FExportDir;
   int FScale = 1;
 };
 

@@ -21,28 +21,6 @@ constexpr int Pitch = TFrameGrid::RowHeight + TFrameGrid::LineWidth;
 // Left margin of a delay's text in its cell.
 constexpr int DelayTextLeft = 4;
 
-Qt::KeyboardModifiers KeyModifiers(const QKeyEvent* e) {
-  return e->modifiers() &
-         (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-}
-
-bool IsOwnShortcut(const QKeyEvent* e) {
-  const auto mods = KeyModifiers(e);
-  switch (e->key()) {
-    case Qt::Key_X:
-    case Qt::Key_C:
-    case Qt::Key_V:
-    case Qt::Key_A:
-      return mods == Qt::ControlModifier;
-    case Qt::Key_Delete:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 TFrameGrid::TFrameGrid(IFrameStore& store, QWidget* parent)
@@ -70,26 +48,34 @@ void TFrameGrid::Init() {
   setFont(font);
 
   popGrid = new QMenu(this);
-  mniCut = popGrid->addAction(QStringLiteral("Cut"));
-  mniCopy = popGrid->addAction(QStringLiteral("Copy"));
-  mniPaste = popGrid->addAction(QStringLiteral("Paste"));
-  mniDelete = popGrid->addAction(QStringLiteral("Delete"));
+  popGrid->setObjectName(QStringLiteral("popGrid"));
+  // A menu item, or a key alone when `caption` is empty, acting on the grid while it has the focus.
+  auto item = [this](const char* name, const QString& caption, QList<QKeySequence> keys,
+                     auto handler) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+    if (!caption.isEmpty()) popGrid->addAction(action);
+    return action;
+  };
+  // Delete with a modifier deletes too; the menu shows the plain key.
+  mniCut = item("mniCut", QStringLiteral("Cut"), {Qt::CTRL | Qt::Key_X}, &TFrameGrid::GridCut);
+  mniCopy = item("mniCopy", QStringLiteral("Copy"), {Qt::CTRL | Qt::Key_C}, &TFrameGrid::GridCopy);
+  mniPaste =
+      item("mniPaste", QStringLiteral("Paste"), {Qt::CTRL | Qt::Key_V}, &TFrameGrid::GridPaste);
+  mniDelete = item("mniDelete", QStringLiteral("Delete"),
+                   {Qt::Key_Delete, Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_Delete},
+                   &TFrameGrid::GridDelete);
   popGrid->addSeparator();
-  mniDelay = popGrid->addAction(QStringLiteral("Modify delay..."));
-  mniDuration = popGrid->addAction(QStringLiteral("New duration..."));
-  // Shown in the menu; the grid handles the keys itself so that they work with the menu closed.
-  mniCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-  mniCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  mniPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-  mniDelete->setShortcut(QKeySequence(Qt::Key_Delete));
-  for (QAction* a : popGrid->actions()) {
-    a->setShortcutContext(Qt::WidgetShortcut);
-    a->setEnabled(false);
-  }
-  connect(mniCut, &QAction::triggered, this, &TFrameGrid::GridCut);
-  connect(mniCopy, &QAction::triggered, this, &TFrameGrid::GridCopy);
-  connect(mniPaste, &QAction::triggered, this, &TFrameGrid::GridPaste);
-  connect(mniDelete, &QAction::triggered, this, &TFrameGrid::GridDelete);
+  mniDelay = item("mniDelay", QStringLiteral("Modify delay..."), {}, &TFrameGrid::DelayRequested);
+  mniDuration =
+      item("mniDuration", QStringLiteral("New duration..."), {}, &TFrameGrid::DurationRequested);
+  FSelectAll = item("actSelectAll", {}, {Qt::CTRL | Qt::Key_A}, &TFrameGrid::SelectAll);
+  FSelectAll->setEnabled(true);
   // Scrolling on while a drag holds still past an edge, as list views do, so that a long list
   // can be selected with the mouse alone.
   FDragTimer = new QTimer(this);
@@ -105,6 +91,12 @@ void TFrameGrid::UpdateColumns() {
   FDelayColWidth = std::max<int>(MinDelayColWidth, DelayTextLeft + text + DelayTextLeft);
 }
 
+void TFrameGrid::InsertPopupAction(QAction* action) {
+  QAction* first = popGrid->actions().value(0);
+  popGrid->insertAction(first, action);
+  popGrid->insertSeparator(first);
+}
+
 void TFrameGrid::popGridPopup() {
   const bool can = FCmd.CanGridAction();
   mniCut->setEnabled(can);
@@ -117,8 +109,13 @@ void TFrameGrid::popGridPopup() {
 
 void TFrameGrid::ListChanged() {
   UpdateScrollRange();
-  viewport()->update();
+  SelectionChanged();
   emit FramesChanged();
+}
+
+void TFrameGrid::SelectionChanged() {
+  popGridPopup();
+  viewport()->update();
 }
 
 void TFrameGrid::Add(TCfg frame) {
@@ -134,7 +131,10 @@ std::optional<TCfg> TFrameGrid::TakeBack() {
   return frame;
 }
 
-void TFrameGrid::GridCopy() { FCmd.GridCopy(); }
+void TFrameGrid::GridCopy() {
+  FCmd.GridCopy();
+  popGridPopup();
+}
 
 void TFrameGrid::GridCut() {
   if (FCmd.GridCut()) ListChanged();
@@ -154,18 +154,18 @@ void TFrameGrid::GridDelete() {
 
 void TFrameGrid::SelectAll() {
   FCmd.SelectAll();
-  viewport()->update();
+  SelectionChanged();
 }
 
 void TFrameGrid::SelectRows(int top, int bottom) {
   FCmd.Select(top, bottom);
-  viewport()->update();
+  SelectionChanged();
 }
 
 void TFrameGrid::FramesReset() {
   FCmd.Revalidate();
   UpdateScrollRange();
-  viewport()->update();
+  SelectionChanged();
 }
 
 void TFrameGrid::ScrollToTop() { verticalScrollBar()->setValue(0); }
@@ -218,12 +218,7 @@ void TFrameGrid::MoveTo(int row, bool extend) {
   else
     FCmd.SelectRow(row);
   EnsureVisible(row);
-  viewport()->update();
-}
-
-void TFrameGrid::TriggerByShortcut(QAction* action) {
-  popGridPopup();
-  if (action->isEnabled()) action->trigger();
+  SelectionChanged();
 }
 
 void TFrameGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rect) {
@@ -294,32 +289,9 @@ void TFrameGrid::hideEvent(QHideEvent* event) {
 }
 
 void TFrameGrid::keyPressEvent(QKeyEvent* e) {
-  const auto mods = KeyModifiers(e);
-  const bool shift = mods & Qt::ShiftModifier;
+  const bool shift = e->modifiers() & Qt::ShiftModifier;
   const int current = FCmd.Selection().Current;
   switch (e->key()) {
-    case Qt::Key_X:
-    case Qt::Key_C:
-    case Qt::Key_V:
-      if (mods == Qt::ControlModifier) {
-        TriggerByShortcut(e->key() == Qt::Key_X   ? mniCut
-                          : e->key() == Qt::Key_C ? mniCopy
-                                                  : mniPaste);
-        return;
-      }
-      break;
-    case Qt::Key_Delete:
-      if (mods == Qt::NoModifier)
-        TriggerByShortcut(mniDelete);
-      else
-        GridDelete();
-      return;
-    case Qt::Key_A:
-      if (mods == Qt::ControlModifier) {
-        SelectAll();
-        return;
-      }
-      break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       emit TakeBackRequested();
@@ -346,15 +318,6 @@ void TFrameGrid::keyPressEvent(QKeyEvent* e) {
       break;
   }
   QAbstractScrollArea::keyPressEvent(e);
-}
-
-bool TFrameGrid::event(QEvent* event) {
-  // The grid's own keys win over window shortcuts while it has the focus.
-  if (event->type() == QEvent::ShortcutOverride && IsOwnShortcut(static_cast<QKeyEvent*>(event))) {
-    event->accept();
-    return true;
-  }
-  return QAbstractScrollArea::event(event);
 }
 
 void TFrameGrid::mousePressEvent(QMouseEvent* e) {

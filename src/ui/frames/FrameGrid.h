@@ -34,16 +34,10 @@ class TFrameGrid : public QAbstractScrollArea {
   TFrameCommands& Commands() { return FCmd; }
   const TFrameCommands& Commands() const { return FCmd; }
 
-  // The popup menu popGrid and its items; the owner connects Modify delay and New duration.
-  QMenu* popGrid = nullptr;
-  QAction* mniCut = nullptr;
-  QAction* mniCopy = nullptr;
-  QAction* mniPaste = nullptr;
-  QAction* mniDelete = nullptr;
-  QAction* mniDelay = nullptr;
-  QAction* mniDuration = nullptr;
-
-  // Sets the items' enabled states, as when the menu opens.
+  // Puts an item of the owner's at the top of the popup menu, above a separator.
+  void InsertPopupAction(QAction* action);
+  // Sets the enabled states of the popup menu's items and of their keys. Done whenever the
+  // selection, the frames or the frame clipboard change.
   void popGridPopup();
 
   // Frame commands on the selection; the ones that change the list emit FramesChanged.
@@ -71,6 +65,9 @@ class TFrameGrid : public QAbstractScrollArea {
   void FramesChanged();
   // Enter, or a double click: take the bottom frame back into the editor.
   void TakeBackRequested();
+  // The popup's "Modify delay..." and "New duration...": the owner asks for the values.
+  void DelayRequested();
+  void DurationRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -85,13 +82,14 @@ class TFrameGrid : public QAbstractScrollArea {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void Init();
   void UpdateScrollRange();
   void UpdateColumns();
   void ListChanged();
+  // The selection moved or the list changed: the items' states follow and the rows are redrawn.
+  void SelectionChanged();
   void EnsureVisible(int row);
   // Scrolls the fewest rows that show first .. last, or first at the top when they do not fit.
   void EnsureRowsVisible(int first, int last);
@@ -99,10 +97,18 @@ class TFrameGrid : public QAbstractScrollArea {
   int DragDirection(int y) const;
   void DragScrollTick();
   void MoveTo(int row, bool extend);
-  // Runs a menu item's command from its shortcut: the states are set first, a disabled item does
-  // nothing, and the key is consumed either way.
-  void TriggerByShortcut(QAction* action);
   void PaintCell(QPainter& painter, int col, int row, const QRect& rect);
+
+  // The popup menu popGrid and its items. Each item's keys are declared with it and act while the
+  // grid has the focus, whether or not the menu is open.
+  QMenu* popGrid = nullptr;
+  QAction* mniCut = nullptr;
+  QAction* mniCopy = nullptr;
+  QAction* mniPaste = nullptr;
+  QAction* mniDelete = nullptr;
+  QAction* mniDelay = nullptr;
+  QAction* mniDuration = nullptr;
+  QAction* FSelectAll = nullptr;  // Ctrl+A: a key without a menu item
 
   TFrameCommands FCmd;
   int FDelayColWidth = MinDelayColWidth;

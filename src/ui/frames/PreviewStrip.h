@@ -37,11 +37,13 @@ class TPreviewStrip : public QFrame {
  public:
   explicit TPreviewStrip(TFrameGrid& grid, QWidget* parent = nullptr);
 
-  TNamePreview* imgPreview;
-  QToolButton* btnPlay;
-  QToolButton* btnStop;
-  QToolButton* btnLoop;
-  QTimer* tmrAnim;
+  // The Loop button's state, kept in the settings file.
+  bool Loop() const;
+  void SetLoop(bool loop);
+  // Play is offered when there are frames and nothing is playing.
+  void SetCanPlay(bool can);
+  // Shows a name in the preview image until the next one (empty: nothing).
+  void ShowName(std::string name);
 
   bool Playing() const { return FPlayback.Playing(); }
   int PlayRow() const { return FPlayback.PlayRow(); }
@@ -59,12 +61,19 @@ class TPreviewStrip : public QFrame {
   void PlayStopped();
 
  private:
-  TFrameGrid& Grid;
+  TNamePreview* imgPreview;
+  QToolButton* btnPlay;
+  QToolButton* btnStop;
+  QToolButton* btnLoop;
+  QTimer* tmrAnim;
+
+  TFrameGrid& FGrid;
   TPlayback FPlayback;
+  bool FCanPlay = false;
   // Ticks are scheduled against a running timeline, so the time a tick spends drawing, or the
   // lateness of the timer, is taken off the next wait instead of adding up over the animation.
-  QElapsedTimer Clock;
-  qint64 DueNs = -1;
+  QElapsedTimer FClock;
+  qint64 FDueNs = -1;
   int FInterval = 0;
 };
 

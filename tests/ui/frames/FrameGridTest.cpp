@@ -12,6 +12,7 @@
 
 #include "model/Constants.h"
 #include "render/NameFont.h"
+#include "support/WidgetParts.h"
 #include "ui/frames/FrameGrid.h"
 
 using namespace gq;
@@ -40,6 +41,7 @@ struct GridWindow {
     Grid->setFocus(Qt::TabFocusReason);
   }
 
+  QAction* Item(const char* name) const { return test::Part<QAction>(*Grid, name); }
   QImage Shot() { return Grid->viewport()->grab().toImage(); }
   QColor At(int col, int row, int dx = 1, int dy = 1) {
     const QRect r = Grid->CellRect(col, row);
@@ -123,21 +125,43 @@ TEST(FrameGrid, ClipboardShortcutsWorkWithTheMenuNeverOpened) {
   EXPECT_EQ(changed.count(), 3);
 }
 
-TEST(FrameGrid, PopupItemStates) {
+// The items' states follow the selection, the frames and the frame clipboard as they change, so
+// that the keys they carry act or not without the menu ever being opened.
+TEST(FrameGrid, PopupItemStatesFollowTheSelection) {
   GridWindow w;
-  QAction* frameItems[] = {w.Grid->mniCut, w.Grid->mniCopy, w.Grid->mniDelete, w.Grid->mniDelay,
-                           w.Grid->mniDuration};
-  for (QAction* a : frameItems) EXPECT_FALSE(a->isEnabled());  // all start disabled
-  w.Grid->SelectRows(4, 4);
-  w.Grid->popGridPopup();
-  for (QAction* a : frameItems) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-  EXPECT_FALSE(w.Grid->mniPaste->isEnabled());
-  w.Grid->SelectRows(3, 4);
-  w.Grid->popGridPopup();
+  QAction* frameItems[] = {w.Item("mniCut"), w.Item("mniCopy"), w.Item("mniDelete"),
+                           w.Item("mniDelay"), w.Item("mniDuration")};
   for (QAction* a : frameItems) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-  w.Grid->GridCopy();
-  w.Grid->popGridPopup();
-  EXPECT_TRUE(w.Grid->mniPaste->isEnabled());
+  EXPECT_FALSE(w.Item("mniPaste")->isEnabled());
+  w.Grid->SelectRows(4, 4);  // the empty row alone
+  for (QAction* a : frameItems) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  w.Grid->SelectRows(3, 4);
+  for (QAction* a : frameItems) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  w.Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(w.Item("mniPaste")->isEnabled());
+  w.Key(Qt::Key_A, Qt::ControlModifier);
+  w.Key(Qt::Key_Delete);  // no frames left: only Paste stays on
+  for (QAction* a : frameItems) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  EXPECT_TRUE(w.Item("mniPaste")->isEnabled());
+}
+
+// Each key is declared once, on its menu item: the shortcut the menu shows is the one that acts.
+TEST(FrameGrid, TheKeysShownInTheMenuAreTheOnesThatAct) {
+  const std::pair<const char*, QKeySequence> items[] = {
+      {"mniCut", QKeySequence("Ctrl+X")},
+      {"mniCopy", QKeySequence("Ctrl+C")},
+      {"mniPaste", QKeySequence("Ctrl+V")},
+      {"mniDelete", QKeySequence("Del")},
+  };
+  for (const auto& [name, key] : items) {
+    GridWindow w;
+    w.Grid->SelectRows(2, 2);
+    if (std::string(name) == "mniPaste") w.Grid->GridCopy();
+    EXPECT_EQ(w.Item(name)->shortcut(), key) << name;
+    QSignalSpy triggered(w.Item(name), &QAction::triggered);
+    QTest::keySequence(w.Grid, key);
+    EXPECT_EQ(triggered.count(), 1) << name;
+  }
 }
 
 TEST(FrameGrid, MouseSelectsRowsButNotTheHeader) {
