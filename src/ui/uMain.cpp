@@ -42,6 +42,7 @@
 #include "ui/frames/PreviewStrip.h"
 #include "ui/settings/Settings.h"
 #include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace gq {
 
@@ -276,7 +277,7 @@ void TfmMain::showEvent(QShowEvent* event) {
 }
 
 void TfmMain::FormShow() {
-  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  CenterOnScreen(*this);
   mniNewClick();
   // The colour-7 panel shows pressed without a mark being inserted, and the caret starts.
   TNameEditor& editor = pnlEdit->Editor();
@@ -487,13 +488,11 @@ void TfmMain::mniDurationClick() {
   const int first = cmd.FirstSelectedFrame();
   const int count = cmd.SelectedFrameCount();
   const TDurationField field = DurationField(Doc->Frames(), first, count, MinDelay);
-  fmDuration->speDuration->SetMinValue(field.MinValue);
-  fmDuration->speDuration->SetMaxValue(field.MaxValue);
-  fmDuration->speDuration->SetValue(field.Value);
+  fmDuration->SetField(field.MinValue, field.MaxValue, field.Value);
   if (Prompts().ExecDialog(*fmDuration) != IDOK) return;
   std::optional<std::string> error;
   Doc->EditFrames(first, count, [&](TFrameList& cfgs) {
-    error = ScaleDelays(cfgs, first, count, fmDuration->speDuration->Value(), MinDelay);
+    error = ScaleDelays(cfgs, first, count, fmDuration->Duration(), MinDelay);
     return !error;
   });
   if (error) ShowErrorBox(Prompts(), QString::fromStdString(*error));

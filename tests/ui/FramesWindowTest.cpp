@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "support/Child.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/dialogs/uDelay.h"
@@ -128,8 +129,7 @@ TEST_F(FramesWindowTest, ModifyDelayAppliesTheChosenRowToTheSelectedFrames) {
   Add("c", 40);
   fm->Grid->SelectRows(1, 2);
   Prompts.OnDialog = [](QDialog& d) {
-    auto& dialog = static_cast<TfmDelay&>(d);
-    dialog.edMultiply->setText("1,5");
+    Child<QLineEdit>(d, "edMultiply")->setText("1,5");
     return int(DelayMultiply);
   };
   fm->Document().SetModified(false);
@@ -151,9 +151,8 @@ TEST_F(FramesWindowTest, NewDurationOpensOnTheSelectionsTotalAndScalesIt) {
   fm->Grid->SelectRows(1, 4);  // the empty row is not counted
   int shown = 0;
   Prompts.OnDialog = [&shown](QDialog& d) {
-    auto& dialog = static_cast<TfmDuration&>(d);
-    shown = dialog.speDuration->Value();
-    dialog.speDuration->SetValue(100);
+    shown = static_cast<TfmDuration&>(d).Duration();
+    Child<TSpinEdit>(d, "speDuration")->SetValue(100);
     return IDOK;
   };
   fm->mniDurationClick();
@@ -166,8 +165,7 @@ TEST_F(FramesWindowTest, NewDurationPastTheUpperBoundScalesToTheUpperBound) {
   for (const char* n : {"a", "b", "c"}) Add(n, 40);
   fm->Grid->SelectRows(1, 3);
   Prompts.OnDialog = [](QDialog& d) {
-    auto& dialog = static_cast<TfmDuration&>(d);
-    dialog.speDuration->SetText("99999999999");
+    Child<TSpinEdit>(d, "speDuration")->SetText("99999999999");
     return IDOK;
   };
   fm->mniDurationClick();
@@ -189,7 +187,7 @@ TEST_F(FramesWindowTest, NewDurationOverFramesOfDelayZeroReportsTheDivision) {
   fm->Grid->SelectRows(1, 2);
   int shown = 0;
   Prompts.OnDialog = [&shown](QDialog& d) {
-    shown = static_cast<TfmDuration&>(d).speDuration->Value();
+    shown = static_cast<TfmDuration&>(d).Duration();
     return IDOK;
   };
   fm->mniDurationClick();

@@ -22,8 +22,6 @@ class TfmSymbol : public QDialog, public IFormKeys {
   std::function<void(unsigned char)> OnSymbol;
 
   QPushButton* Button(int n) const { return FButtons[static_cast<std::size_t>(n - 1)]; }
-  int SavedLeft = 0;
-  int SavedTop = 0;
 
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
   void PrepareButtons();
@@ -38,7 +36,9 @@ class TfmSymbol : public QDialog, public IFormKeys {
   void FocusButton(int n);
 
   std::array<QPushButton*, 64> FButtons{};
-  bool FPlaced = false;
+  // Where the picker opens next: centred at first, then where it was closed.
+  int FSavedLeft = 0;
+  int FSavedTop = 0;
 };
 
 }  // namespace gq
