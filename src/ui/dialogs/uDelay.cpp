@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/WindowFont.h"
+#include "ui/dialogs/HeadedBox.h"
 #include "ui/settings/Prompts.h"
 #include "ui/widgets/FocusRules.h"
 #include "ui/widgets/SpinButton.h"
@@ -24,16 +24,8 @@ std::string FromText(const QString& s) { return s.toStdString(); }
 }  // namespace
 
 TfmDelay::TfmDelay(int minValue, int maxValue, int value, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Modify delay"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFont(WindowFont());
-
-  auto* heading = new QLabel(QStringLiteral("Modify delay of selected elements:"), this);
-  heading->move(8, 6);
-  heading->adjustSize();
-  // The heading is shown whole: the box grows when the window font needs more than its width.
-  setFixedSize(std::max(183, heading->x() + heading->width() + 8), 205);
+  SetUpHeadedBox(*this, QStringLiteral("Modify delay"),
+                 QStringLiteral("Modify delay of selected elements:"), {8, 6}, {183, 205});
 
   QFont signFont(QStringLiteral("Arial Black"));
   signFont.setPixelSize(13);
@@ -134,27 +126,14 @@ void TfmDelay::showEvent(QShowEvent* event) {
 }
 
 void TfmDelay::FormShow() {
-  switch (FLastRow) {
-    case 1:
-      speMinus->setFocus(Qt::OtherFocusReason);
-      speMinus->SelectAll();
-      break;
-    case 2:
-      edMultiply->setFocus(Qt::OtherFocusReason);
-      edMultiply->selectAll();
-      break;
-    case 3:
-      edDivide->setFocus(Qt::OtherFocusReason);
-      edDivide->selectAll();
-      break;
-    case 4:
-      speEqual->setFocus(Qt::OtherFocusReason);
-      speEqual->SelectAll();
-      break;
-    default:
-      spePlus->setFocus(Qt::OtherFocusReason);
-      spePlus->SelectAll();
-      break;
+  TSpinEdit* spins[] = {spePlus, speMinus, nullptr, nullptr, speEqual};
+  QLineEdit* factors[] = {nullptr, nullptr, edMultiply, edDivide, nullptr};
+  if (TSpinEdit* spin = spins[FLastRow]) {
+    spin->setFocus(Qt::OtherFocusReason);
+    spin->SelectAll();
+  } else {
+    factors[FLastRow]->setFocus(Qt::OtherFocusReason);
+    factors[FLastRow]->selectAll();
   }
 }
 

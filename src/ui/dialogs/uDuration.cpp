@@ -2,9 +2,8 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
-#include "ui/WindowFont.h"
+#include "ui/dialogs/HeadedBox.h"
 #include "ui/frames/DelayRules.h"
 #include "ui/settings/Prompts.h"
 #include "ui/widgets/SpinEdit.h"
@@ -12,16 +11,8 @@
 namespace gq {
 
 TfmDuration::TfmDuration(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("New duration"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFont(WindowFont());
-
-  auto* label = new QLabel(QStringLiteral("Set time duration for selected elements:"), this);
-  label->move(8, 8);
-  label->adjustSize();
-  // The label is shown whole: the box grows when the window font needs more than its width.
-  setFixedSize(std::max(286, label->x() + label->width() + 8), 89);
+  SetUpHeadedBox(*this, QStringLiteral("New duration"),
+                 QStringLiteral("Set time duration for selected elements:"), {8, 8}, {286, 89});
   speDuration = new TSpinEdit(this);
   speDuration->setObjectName(QStringLiteral("speDuration"));
   speDuration->setGeometry(8, 30, 90, 22);
