@@ -2,7 +2,6 @@
 
 #include "cli/EffectCommand.h"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "cli/FrameOutput.h"
+#include "cli/GameFpsOption.h"
 #include "model/Constants.h"
 #include "model/Effects.h"
 #include "model/Names.h"
@@ -23,7 +23,6 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitFileError = 1;
 constexpr int ExitUsage = 2;
-constexpr int MaxGameFPS = 1000;
 
 constexpr const char* Usage =
     "Usage: glimmerquill-cli effect KIND NAME [options]\n"
@@ -49,7 +48,7 @@ constexpr const char* Help =
     "  --chance X       chance from 0 to 1 that a character sparkles\n"
     "  --seed S         makes a sparkle repeatable\n"
     "  --output FILE    write the script to FILE as Save does, instead of printing\n"
-    "  --game-fps N     (with --output) the frame rate the script restores; 125\n"
+    "  --game-fps N     (with --output) the frame rate the script restores; %d\n"
     "  --list           list the effects with their options and defaults\n";
 
 // What each option's value is called in the list.
@@ -109,15 +108,6 @@ struct TEffectArgs {
   bool Help = false;
 };
 
-std::optional<int> ParseGameFps(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || ptr != end || value < 0 || value > MaxGameFPS)
-    return std::nullopt;
-  return value;
-}
-
 // Returns an exit status when the arguments are a usage error.
 std::optional<int> ParseArgs(int argc, char** argv, TEffectArgs& args) {
   bool optionsEnded = false;
@@ -166,9 +156,7 @@ std::optional<int> ParseArgs(int argc, char** argv, TEffectArgs& args) {
       args.Output = std::move(value);
     } else {
       args.GameFps = ParseGameFps(value);
-      if (!args.GameFps)
-        return UsageError("--game-fps must be a whole number from 0 to 1000, not \"" + value +
-                          "\"");
+      if (!args.GameFps) return UsageError(GameFpsError(value));
     }
   }
   return std::nullopt;
@@ -182,7 +170,7 @@ int RunEffect(int argc, char** argv) {
   if (args.Help) {
     std::fputs(Usage, stdout);
     std::fputs("\n", stdout);
-    std::fputs(Help, stdout);
+    std::printf(Help, DefaultGameFPS);
     return ExitOk;
   }
   if (args.List) {

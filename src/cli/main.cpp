@@ -1,7 +1,6 @@
 // glimmerquill-cli: reads config scripts as the program's Load does, for checking them and
 // rewriting them in bulk.
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -12,6 +11,7 @@
 
 #include "cli/EffectCommand.h"
 #include "cli/FrameOutput.h"
+#include "cli/GameFpsOption.h"
 #include "cli/TerminalText.h"
 #include "model/Constants.h"
 #include "script/ScriptReader.h"
@@ -20,7 +20,7 @@
 namespace gq {
 namespace {
 
-constexpr const char* Program = "glimmerquill-cli";
+using cli::Program;
 
 // Exit statuses.
 constexpr int ExitOk = 0;
@@ -49,13 +49,11 @@ constexpr const char* Help =
     "Options:\n"
     "  --strict         Stop at the first unknown command instead of skipping it.\n"
     "  --game-fps N     (normalize) The frame rate the script restores at its end,\n"
-    "                   a whole number from 0 to 1000; 125 unless given.\n"
+    "                   a whole number from %d to %d; %d unless given.\n"
     "  --help           Show this help.\n"
     "\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 usage error,\n"
     "3 an unknown command met with --strict.\n";
-
-constexpr int MaxGameFPS = 1000;
 
 int UsageError(const std::string& message) {
   ReportError(std::string(Program) + ": " + message);
@@ -71,15 +69,6 @@ struct TArgs {
   int GameFps = DefaultGameFPS;
   bool GameFpsGiven = false;
 };
-
-std::optional<int> ParseGameFps(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || ptr != end || value < 0 || value > MaxGameFPS)
-    return std::nullopt;
-  return value;
-}
 
 // Parses the arguments; returns an exit status when they are a usage error.
 std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
@@ -108,10 +97,8 @@ std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
       } else {
         return UsageError("--game-fps needs a value");
       }
-      const auto fps = ParseGameFps(value);
-      if (!fps)
-        return UsageError("--game-fps must be a whole number from 0 to 1000, not \"" +
-                          std::string(value) + "\"");
+      const auto fps = cli::ParseGameFps(value);
+      if (!fps) return UsageError(cli::GameFpsError(value));
       args.GameFps = *fps;
       args.GameFpsGiven = true;
     } else {
@@ -177,7 +164,7 @@ int Run(int argc, char** argv) {
   if (args.Help) {
     std::fputs(Usage, stdout);
     std::fputs("\n", stdout);
-    std::fputs(Help, stdout);
+    std::printf(Help, MinGameFPS, MaxGameFPS, DefaultGameFPS);
     return ExitOk;
   }
   if (args.Command.empty()) return UsageError("no command given");

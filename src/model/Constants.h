@@ -14,6 +14,10 @@ inline constexpr const char* ProductVersion = "0.03";
 // Frame rate the script sets in the game while the animation runs; one wait unit is 500 / AnimFPS
 // ms.
 inline constexpr int AnimFPS = 30;
+// The game frame rate a saved script restores at its end: what the player chooses (Options > Game
+// FPS, the command line's --game-fps) lies within these bounds, and is the default until chosen.
+inline constexpr int MinGameFPS = 0;
+inline constexpr int MaxGameFPS = 1000;
 inline constexpr int DefaultGameFPS = 125;
 inline constexpr int MaxDelay = 60000;
 

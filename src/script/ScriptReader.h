@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/Constants.h"
 #include "model/FrameList.h"
 #include "script/ScriptError.h"
 
@@ -16,7 +17,7 @@ struct TUnknownCommand {
 };
 
 struct TReadOptions {
-  int MinDelay = ComputeMinDelay(30);
+  int MinDelay = ComputeMinDelay(AnimFPS);
   // Asked at the first unknown command only: true skips it and all later ones, false gives up.
   // Without a callback, unknown commands are skipped.
   std::function<bool(const TUnknownCommand&)> AskIgnoreUnknown;

@@ -42,6 +42,7 @@
 #include "ui/frames/PreviewStrip.h"
 #include "ui/settings/Settings.h"
 #include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace gq {
 
@@ -268,7 +269,7 @@ void TfmMain::showEvent(QShowEvent* event) {
 }
 
 void TfmMain::FormShow() {
-  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  CenterOnScreen(*this);
   mniNewClick();
   // The colour-7 panel shows pressed without a mark being inserted, and the caret starts.
   TNameEditor& editor = pnlEdit->Editor();
@@ -337,7 +338,8 @@ void TfmMain::btnSymbolClick() {
     fmSymbol = new TfmSymbol(this);
     // A symbol is typed through the editor's character path: the length limit, undo and the
     // replacement of a selection apply.
-    fmSymbol->OnSymbol = [this](unsigned char code) { pnlEdit->Editor().Char(code); };
+    connect(fmSymbol, &TfmSymbol::SymbolChosen, this,
+            [this](unsigned char code) { pnlEdit->Editor().Char(code); });
     FAppMessage->SetSymbolPicker(fmSymbol, fmSymbol);
   }
   pnlEdit->setFocus();
@@ -465,13 +467,11 @@ void TfmMain::mniDurationClick() {
   const int first = cmd.FirstSelectedFrame();
   const int count = cmd.SelectedFrameCount();
   const TDurationField field = DurationField(FDoc->Frames(), first, count, FMinDelay);
-  fmDuration->speDuration->SetMinValue(field.MinValue);
-  fmDuration->speDuration->SetMaxValue(field.MaxValue);
-  fmDuration->speDuration->SetValue(field.Value);
+  fmDuration->SetField(field.MinValue, field.MaxValue, field.Value);
   if (Prompts().ExecDialog(*fmDuration) != IDOK) return;
   std::optional<std::string> error;
   FDoc->EditFrames(first, count, [&](TFrameList& cfgs) {
-    error = ScaleDelays(cfgs, first, count, fmDuration->speDuration->Value(), FMinDelay);
+    error = ScaleDelays(cfgs, first, count, fmDuration->Duration(), FMinDelay);
     return !error;
   });
   if (error) ShowErrorBox(Prompts(), QString::fromStdString(*error));

@@ -154,6 +154,23 @@ TEST_F(Cli, UsageErrors) {
   fs::current_path(cwd);
 }
 
+// The game frame rate's bounds and default reach the help and the errors of both commands.
+TEST_F(Cli, GameFpsTextsNameItsBoundsAndDefault) {
+  const std::string file = Put("anim.cfg", "name a");
+  EXPECT_NE(Run({"--help"}).Out.find("a whole number from 0 to 1000; 125 unless given.\n"),
+            std::string::npos);
+  EXPECT_NE(Run({"effect", "--help"}).Out.find("the frame rate the script restores; 125\n"),
+            std::string::npos);
+  const std::string refused = "--game-fps must be a whole number from 0 to 1000, not \"-1\"";
+  EXPECT_NE(Run({"normalize", file, Path("o.cfg"), "--game-fps=-1"}).Err.find(refused),
+            std::string::npos);
+  EXPECT_NE(Run({"effect", "cycle", "ab", "--output", Path("o.cfg"), "--game-fps", "-1"})
+                .Err.find(refused),
+            std::string::npos);
+  EXPECT_EQ(Run({"normalize", file, Path("o.cfg"), "--game-fps=1000"}).Status, 0);
+  EXPECT_EQ(Run({"normalize", file, Path("o.cfg"), "--game-fps=0"}).Status, 0);
+}
+
 TEST_F(Cli, CheckReportsNamesCutTo255Characters) {
   const std::string long300(300, 'x');
   const std::string file = Put("long.cfg", "name " + std::string(255, 'a') + "\nwait 6\r\nname " +

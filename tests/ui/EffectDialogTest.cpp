@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "support/Child.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/MainParts.h"
@@ -53,24 +54,26 @@ TEST(EffectDialog, OffersOnlyTheOptionsOfTheChosenEffect) {
   box.show();
   const struct {
     TEffectKind Kind;
-    std::vector<QWidget*> Shown, Hidden;
+    std::vector<const char*> Shown, Hidden;
   } cases[] = {
       {TEffectKind::Cycle,
-       {box.Palette, box.chkReverse, box.speDelay},
-       {box.chkBounce, box.cmbColor, box.speWidth, box.speSeed, box.edCursor}},
+       {"Palette", "chkReverse", "speDelay"},
+       {"chkBounce", "cmbColor", "speWidth", "speSeed", "edCursor"}},
       {TEffectKind::Sweep,
-       {box.cmbColor, box.speWidth, box.chkBounce},
-       {box.Palette, box.chkReverse, box.speGap}},
-      {TEffectKind::Type, {box.edCursor, box.speHold}, {box.Palette, box.speWidth}},
-      {TEffectKind::Scroll, {box.speWidth, box.speGap}, {box.Palette, box.cmbColor}},
+       {"cmbColor", "speWidth", "chkBounce"},
+       {"Palette", "chkReverse", "speGap"}},
+      {TEffectKind::Type, {"edCursor", "speHold"}, {"Palette", "speWidth"}},
+      {TEffectKind::Scroll, {"speWidth", "speGap"}, {"Palette", "cmbColor"}},
       {TEffectKind::Sparkle,
-       {box.Palette, box.speFrames, box.speChance, box.speSeed},
-       {box.chkBounce, box.speHold}},
+       {"Palette", "speFrames", "speChance", "speSeed"},
+       {"chkBounce", "speHold"}},
   };
   for (const auto& c : cases) {
-    box.cmbEffect->setCurrentIndex(static_cast<int>(c.Kind));
-    for (QWidget* w : c.Shown) EXPECT_TRUE(w->isVisibleTo(&box)) << w->objectName().toStdString();
-    for (QWidget* w : c.Hidden) EXPECT_FALSE(w->isVisibleTo(&box)) << w->objectName().toStdString();
+    Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(c.Kind));
+    for (const char* name : c.Shown)
+      EXPECT_TRUE(Child<QWidget>(box, name)->isVisibleTo(&box)) << name;
+    for (const char* name : c.Hidden)
+      EXPECT_FALSE(Child<QWidget>(box, name)->isVisibleTo(&box)) << name;
   }
 }
 
@@ -79,16 +82,18 @@ TEST(EffectDialog, PaletteSwatchesAreAddedRemovedAndMovedByClicks) {
   box.SetChoice(Choice(TEffectKind::Fade, {1, 3}));
   box.SetSource("ab");
   box.show();
-  TPaletteEditor& palette = *box.Palette;
+  TPaletteEditor& palette = *Child<TPaletteEditor>(box, "Palette");
+  QPushButton* remove = Child<QPushButton>(palette, "btnRemove");
 
   QTest::mouseClick(palette.AddButton(6), Qt::LeftButton);  // after the first, chosen swatch
   EXPECT_EQ(PaletteOf(palette), (std::vector<int>{1, 6, 3}));
-  QTest::mouseClick(palette.btnRight, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(palette, "btnRight"), Qt::LeftButton);
   EXPECT_EQ(PaletteOf(palette), (std::vector<int>{1, 3, 6}));
   QTest::mouseClick(palette.Swatches()[0], Qt::LeftButton);
-  QTest::mouseClick(palette.btnRemove, Qt::LeftButton);
+  QTest::mouseClick(remove, Qt::LeftButton);
   EXPECT_EQ(PaletteOf(palette), (std::vector<int>{3, 6}));
-  QTest::mouseClick(palette.btnLeft, Qt::LeftButton);  // already first: nothing moves
+  // Already first: nothing moves.
+  QTest::mouseClick(Child<QPushButton>(palette, "btnLeft"), Qt::LeftButton);
   EXPECT_EQ(PaletteOf(palette), (std::vector<int>{3, 6}));
 
   // Every change makes the frames anew: a fade of 3 then 6.
@@ -97,9 +102,9 @@ TEST(EffectDialog, PaletteSwatchesAreAddedRemovedAndMovedByClicks) {
   EXPECT_EQ(box.Frames()[1].Name, "^6ab");
 
   // The last colour cannot be removed: an effect needs one.
-  QTest::mouseClick(palette.btnRemove, Qt::LeftButton);
-  EXPECT_FALSE(palette.btnRemove->isEnabled());
-  QTest::mouseClick(palette.btnRemove, Qt::LeftButton);
+  QTest::mouseClick(remove, Qt::LeftButton);
+  EXPECT_FALSE(remove->isEnabled());
+  QTest::mouseClick(remove, Qt::LeftButton);
   EXPECT_EQ(PaletteOf(palette), (std::vector<int>{6}));
 }
 
@@ -108,21 +113,24 @@ TEST(EffectDialog, ShowsTheFactsOfTheFramesAndRefusesWhatCannotBeInserted) {
   box.SetChoice(Choice(TEffectKind::Cycle));
   box.SetSource(std::string("\x01Glim\x02mer"));
   // Seven characters in six colours, each with its own code: 7 x 3 bytes.
-  EXPECT_EQ(box.lblFrames->text(), "6 frames,");
-  EXPECT_EQ(box.lblDuration->text(), "600 ms,");
-  EXPECT_EQ(box.lblLongest->text(), "longest name 21 characters");
-  EXPECT_TRUE(box.btnOK->isEnabled());
+  const QLabel* frames = Child<QLabel>(box, "lblFrames");
+  const QLabel* error = Child<QLabel>(box, "lblError");
+  const QPushButton* ok = Child<QPushButton>(box, "btnOK");
+  EXPECT_EQ(frames->text(), "6 frames,");
+  EXPECT_EQ(Child<QLabel>(box, "lblDuration")->text(), "600 ms,");
+  EXPECT_EQ(Child<QLabel>(box, "lblLongest")->text(), "longest name 21 characters");
+  EXPECT_TRUE(ok->isEnabled());
 
   box.SetSource(std::string("\x03"));
-  EXPECT_EQ(box.lblFrames->text(), "0 frames,");
-  EXPECT_EQ(box.lblError->text(), "the name has no visible character");
-  EXPECT_FALSE(box.btnOK->isEnabled());
+  EXPECT_EQ(frames->text(), "0 frames,");
+  EXPECT_EQ(error->text(), "the name has no visible character");
+  EXPECT_FALSE(ok->isEnabled());
 
-  box.cmbEffect->setCurrentIndex(static_cast<int>(TEffectKind::Type));
-  box.edCursor->setText("_");
+  Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Type));
+  Child<QLineEdit>(box, "edCursor")->setText("_");
   box.SetSource(std::string(255, 'x'));
-  EXPECT_EQ(box.lblError->text(), "a frame would have 256 characters; a name holds at most 255");
-  EXPECT_FALSE(box.btnOK->isEnabled());
+  EXPECT_EQ(error->text(), "a frame would have 256 characters; a name holds at most 255");
+  EXPECT_FALSE(ok->isEnabled());
 }
 
 TEST(EffectDialog, PreviewPlaysOnThePreciseTimerAndStopsWhenTheBoxCloses) {
@@ -130,22 +138,23 @@ TEST(EffectDialog, PreviewPlaysOnThePreciseTimerAndStopsWhenTheBoxCloses) {
   box.SetChoice(Choice(TEffectKind::Flash));
   box.SetSource("ab");
   box.show();
-  QTimer& timer = *test::Part<QTimer>(box, "tmrAnim");
-  const TNamePreview& preview = *test::Part<TNamePreview>(box, "imgPreview");
-  EXPECT_TRUE(box.pnlAnim->Playing());
+  TPreviewStrip& strip = *Child<TPreviewStrip>(box, "pnlAnim");
+  QTimer& timer = *Child<QTimer>(strip, "tmrAnim");
+  const TNamePreview& preview = *Child<TNamePreview>(strip, "imgPreview");
+  EXPECT_TRUE(strip.Playing());
   EXPECT_TRUE(timer.isActive());
   EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
   EXPECT_EQ(preview.Name(), "ab");
   EXPECT_TRUE(QTest::qWaitFor([&] { return preview.Name() == "^0ab"; }, 2000));
 
   // A change starts the new frames from the first.
-  box.cmbColor->setCurrentIndex(1 + 4);
+  Child<QComboBox>(box, "cmbColor")->setCurrentIndex(1 + 4);
   EXPECT_EQ(preview.Name(), "ab");
   EXPECT_TRUE(timer.isActive());
 
-  box.btnCancel->click();
+  Child<QPushButton>(box, "btnCancel")->click();
   EXPECT_FALSE(box.isVisible());
-  EXPECT_FALSE(box.pnlAnim->Playing());
+  EXPECT_FALSE(strip.Playing());
   EXPECT_FALSE(timer.isActive());
 }
 
@@ -155,11 +164,11 @@ struct EffectWindowTest : ::testing::Test {
   QTemporaryDir Dir;
   TFakePrompts Prompts;
   std::unique_ptr<TfmMain> fm;
-  test::TMainParts ui;
+  TMainParts ui;
 
   void SetUp() override {
     fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), Dir.filePath("gq.ini"), &Prompts});
-    ui = test::TMainParts(*fm);
+    ui = TMainParts(*fm);
     fm->show();
     fm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
@@ -197,9 +206,10 @@ TEST_F(EffectWindowTest, OkInsertsTheFramesBeforeTheSelectedRowAndSelectsThem) {
   Prompts.OnDialog = [&](QDialog& dialog) {
     auto& box = dynamic_cast<TfmEffect&>(dialog);
     box.show();
-    sawPreview = box.pnlAnim->Playing() && box.imgSource->Name() == "^1xy";
+    sawPreview = Child<TPreviewStrip>(box, "pnlAnim")->Playing() &&
+                 Child<TNamePreview>(box, "imgSource")->Name() == "^1xy";
     box.SetChoice(Choice(TEffectKind::Fade, {4, 5}));
-    box.speDelay->setValue(50);
+    Child<QSpinBox>(box, "speDelay")->setValue(50);
     return IDOK;
   };
   QTest::keyClick(fm.get(), Qt::Key_E, Qt::ControlModifier);
@@ -225,7 +235,7 @@ TEST_F(EffectWindowTest, CancelChangesNothing) {
   fm->Document().SetModified(false);
   const QByteArray settingsBefore = Slurp(Dir.filePath("gq.ini"));
   Prompts.OnDialog = [](QDialog& dialog) {
-    dynamic_cast<TfmEffect&>(dialog).cmbEffect->setCurrentIndex(2);
+    Child<QComboBox>(dialog, "cmbEffect")->setCurrentIndex(2);
     return IDCANCEL;
   };
   fm->mniEffectClick();
@@ -264,9 +274,9 @@ TEST_F(EffectWindowTest, TheChoiceIsRememberedInItsOwnSection) {
   ui.pnlEdit->Editor().SetState({"ab"});
   Prompts.OnDialog = [](QDialog& dialog) {
     auto& box = dynamic_cast<TfmEffect&>(dialog);
-    box.cmbEffect->setCurrentIndex(static_cast<int>(TEffectKind::Type));
-    box.edCursor->setText(" ");
-    box.speHold->setValue(700);
+    Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Type));
+    Child<QLineEdit>(box, "edCursor")->setText(" ");
+    Child<QSpinBox>(box, "speHold")->setValue(700);
     return IDOK;
   };
   fm->mniEffectClick();

@@ -31,13 +31,13 @@ struct FileCommandsTest : ::testing::Test {
   QTemporaryDir Dir;
   TFakePrompts Prompts;
   std::unique_ptr<TfmMain> fm;
-  test::TMainParts ui;
+  TMainParts ui;
   QString Scripts = Dir.filePath(QStringLiteral("scripts"));
 
   void SetUp() override {
     QDir().mkpath(Scripts);
     fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
-    ui = test::TMainParts(*fm);
+    ui = TMainParts(*fm);
     fm->show();
   }
   QString Script(const char* name) const { return QDir(Scripts).filePath(name); }
@@ -146,7 +146,7 @@ TEST(FileCommands, AReadErrorPartWayShowsWhatWasReadAsAnUnnamedChangedDocument) 
   };
   TfmMain fm(options);
   fm.show();
-  const test::TMainParts ui(fm);
+  const TMainParts ui(fm);
   const QString path = dir.filePath("broken.cfg");
   prompts.OpenAnswers = {path};
   fm.mniLoadClick();

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "support/Child.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/MainParts.h"
@@ -31,11 +32,11 @@ struct FramesWindowTest : ::testing::Test {
   QTemporaryDir Dir;
   TFakePrompts Prompts;
   std::unique_ptr<TfmMain> fm;
-  test::TMainParts ui;
+  TMainParts ui;
 
   void SetUp() override {
     fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
-    ui = test::TMainParts(*fm);
+    ui = TMainParts(*fm);
     fm->show();
     fm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
@@ -131,8 +132,7 @@ TEST_F(FramesWindowTest, ModifyDelayAppliesTheChosenRowToTheSelectedFrames) {
   Add("c", 40);
   ui.Grid->SelectRows(1, 2);
   Prompts.OnDialog = [](QDialog& d) {
-    auto& dialog = static_cast<TfmDelay&>(d);
-    dialog.edMultiply->setText("1,5");
+    Child<QLineEdit>(d, "edMultiply")->setText("1,5");
     return int(DelayMultiply);
   };
   fm->Document().SetModified(false);
@@ -154,9 +154,8 @@ TEST_F(FramesWindowTest, NewDurationOpensOnTheSelectionsTotalAndScalesIt) {
   ui.Grid->SelectRows(1, 4);  // the empty row is not counted
   int shown = 0;
   Prompts.OnDialog = [&shown](QDialog& d) {
-    auto& dialog = static_cast<TfmDuration&>(d);
-    shown = dialog.speDuration->Value();
-    dialog.speDuration->SetValue(100);
+    shown = static_cast<TfmDuration&>(d).Duration();
+    Child<TSpinEdit>(d, "speDuration")->SetValue(100);
     return IDOK;
   };
   fm->mniDurationClick();
@@ -169,8 +168,7 @@ TEST_F(FramesWindowTest, NewDurationPastTheUpperBoundScalesToTheUpperBound) {
   for (const char* n : {"a", "b", "c"}) Add(n, 40);
   ui.Grid->SelectRows(1, 3);
   Prompts.OnDialog = [](QDialog& d) {
-    auto& dialog = static_cast<TfmDuration&>(d);
-    dialog.speDuration->SetText("99999999999");
+    Child<TSpinEdit>(d, "speDuration")->SetText("99999999999");
     return IDOK;
   };
   fm->mniDurationClick();
@@ -192,7 +190,7 @@ TEST_F(FramesWindowTest, NewDurationOverFramesOfDelayZeroReportsTheDivision) {
   ui.Grid->SelectRows(1, 2);
   int shown = 0;
   Prompts.OnDialog = [&shown](QDialog& d) {
-    shown = static_cast<TfmDuration&>(d).speDuration->Value();
+    shown = static_cast<TfmDuration&>(d).Duration();
     return IDOK;
   };
   fm->mniDurationClick();

@@ -49,14 +49,14 @@ struct GifExportWindowTest : ::testing::Test {
   QTemporaryDir Dir;
   TFakePrompts Prompts;
   std::unique_ptr<TfmMain> fm;
-  test::TMainParts ui;
+  TMainParts ui;
 
   void SetUp() override { Open(); }
   void TearDown() override { Close(); }
 
   void Open() {
     fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
-    ui = test::TMainParts(*fm);
+    ui = TMainParts(*fm);
     fm->show();
   }
   void Close() {

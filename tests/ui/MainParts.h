@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <array>
 
-#include "support/WidgetParts.h"
+#include "support/Child.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/export/GifExportCommand.h"
@@ -17,52 +17,52 @@
 #include "ui/uMain.h"
 #include "ui/widgets/SpinEdit.h"
 
-namespace gq::test {
+namespace gq {
 
 // The main window's components, each found by its object name.
 struct TMainParts {
   TMainParts() = default;
   explicit TMainParts(const TfmMain& fm)
-      : Client(Part<QWidget>(fm, "Client")),
-        Label1(Part<QLabel>(fm, "Label1")),
-        pnlEdit(Part<TEditPanel>(fm, "pnlEdit")),
-        btnSymbol(Part<QPushButton>(fm, "btnSymbol")),
-        Label2(Part<QLabel>(fm, "Label2")),
-        speDelay(Part<TSpinEdit>(fm, "speDelay")),
-        btnAdd(Part<QPushButton>(fm, "btnAdd")),
-        lblDuration(Part<QLabel>(fm, "lblDuration")),
-        Grid(Part<TFrameGrid>(fm, "Grid")),
-        pnlAnim(Part<TPreviewStrip>(fm, "pnlAnim")),
-        imgPreview(Part<TNamePreview>(fm, "imgPreview")),
-        btnPlay(Part<QToolButton>(fm, "btnPlay")),
-        btnStop(Part<QToolButton>(fm, "btnStop")),
-        btnLoop(Part<QToolButton>(fm, "btnLoop")),
-        tmrAnim(Part<QTimer>(fm, "tmrAnim")),
-        popGrid(Part<QMenu>(fm, "popGrid")),
-        mniCut(Part<QAction>(fm, "mniCut")),
-        mniCopy(Part<QAction>(fm, "mniCopy")),
-        mniPaste(Part<QAction>(fm, "mniPaste")),
-        mniDelete(Part<QAction>(fm, "mniDelete")),
-        mniDelay(Part<QAction>(fm, "mniDelay")),
-        mniDuration(Part<QAction>(fm, "mniDuration")),
-        mnuFile(Part<QMenu>(fm, "mnuFile")),
-        mnuOptions(Part<QMenu>(fm, "mnuOptions")),
-        mnuFrames(Part<QMenu>(fm, "mnuFrames")),
-        mnuHelp(Part<QMenu>(fm, "mnuHelp")),
-        mnuGifScale(Part<QMenu>(fm, "mnuGifScale")),
-        mniNew(Part<QAction>(fm, "mniNew")),
-        mniLoad(Part<QAction>(fm, "mniLoad")),
-        mniSave(Part<QAction>(fm, "mniSave")),
-        mniSaveAs(Part<QAction>(fm, "mniSaveAs")),
-        mniExportGif(Part<QAction>(fm, "mniExportGif")),
-        mniExit(Part<QAction>(fm, "mniExit")),
-        mniGameFPS(Part<QAction>(fm, "mniGameFPS")),
-        mniEffect(Part<QAction>(fm, "mniEffect")),
-        mniAbout(Part<QAction>(fm, "mniAbout")),
-        GifExport(Part<TGifExportCommand>(fm, "GifExport")) {
+      : Client(Child<QWidget>(fm, "Client")),
+        Label1(Child<QLabel>(fm, "Label1")),
+        pnlEdit(Child<TEditPanel>(fm, "pnlEdit")),
+        btnSymbol(Child<QPushButton>(fm, "btnSymbol")),
+        Label2(Child<QLabel>(fm, "Label2")),
+        speDelay(Child<TSpinEdit>(fm, "speDelay")),
+        btnAdd(Child<QPushButton>(fm, "btnAdd")),
+        lblDuration(Child<QLabel>(fm, "lblDuration")),
+        Grid(Child<TFrameGrid>(fm, "Grid")),
+        pnlAnim(Child<TPreviewStrip>(fm, "pnlAnim")),
+        imgPreview(Child<TNamePreview>(fm, "imgPreview")),
+        btnPlay(Child<QToolButton>(fm, "btnPlay")),
+        btnStop(Child<QToolButton>(fm, "btnStop")),
+        btnLoop(Child<QToolButton>(fm, "btnLoop")),
+        tmrAnim(Child<QTimer>(fm, "tmrAnim")),
+        popGrid(Child<QMenu>(fm, "popGrid")),
+        mniCut(Child<QAction>(fm, "mniCut")),
+        mniCopy(Child<QAction>(fm, "mniCopy")),
+        mniPaste(Child<QAction>(fm, "mniPaste")),
+        mniDelete(Child<QAction>(fm, "mniDelete")),
+        mniDelay(Child<QAction>(fm, "mniDelay")),
+        mniDuration(Child<QAction>(fm, "mniDuration")),
+        mnuFile(Child<QMenu>(fm, "mnuFile")),
+        mnuOptions(Child<QMenu>(fm, "mnuOptions")),
+        mnuFrames(Child<QMenu>(fm, "mnuFrames")),
+        mnuHelp(Child<QMenu>(fm, "mnuHelp")),
+        mnuGifScale(Child<QMenu>(fm, "mnuGifScale")),
+        mniNew(Child<QAction>(fm, "mniNew")),
+        mniLoad(Child<QAction>(fm, "mniLoad")),
+        mniSave(Child<QAction>(fm, "mniSave")),
+        mniSaveAs(Child<QAction>(fm, "mniSaveAs")),
+        mniExportGif(Child<QAction>(fm, "mniExportGif")),
+        mniExit(Child<QAction>(fm, "mniExit")),
+        mniGameFPS(Child<QAction>(fm, "mniGameFPS")),
+        mniEffect(Child<QAction>(fm, "mniEffect")),
+        mniAbout(Child<QAction>(fm, "mniAbout")),
+        GifExport(Child<TGifExportCommand>(fm, "GifExport")) {
     for (int code = 0; code < 10; ++code)
       ColorPanels[code] =
-          Part<TColorPanel>(fm, QStringLiteral("pnlColor%1").arg(code).toLatin1().constData());
+          Child<TColorPanel>(fm, QStringLiteral("pnlColor%1").arg(code).toLatin1().constData());
   }
 
   QWidget* Client = nullptr;
@@ -105,4 +105,4 @@ struct TMainParts {
   TGifExportCommand* GifExport = nullptr;
 };
 
-}  // namespace gq::test
+}  // namespace gq

@@ -35,14 +35,14 @@ struct MainWindowTest : ::testing::Test {
   QTemporaryDir Dir;
   TFakePrompts Prompts;
   std::unique_ptr<TfmMain> fm;
-  test::TMainParts ui;
+  TMainParts ui;
 
   QString InDir(const QString& name) const { return Dir.filePath(name); }
   QString IniPath() const { return InDir(QStringLiteral("Glimmerquill.ini")); }
 
   void Start() {
     fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
-    ui = test::TMainParts(*fm);
+    ui = TMainParts(*fm);
     fm->show();
   }
   void SetUp() override { Start(); }

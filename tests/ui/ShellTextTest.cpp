@@ -44,13 +44,13 @@ struct LoadTest : ::testing::Test {
   QTemporaryDir Dir;
   TFakePrompts Prompts;
   std::unique_ptr<TfmMain> fm;
-  test::TMainParts ui;
+  TMainParts ui;
 
   void Open(TMainOptions options) {
     options.AppDir = Dir.path();
     options.Prompts = &Prompts;
     fm = std::make_unique<TfmMain>(options);
-    ui = test::TMainParts(*fm);
+    ui = TMainParts(*fm);
     fm->show();
   }
   void Load(const QString& path) {

@@ -4,11 +4,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include "ui/WindowFont.h"
 #include "ui/settings/Prompts.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace gq {
 
@@ -42,6 +42,7 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   const QString title = QString::fromLatin1(ProductName);
   const QFont titleFont = TitleFont();
   Label1 = new QLabel(title, this);
+  Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(titleFont);
   Label1->setGeometry(26, 16, 164, 30);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -54,31 +55,36 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   // Each letter over its place in the white title, shifted (2, 1): the title shows as a thin
   // white edge above and to the left of every coloured letter.
   const QFontMetrics metrics(titleFont);
-  for (int i = 0; i < 12; ++i) {
+  FLetters.resize(static_cast<std::size_t>(title.size()));
+  for (int i = 0; i < title.size(); ++i) {
     auto* letter = new QLabel(title.mid(i, 1), this);
     letter->setObjectName(QStringLiteral("lbl%1").arg(i + 1));
     letter->setFont(titleFont);
     letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int x = 26 + 2 + metrics.horizontalAdvance(title.left(i));
     letter->setGeometry(x, 17, metrics.horizontalAdvance(title.mid(i, 1)) + 4, 30);
-    Letters[i].Lbl = letter;
+    FLetters[static_cast<std::size_t>(i)].Lbl = letter;
   }
 
   Label2 = new QLabel(QStringLiteral("Version: ") + QString::fromLatin1(ProductVersion), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
   Label2->adjustSize();
   Label2->move(78, 64);
 
   lblCredit = new QLabel(QStringLiteral("by the Glimmerquill makers"), this);
+  lblCredit->setObjectName(QStringLiteral("lblCredit"));
   lblCredit->adjustSize();
   // Anchored at the top right inside the frame, so a longer credit grows to the left.
   lblCredit->move(205 - lblCredit->width(), 88);
 
   Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(71, 112, 75, 25);
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, [this] { done(IDOK); });
 
   tmrAnim = new QTimer(this);
+  tmrAnim->setObjectName(QStringLiteral("tmrAnim"));
   tmrAnim->setInterval(300);
   connect(tmrAnim, &QTimer::timeout, this, &TfmAbout::tmrAnimTimer);
 }
@@ -91,9 +97,9 @@ void TfmAbout::SetLetterColor(TLetter& letter, int colorIndex) {
 
 void TfmAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Centred on the desktop rather than on the main window.
-  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-  for (int i = 0; i < 12; ++i) SetLetterColor(Letters[i], i % 7);
+  CenterOnScreen(*this);
+  for (std::size_t i = 0; i < FLetters.size(); ++i)
+    SetLetterColor(FLetters[i], static_cast<int>(i % AboutColors.size()));
   tmrAnim->start();
 }
 
@@ -103,7 +109,8 @@ void TfmAbout::hideEvent(QHideEvent* event) {
 }
 
 void TfmAbout::tmrAnimTimer() {
-  for (TLetter& letter : Letters) SetLetterColor(letter, (letter.ColorIndex + 1) % 7);
+  for (TLetter& letter : FLetters)
+    SetLetterColor(letter, (letter.ColorIndex + 1) % static_cast<int>(AboutColors.size()));
 }
 
 }  // namespace gq

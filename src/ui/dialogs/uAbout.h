@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <vector>
 
 #include "model/Constants.h"
 
@@ -24,17 +25,6 @@ class TfmAbout : public QDialog {
  public:
   explicit TfmAbout(QWidget* parent = nullptr);
 
-  struct TLetter {
-    QLabel* Lbl = nullptr;
-    int ColorIndex = 0;
-  };
-  std::array<TLetter, 12> Letters{};
-  QLabel* Label1 = nullptr;  // the white title under the coloured letters
-  QLabel* Label2 = nullptr;
-  QLabel* lblCredit = nullptr;
-  QPushButton* Button1 = nullptr;
-  QTimer* tmrAnim = nullptr;
-
   // One step of the animation: every letter takes the next colour.
   void tmrAnimTimer();
 
@@ -43,7 +33,19 @@ class TfmAbout : public QDialog {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  struct TLetter {
+    QLabel* Lbl = nullptr;
+    int ColorIndex = 0;
+  };
   void SetLetterColor(TLetter& letter, int colorIndex);
+
+  // One label per letter of the product name, lbl1 .. lblN.
+  std::vector<TLetter> FLetters;
+  QLabel* Label1 = nullptr;  // the white title under the coloured letters
+  QLabel* Label2 = nullptr;
+  QLabel* lblCredit = nullptr;
+  QPushButton* Button1 = nullptr;
+  QTimer* tmrAnim = nullptr;
 };
 
 }  // namespace gq

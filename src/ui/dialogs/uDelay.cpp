@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/WindowFont.h"
+#include "ui/dialogs/HeadedBox.h"
+#include "ui/settings/Prompts.h"
+#include "ui/widgets/FocusRules.h"
 #include "ui/widgets/SpinButton.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -22,21 +24,14 @@ std::string FromText(const QString& s) { return s.toStdString(); }
 }  // namespace
 
 TfmDelay::TfmDelay(int minValue, int maxValue, int value, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Modify delay"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFont(WindowFont());
-
-  auto* heading = new QLabel(QStringLiteral("Modify delay of selected elements:"), this);
-  heading->move(8, 6);
-  heading->adjustSize();
-  // The heading is shown whole: the box grows when the window font needs more than its width.
-  setFixedSize(std::max(183, heading->x() + heading->width() + 8), 205);
+  SetUpHeadedBox(*this, QStringLiteral("Modify delay"),
+                 QStringLiteral("Modify delay of selected elements:"), {8, 6}, {183, 205});
 
   QFont signFont(QStringLiteral("Arial Black"));
   signFont.setPixelSize(13);
   signFont.setBold(true);
   const char* signs[] = {"+", "-", "*", "/", "="};
+  const char* rowNames[] = {"Plus", "Minus", "Multiply", "Divide", "Equal"};
   QPushButton** buttons[] = {&btnPlus, &btnMinus, &btnMultiply, &btnDivide, &btnEqual};
   for (int row = 0; row < 5; ++row) {
     const int y = 28 + row * 29;
@@ -48,12 +43,14 @@ TfmDelay::TfmDelay(int minValue, int maxValue, int value, QWidget* parent) : QDi
       unit->setGeometry(100, y + 3, 20, 16);
     }
     *buttons[row] = new QPushButton(QStringLiteral("OK"), this);
+    (*buttons[row])->setObjectName(QStringLiteral("btn") + QLatin1String(rowNames[row]));
     (*buttons[row])->setGeometry(124, y, 50, 23);
     connect(*buttons[row], &QPushButton::clicked, this, [this, row] { done(DelayPlus + row); });
   }
 
   auto makeSpin = [&](int row) {
     auto* spin = new TSpinEdit(this);
+    spin->setObjectName(QStringLiteral("spe") + QLatin1String(rowNames[row]));
     spin->setGeometry(24, 28 + row * 29, 72, 22);
     spin->SetMinValue(minValue);
     spin->SetMaxValue(maxValue);
@@ -66,9 +63,11 @@ TfmDelay::TfmDelay(int minValue, int maxValue, int value, QWidget* parent) : QDi
   };
   auto makeFactor = [&](int row, TSpinButton*& arrows) {
     auto* edit = new QLineEdit(QStringLiteral("1"), this);
+    edit->setObjectName(QStringLiteral("ed") + QLatin1String(rowNames[row]));
     edit->setGeometry(24, 28 + row * 29, 57, 22);
     edit->installEventFilter(this);
     arrows = new TSpinButton(this);
+    arrows->setObjectName(QStringLiteral("spb") + QLatin1String(rowNames[row]));
     arrows->setGeometry(81, 28 + row * 29, 15, 22);
     connect(arrows, &TSpinButton::UpClick, this, [this, edit] { UpClick(edit); });
     connect(arrows, &TSpinButton::DownClick, this, [this, edit] { DownClick(edit); });
@@ -81,8 +80,9 @@ TfmDelay::TfmDelay(int minValue, int maxValue, int value, QWidget* parent) : QDi
   speEqual = makeSpin(4);
 
   btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel->setObjectName(QStringLiteral("btnCancel"));
   btnCancel->setGeometry(58, 174, 67, 23);
-  connect(btnCancel, &QPushButton::clicked, this, [this] { done(2); });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
 
   QWidget* order[] = {spePlus,  btnPlus,   speMinus, btnMinus, edMultiply, btnMultiply,
                       edDivide, btnDivide, speEqual, btnEqual, btnCancel};
@@ -113,9 +113,11 @@ int TfmDelay::RowOf(const QWidget* w) const {
 }
 
 void TfmDelay::done(int result) {
-  LastRow = RowOf(QApplication::focusWidget());
+  FLastRow = RowOf(QApplication::focusWidget());
   QDialog::done(result);
 }
+
+void TfmDelay::reject() { done(IDCANCEL); }
 
 void TfmDelay::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -124,27 +126,14 @@ void TfmDelay::showEvent(QShowEvent* event) {
 }
 
 void TfmDelay::FormShow() {
-  switch (LastRow) {
-    case 1:
-      speMinus->setFocus(Qt::OtherFocusReason);
-      speMinus->SelectAll();
-      break;
-    case 2:
-      edMultiply->setFocus(Qt::OtherFocusReason);
-      edMultiply->selectAll();
-      break;
-    case 3:
-      edDivide->setFocus(Qt::OtherFocusReason);
-      edDivide->selectAll();
-      break;
-    case 4:
-      speEqual->setFocus(Qt::OtherFocusReason);
-      speEqual->SelectAll();
-      break;
-    default:
-      spePlus->setFocus(Qt::OtherFocusReason);
-      spePlus->SelectAll();
-      break;
+  TSpinEdit* spins[] = {spePlus, speMinus, nullptr, nullptr, speEqual};
+  QLineEdit* factors[] = {nullptr, nullptr, edMultiply, edDivide, nullptr};
+  if (TSpinEdit* spin = spins[FLastRow]) {
+    spin->setFocus(Qt::OtherFocusReason);
+    spin->SelectAll();
+  } else {
+    factors[FLastRow]->setFocus(Qt::OtherFocusReason);
+    factors[FLastRow]->selectAll();
   }
 }
 
@@ -160,8 +149,7 @@ bool TfmDelay::eventFilter(QObject* watched, QEvent* event) {
   auto* edit = qobject_cast<QLineEdit*>(watched);
   if (edit != edMultiply && edit != edDivide) return QDialog::eventFilter(watched, event);
   if (event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) edExit(edit);
+    if (MovesBetweenControls(static_cast<QFocusEvent*>(event)->reason())) edExit(edit);
   } else if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {

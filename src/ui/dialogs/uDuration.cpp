@@ -2,43 +2,48 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
-#include "ui/WindowFont.h"
+#include "ui/dialogs/HeadedBox.h"
 #include "ui/frames/DelayRules.h"
+#include "ui/settings/Prompts.h"
 #include "ui/widgets/SpinEdit.h"
 
 namespace gq {
 
 TfmDuration::TfmDuration(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("New duration"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFont(WindowFont());
-
-  auto* label = new QLabel(QStringLiteral("Set time duration for selected elements:"), this);
-  label->move(8, 8);
-  label->adjustSize();
-  // The label is shown whole: the box grows when the window font needs more than its width.
-  setFixedSize(std::max(286, label->x() + label->width() + 8), 89);
+  SetUpHeadedBox(*this, QStringLiteral("New duration"),
+                 QStringLiteral("Set time duration for selected elements:"), {8, 8}, {286, 89});
   speDuration = new TSpinEdit(this);
+  speDuration->setObjectName(QStringLiteral("speDuration"));
   speDuration->setGeometry(8, 30, 90, 22);
   speDuration->SetMinValue(0);
   speDuration->SetMaxValue(MaxDuration);
   auto* unit = new QLabel(QStringLiteral("ms"), this);
   unit->setGeometry(104, 33, 20, 16);
   btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setGeometry(122, 60, 75, 23);
   btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel->setObjectName(QStringLiteral("btnCancel"));
   btnCancel->setGeometry(203, 60, 75, 23);
-  connect(btnOK, &QPushButton::clicked, this, [this] { done(1); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { done(2); });
+  connect(btnOK, &QPushButton::clicked, this, [this] { done(IDOK); });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
   connect(speDuration, &TSpinEdit::KeyDown, this, [this](int key, Qt::KeyboardModifiers) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) done(1);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) done(IDOK);
   });
   setTabOrder(speDuration, btnOK);
   setTabOrder(btnOK, btnCancel);
 }
+
+void TfmDuration::SetField(int minValue, int maxValue, int value) {
+  speDuration->SetMinValue(minValue);
+  speDuration->SetMaxValue(maxValue);
+  speDuration->SetValue(value);
+}
+
+int TfmDuration::Duration() const { return speDuration->Value(); }
+
+void TfmDuration::reject() { done(IDCANCEL); }
 
 void TfmDuration::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

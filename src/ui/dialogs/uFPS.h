@@ -17,21 +17,22 @@ class TfmFPS : public QDialog {
  public:
   explicit TfmFPS(QWidget* parent = nullptr);
 
-  // Loads the field before an opening; values outside 0 .. 1000 show as the nearer bound.
+  // Loads the field before an opening; values outside MinGameFPS .. MaxGameFPS show as the nearer
+  // bound.
   void SetGameFPS(int gameFps);
-  // The number in the field once closed with OK: held within 0 .. 1000, 0 when not a number.
+  // The number in the field once closed with OK: held within the bounds, 0 when not a number.
   int GameFPS() const;
-
-  QLabel* Label1 = nullptr;
-  TSpinEdit* speGameFPS = nullptr;
-  QPushButton* Button2 = nullptr;  // OK
-  QPushButton* Button1 = nullptr;  // Cancel
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void speGameFPSKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+  QLabel* Label1 = nullptr;
+  TSpinEdit* speGameFPS = nullptr;
+  QPushButton* Button2 = nullptr;  // OK
+  QPushButton* Button1 = nullptr;  // Cancel
 };
 
 }  // namespace gq

@@ -39,8 +39,8 @@ TfmSymbol::TfmSymbol(QWidget* parent) : QDialog(parent) {
   // FormCreate: the first opening is centred on the screen.
   const QRect screen = (parent ? parent->screen() : QGuiApplication::primaryScreen())->geometry();
   const QSize outer = frameGeometry().size();
-  SavedLeft = screen.x() + (screen.width() - outer.width()) / 2;
-  SavedTop = screen.y() + (screen.height() - outer.height()) / 2;
+  FSavedLeft = screen.x() + (screen.width() - outer.width()) / 2;
+  FSavedTop = screen.y() + (screen.height() - outer.height()) / 2;
 }
 
 void TfmSymbol::PrepareButtons() {
@@ -56,22 +56,21 @@ void TfmSymbol::PrepareButtons() {
 }
 
 void TfmSymbol::showEvent(QShowEvent* event) {
-  move(SavedLeft, SavedTop);
+  move(FSavedLeft, FSavedTop);
   PrepareButtons();
   QDialog::showEvent(event);
 }
 
 void TfmSymbol::hideEvent(QHideEvent* event) {
   // FormClose: the next opening comes back here.
-  SavedLeft = frameGeometry().left();
-  SavedTop = frameGeometry().top();
+  FSavedLeft = frameGeometry().left();
+  FSavedTop = frameGeometry().top();
   QDialog::hideEvent(event);
 }
 
 void TfmSymbol::Button1Click(QPushButton* sender) {
   const QString caption = sender->text();
-  if (caption.isEmpty() || !OnSymbol) return;
-  OnSymbol(CharToByte(caption[0]));
+  if (!caption.isEmpty()) emit SymbolChosen(CharToByte(caption[0]));
 }
 
 int TfmSymbol::FocusedNumber() const {

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 
 #include "ui/editor/AppMessage.h"
 
@@ -18,15 +17,14 @@ class TfmSymbol : public QDialog, public IFormKeys {
  public:
   explicit TfmSymbol(QWidget* parent = nullptr);
 
-  // Types one symbol into the name editor (the editor's character path).
-  std::function<void(unsigned char)> OnSymbol;
-
   QPushButton* Button(int n) const { return FButtons[static_cast<std::size_t>(n - 1)]; }
-  int SavedLeft = 0;
-  int SavedTop = 0;
-
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
   void PrepareButtons();
+
+ signals:
+  // A symbol button was pressed: its byte is to be typed into the name editor (the editor's
+  // character path).
+  void SymbolChosen(unsigned char code);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -38,7 +36,9 @@ class TfmSymbol : public QDialog, public IFormKeys {
   void FocusButton(int n);
 
   std::array<QPushButton*, 64> FButtons{};
-  bool FPlaced = false;
+  // Where the picker opens next: centred at first, then where it was closed.
+  int FSavedLeft = 0;
+  int FSavedTop = 0;
 };
 
 }  // namespace gq

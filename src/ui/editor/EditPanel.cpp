@@ -14,6 +14,7 @@
 #include "render/ByteMapping.h"
 #include "render/DrawName.h"
 #include "ui/editor/ColorPanel.h"
+#include "ui/widgets/FocusRules.h"
 
 namespace gq {
 
@@ -223,10 +224,6 @@ void TEditPanel::SetClipboardText(const std::string& bytes) {
 
 // Enter and exit count only when the focus moves between controls of the main window; window
 // activation and popup menus leave the blink alone.
-static bool MovesBetweenControls(Qt::FocusReason reason) {
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 void TEditPanel::focusInEvent(QFocusEvent* event) {
   QFrame::focusInEvent(event);
   if (!MovesBetweenControls(event->reason())) {

@@ -1,12 +1,10 @@
 #include "ui/effects/EffectSettings.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <string>
 
 #include "ui/settings/IniFile.h"
+#include "ui/settings/Settings.h"
 
 namespace gq {
 
@@ -60,17 +58,7 @@ bool WriteEffectChoice(const QString& settingsPath, const TEffectChoice& choice)
     ini.WriteString(Section, Key(option), text);
   }
 
-  QDir().mkpath(QFileInfo(settingsPath).absolutePath());
-  QSaveFile file(settingsPath);
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const std::string text = ini.Text();
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return WriteSettingsText(settingsPath, ini.Text());
 }
 
 }  // namespace gq

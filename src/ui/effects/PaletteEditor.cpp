@@ -43,9 +43,9 @@ TPaletteEditor::TPaletteEditor(QWidget* parent) : QWidget(parent) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
 
-  SwatchRow = new QHBoxLayout;
-  SwatchRow->setSpacing(1);
-  column->addLayout(SwatchRow);
+  FSwatchRow = new QHBoxLayout;
+  FSwatchRow->setSpacing(1);
+  column->addLayout(FSwatchRow);
 
   auto* tools = new QHBoxLayout;
   tools->setSpacing(1);
@@ -59,10 +59,13 @@ TPaletteEditor::TPaletteEditor(QWidget* parent) : QWidget(parent) {
   }
   tools->addSpacing(8);
   btnLeft = new QPushButton(QStringLiteral("<"), this);
+  btnLeft->setObjectName(QStringLiteral("btnLeft"));
   btnLeft->setToolTip(QStringLiteral("Move the chosen colour left"));
   btnRight = new QPushButton(QStringLiteral(">"), this);
+  btnRight->setObjectName(QStringLiteral("btnRight"));
   btnRight->setToolTip(QStringLiteral("Move the chosen colour right"));
   btnRemove = new QPushButton(QStringLiteral("Remove"), this);
+  btnRemove->setObjectName(QStringLiteral("btnRemove"));
   btnRemove->setToolTip(QStringLiteral("Remove the chosen colour"));
   for (QPushButton* b : {btnLeft, btnRight}) b->setFixedWidth(24);
   for (QPushButton* b : {btnLeft, btnRight, btnRemove}) {
@@ -118,11 +121,11 @@ void TPaletteEditor::MoveChosen(int delta) {
 
 void TPaletteEditor::Rebuild() {
   for (TSwatch* s : FSwatches) {
-    SwatchRow->removeWidget(s);
+    FSwatchRow->removeWidget(s);
     s->deleteLater();
   }
   FSwatches.clear();
-  if (QLayoutItem* stretch = SwatchRow->takeAt(0)) delete stretch;
+  if (QLayoutItem* stretch = FSwatchRow->takeAt(0)) delete stretch;
   for (int i = 0; i < static_cast<int>(FPalette.size()); ++i) {
     auto* swatch = new TSwatch(FPalette[static_cast<std::size_t>(i)], this);
     swatch->setObjectName(QStringLiteral("swatch%1").arg(i));
@@ -130,9 +133,9 @@ void TPaletteEditor::Rebuild() {
     swatch->setChecked(i == FChosen);
     connect(swatch, &TSwatch::clicked, this, [this, i] { Choose(i); });
     FSwatches.push_back(swatch);
-    SwatchRow->addWidget(swatch);
+    FSwatchRow->addWidget(swatch);
   }
-  SwatchRow->addStretch();
+  FSwatchRow->addStretch();
   const int n = static_cast<int>(FPalette.size());
   btnRemove->setEnabled(FChosen >= 0 && n > 1);
   btnLeft->setEnabled(FChosen > 0);

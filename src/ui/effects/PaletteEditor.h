@@ -46,9 +46,6 @@ class TPaletteEditor : public QWidget {
   // The swatches of the palette, in order, and the buttons that add each game colour.
   std::vector<TSwatch*> Swatches() const { return FSwatches; }
   TSwatch* AddButton(int code) const { return FAddButtons[static_cast<std::size_t>(code)]; }
-  QPushButton* btnRemove = nullptr;
-  QPushButton* btnLeft = nullptr;
-  QPushButton* btnRight = nullptr;
 
  signals:
   void Changed();
@@ -60,7 +57,10 @@ class TPaletteEditor : public QWidget {
   int FChosen = -1;
   std::vector<TSwatch*> FSwatches;
   std::vector<TSwatch*> FAddButtons;
-  QHBoxLayout* SwatchRow = nullptr;
+  QHBoxLayout* FSwatchRow = nullptr;
+  QPushButton* btnRemove = nullptr;
+  QPushButton* btnLeft = nullptr;
+  QPushButton* btnRight = nullptr;
 };
 
 }  // namespace gq

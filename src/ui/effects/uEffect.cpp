@@ -48,14 +48,14 @@ TfmEffect::TfmEffect(int minDelay, QWidget* parent) : QDialog(parent) {
   setModal(true);
 
   auto* column = new QVBoxLayout(this);
-  Form = new QFormLayout;
-  Form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  column->addLayout(Form);
+  FForm = new QFormLayout;
+  FForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  column->addLayout(FForm);
 
   imgSource = new TNamePreview(this);
   imgSource->setObjectName(QStringLiteral("imgSource"));
   imgSource->setFixedSize(341, 20);
-  Form->addRow(QStringLiteral("Name:"), imgSource);
+  FForm->addRow(QStringLiteral("Name:"), imgSource);
 
   cmbEffect = new QComboBox(this);
   cmbEffect->setObjectName(QStringLiteral("cmbEffect"));
@@ -64,11 +64,11 @@ TfmEffect::TfmEffect(int minDelay, QWidget* parent) : QDialog(parent) {
     cmbEffect->setItemData(cmbEffect->count() - 1, QString::fromLatin1(info.Description),
                            Qt::ToolTipRole);
   }
-  Form->addRow(QStringLiteral("Effect:"), cmbEffect);
+  FForm->addRow(QStringLiteral("Effect:"), cmbEffect);
 
   auto row = [this](TEffectOption option, const QString& label, QWidget* field) {
-    OptionRows[static_cast<int>(option)] = field;
-    Form->addRow(label, field);
+    FOptionRows[static_cast<int>(option)] = field;
+    FForm->addRow(label, field);
   };
 
   Palette = new TPaletteEditor(this);
@@ -132,6 +132,7 @@ TfmEffect::TfmEffect(int minDelay, QWidget* parent) : QDialog(parent) {
   speSeed->setObjectName(QStringLiteral("speSeed"));
   speSeed->setRange(0, std::numeric_limits<int>::max());
   btnNewSeed = new QPushButton(QStringLiteral("New"), seedBox);
+  btnNewSeed->setObjectName(QStringLiteral("btnNewSeed"));
   btnNewSeed->setToolTip(QStringLiteral("Another random sparkle"));
   btnNewSeed->setAutoDefault(false);
   seedRow->addWidget(speSeed, 1);
@@ -175,6 +176,8 @@ TfmEffect::TfmEffect(int minDelay, QWidget* parent) : QDialog(parent) {
   auto* buttons = new QDialogButtonBox(this);
   btnOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   btnCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  btnOK->setObjectName(QStringLiteral("btnOK"));
+  btnCancel->setObjectName(QStringLiteral("btnCancel"));
   btnOK->setDefault(true);
   connect(btnOK, &QPushButton::clicked, this, [this] { done(IDOK); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
@@ -212,7 +215,7 @@ bool TfmEffect::OptionShown(TEffectOption option) const { return EffectTakes(Kin
 
 void TfmEffect::ShowOptions() {
   for (int i = 0; i < EffectOptionCount; ++i) {
-    Form->setRowVisible(OptionRows[i], OptionShown(static_cast<TEffectOption>(i)));
+    FForm->setRowVisible(FOptionRows[i], OptionShown(static_cast<TEffectOption>(i)));
   }
   const bool scroll = Kind() == TEffectKind::Scroll;
   speWidth->setSpecialValueText(scroll ? QStringLiteral("whole name") : QStringLiteral("1"));
@@ -227,7 +230,7 @@ void TfmEffect::SetSource(const std::string& source) {
 }
 
 void TfmEffect::SetChoice(const TEffectChoice& choice) {
-  Loading = true;
+  FLoading = true;
   const TEffectOptions& o = choice.Options;
   cmbEffect->setCurrentIndex(static_cast<int>(choice.Kind));
   Palette->SetPalette(o.Palette);
@@ -245,7 +248,7 @@ void TfmEffect::SetChoice(const TEffectChoice& choice) {
   speSeed->setValue(o.Seed ? static_cast<int>(*o.Seed & 0x7FFFFFFF)
                            : static_cast<int>(QRandomGenerator::global()->bounded(
                                  static_cast<quint32>(std::numeric_limits<int>::max()))));
-  Loading = false;
+  FLoading = false;
   ShowOptions();
   UpdateFrames();
 }
@@ -272,7 +275,7 @@ TEffectOptions TfmEffect::ReadOptions() const {
 TEffectChoice TfmEffect::Choice() const { return {Kind(), ReadOptions()}; }
 
 void TfmEffect::UpdateFrames() {
-  if (Loading) return;
+  if (FLoading) return;
   FResult = MakeEffect(Kind(), FSource, ReadOptions());
 
   StopPreview();

@@ -42,6 +42,22 @@ class TfmEffect : public QDialog {
   const std::vector<TCfg>& Frames() const { return FResult.Frames; }
   const TEffectResult& Result() const { return FResult; }
 
+  // Makes the frames from the controls and plays them from the start.
+  void UpdateFrames();
+  // Whether a row of the options is offered for the chosen effect.
+  bool OptionShown(TEffectOption option) const;
+
+ protected:
+  void done(int result) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  TEffectKind Kind() const;
+  TEffectOptions ReadOptions() const;
+  void ShowOptions();
+  void StopPreview();
+
   TNamePreview* imgSource = nullptr;
   QComboBox* cmbEffect = nullptr;
   TPaletteEditor* Palette = nullptr;
@@ -65,30 +81,14 @@ class TfmEffect : public QDialog {
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 
-  // Makes the frames from the controls and plays them from the start.
-  void UpdateFrames();
-  // Whether a row of the options is offered for the chosen effect.
-  bool OptionShown(TEffectOption option) const;
-
- protected:
-  void done(int result) override;
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-
- private:
-  TEffectKind Kind() const;
-  TEffectOptions ReadOptions() const;
-  void ShowOptions();
-  void StopPreview();
-
   std::string FSource;
   TEffectResult FResult;
   // The frames the preview plays, behind a grid that is never shown.
   TFrameList FPreviewFrames;
   TFrameGrid* FPreviewGrid = nullptr;
-  QFormLayout* Form = nullptr;
-  QWidget* OptionRows[EffectOptionCount] = {};
-  bool Loading = false;
+  QFormLayout* FForm = nullptr;
+  QWidget* FOptionRows[EffectOptionCount] = {};
+  bool FLoading = false;
 };
 
 }  // namespace gq

@@ -86,12 +86,15 @@ bool TSettingsFile::Write(const TSettings& settings) {
   Ini.WriteString(Section, "ExportPath", settings.ExportPath.toStdString());
   Ini.WriteString(Section, "ExportScale", std::to_string(settings.ExportScale));
 
-  QDir().mkpath(QFileInfo(Path).absolutePath());
-  QSaveFile file(Path);
+  return WriteSettingsText(Path, Ini.Text());
+}
+
+bool WriteSettingsText(const QString& path, const std::string& text) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
   // A portable folder may let us write the file but not create a temporary beside it.
   file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  const std::string text = Ini.Text();
   if (file.write(text.data(), static_cast<qint64>(text.size())) !=
       static_cast<qint64>(text.size())) {
     file.cancelWriting();

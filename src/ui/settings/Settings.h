@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "model/Constants.h"
 #include "ui/settings/IniFile.h"
@@ -25,6 +26,10 @@ QString SettingsFilePath(const QString& appDir);
 
 // The settings file beside the program, wherever the settings live.
 QString PortableSettingsPath(const QString& appDir);
+
+// Replaces the settings file at `path` with `text`, making its folder when needed. False when it
+// cannot be written; the file is then left as it was.
+bool WriteSettingsText(const QString& path, const std::string& text);
 
 // The settings file, section "Main". It is read once at start-up and written once at close; what
 // it holds besides its own keys is kept.

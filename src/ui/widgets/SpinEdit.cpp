@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/widgets/FocusRules.h"
 #include "ui/widgets/SpinButton.h"
 
 namespace gq {
@@ -121,8 +122,7 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut: {
       // Only a move to another control is leaving the field; a menu or another window is not.
-      const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) ApplyBounds();
+      if (MovesBetweenControls(static_cast<QFocusEvent*>(event)->reason())) ApplyBounds();
       break;
     }
     case QEvent::Wheel:

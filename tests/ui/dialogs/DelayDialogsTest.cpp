@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "support/Child.h"
 #include "ui/WindowFont.h"
 #include "ui/dialogs/uDelay.h"
 #include "ui/dialogs/uDuration.h"
@@ -15,6 +16,12 @@
 using namespace gq;
 
 namespace {
+
+TSpinEdit* Spin(const QDialog& dialog, const char* name) { return Child<TSpinEdit>(dialog, name); }
+QLineEdit* Edit(const QDialog& dialog, const char* name) { return Child<QLineEdit>(dialog, name); }
+QPushButton* Button(const QDialog& dialog, const char* name) {
+  return Child<QPushButton>(dialog, name);
+}
 
 void Open(QDialog& dialog) {
   dialog.show();
@@ -26,8 +33,9 @@ void Open(QDialog& dialog) {
 
 TEST(DelayDialog, EnterInEachRowsInputAppliesThatRow) {
   TfmDelay dialog(20, 60000, 40);
-  QWidget* inputs[] = {dialog.spePlus->Editor(), dialog.speMinus->Editor(), dialog.edMultiply,
-                       dialog.edDivide, dialog.speEqual->Editor()};
+  QWidget* inputs[] = {Spin(dialog, "spePlus")->Editor(), Spin(dialog, "speMinus")->Editor(),
+                       Edit(dialog, "edMultiply"), Edit(dialog, "edDivide"),
+                       Spin(dialog, "speEqual")->Editor()};
   for (int row = 0; row < 5; ++row) {
     Open(dialog);
     inputs[row]->setFocus(Qt::TabFocusReason);
@@ -44,13 +52,14 @@ TEST(DelayDialog, EnterInEachRowsInputAppliesThatRow) {
 
 TEST(DelayDialog, FieldsStartFromTheDelayFieldAndAmountsAreReadAsTyped) {
   TfmDelay dialog(20, 60000, 40);
-  EXPECT_EQ(dialog.spePlus->Text(), "40");
-  EXPECT_EQ(dialog.speEqual->MinValue(), 20);
-  EXPECT_EQ(dialog.edMultiply->text(), "1");
+  EXPECT_EQ(Spin(dialog, "spePlus")->Text(), "40");
+  EXPECT_EQ(Spin(dialog, "speEqual")->MinValue(), 20);
+  EXPECT_EQ(Edit(dialog, "edMultiply")->text(), "1");
+  QWidget* plus = Spin(dialog, "spePlus")->Editor();
   Open(dialog);
-  EXPECT_EQ(QApplication::focusWidget(), dialog.spePlus->Editor());  // first opening: plus
-  QTest::keyClicks(dialog.spePlus->Editor(), "5");                   // replaces the selected text
-  QTest::keyClick(dialog.spePlus->Editor(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), plus);  // first opening: plus
+  QTest::keyClicks(plus, "5");                   // replaces the selected text
+  QTest::keyClick(plus, Qt::Key_Return);
   EXPECT_EQ(dialog.result(), 4096);
   EXPECT_EQ(dialog.Inputs().Plus, 5);
 }
@@ -58,7 +67,7 @@ TEST(DelayDialog, FieldsStartFromTheDelayFieldAndAmountsAreReadAsTyped) {
 TEST(DelayDialog, FactorFieldsFilterKeysAndNormaliseOnLeaving) {
   TfmDelay dialog(20, 60000, 40);
   Open(dialog);
-  QLineEdit* ed = dialog.edMultiply;
+  QLineEdit* ed = Edit(dialog, "edMultiply");
   ed->setFocus(Qt::TabFocusReason);
   ed->clear();
   QTest::keyClicks(ed, "1.5");
@@ -67,15 +76,15 @@ TEST(DelayDialog, FactorFieldsFilterKeysAndNormaliseOnLeaving) {
   QTest::keyClick(ed, Qt::Key_Backspace);
   EXPECT_EQ(ed->text(), "1,5");
   ed->clear();
-  dialog.btnCancel->setFocus(Qt::TabFocusReason);  // leaving an empty field puts 1 back
+  Button(dialog, "btnCancel")->setFocus(Qt::TabFocusReason);  // leaving an empty field puts 1 back
   EXPECT_EQ(ed->text(), "1");
   ed->setText("250");
   ed->setFocus(Qt::TabFocusReason);
-  dialog.edDivide->setFocus(Qt::TabFocusReason);
+  Edit(dialog, "edDivide")->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(ed->text(), "100");
-  dialog.edDivide->setText("99,95");
-  dialog.spbDivide->UpButton()->click();
-  EXPECT_EQ(dialog.edDivide->text(), "100");
+  Edit(dialog, "edDivide")->setText("99,95");
+  Child<TSpinButton>(dialog, "spbDivide")->UpButton()->click();
+  EXPECT_EQ(Edit(dialog, "edDivide")->text(), "100");
   ed->setText("0,04");  // Enter validates the field as leaving does, then applies
   ed->setFocus(Qt::TabFocusReason);
   QTest::keyClick(ed, Qt::Key_Return);
@@ -86,8 +95,9 @@ TEST(DelayDialog, FactorFieldsFilterKeysAndNormaliseOnLeaving) {
 
 TEST(DelayDialog, EscapeCancelsFromEveryInputAsDoCancelAndTheCloseBox) {
   TfmDelay dialog(20, 60000, 40);
-  QWidget* inputs[] = {dialog.spePlus->Editor(), dialog.speMinus->Editor(), dialog.edMultiply,
-                       dialog.edDivide,          dialog.speEqual->Editor(), dialog.btnEqual};
+  QWidget* inputs[] = {Spin(dialog, "spePlus")->Editor(),  Spin(dialog, "speMinus")->Editor(),
+                       Edit(dialog, "edMultiply"),         Edit(dialog, "edDivide"),
+                       Spin(dialog, "speEqual")->Editor(), Button(dialog, "btnEqual")};
   for (QWidget* input : inputs) {
     Open(dialog);
     input->setFocus(Qt::TabFocusReason);
@@ -99,7 +109,7 @@ TEST(DelayDialog, EscapeCancelsFromEveryInputAsDoCancelAndTheCloseBox) {
   dialog.close();
   EXPECT_EQ(dialog.result(), 2);
   Open(dialog);
-  dialog.btnCancel->click();
+  Button(dialog, "btnCancel")->click();
   EXPECT_EQ(dialog.result(), 2);
 }
 
@@ -110,7 +120,7 @@ TEST(DelayDialog, DeleteWorksInTheFactorFields) {
   const auto del = [](QWidget* w) {
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key_Delete, QString(QChar(0x7F)), Qt::NoModifier);
   };
-  for (QLineEdit* ed : {dialog.edMultiply, dialog.edDivide}) {
+  for (QLineEdit* ed : {Edit(dialog, "edMultiply"), Edit(dialog, "edDivide")}) {
     ed->setFocus(Qt::TabFocusReason);
     ed->setText("12,5");
     ed->setCursorPosition(1);
@@ -124,16 +134,16 @@ TEST(DelayDialog, DeleteWorksInTheFactorFields) {
 
 TEST(DurationDialog, EnterGivesOkAndCancellingGivesTwo) {
   TfmDuration dialog;
-  dialog.speDuration->SetMinValue(60);
-  dialog.speDuration->SetValue(120);
+  dialog.SetField(60, 60000, 120);
+  QWidget* input = Spin(dialog, "speDuration")->Editor();
   Open(dialog);
-  EXPECT_EQ(QApplication::focusWidget(), dialog.speDuration->Editor());
-  QTest::keyClicks(dialog.speDuration->Editor(), "100");
-  QTest::keyClick(dialog.speDuration->Editor(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), input);
+  QTest::keyClicks(input, "100");
+  QTest::keyClick(input, Qt::Key_Return);
   EXPECT_EQ(dialog.result(), 1);
-  EXPECT_EQ(dialog.speDuration->Value(), 100);
+  EXPECT_EQ(dialog.Duration(), 100);
   Open(dialog);
-  QTest::keyClick(dialog.speDuration->Editor(), Qt::Key_Escape);
+  QTest::keyClick(input, Qt::Key_Escape);
   EXPECT_EQ(dialog.result(), 2);
   Open(dialog);
   dialog.close();

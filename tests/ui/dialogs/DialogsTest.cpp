@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/Child.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/dialogs/uAbout.h"
@@ -42,10 +43,10 @@ TEST_F(GameFpsTest, ShowsTheValueSelectedAndEnterTakesWhatWasTyped) {
   OpenGameFps([](TfmFPS& box) {
     EXPECT_EQ(box.windowTitle(), "Game FPS");
     EXPECT_EQ(box.size(), QSize(197, 105));
-    EXPECT_EQ(box.speGameFPS->Text(), "125");
-    EXPECT_EQ(box.speGameFPS->Editor()->selectedText(), "125");
-    QTest::keyClicks(box.speGameFPS->Editor(), "250");
-    QTest::keyClick(box.speGameFPS->Editor(), Qt::Key_Return);
+    EXPECT_EQ(Child<TSpinEdit>(box, "speGameFPS")->Text(), "125");
+    EXPECT_EQ(Child<TSpinEdit>(box, "speGameFPS")->Editor()->selectedText(), "125");
+    QTest::keyClicks(Child<TSpinEdit>(box, "speGameFPS")->Editor(), "250");
+    QTest::keyClick(Child<TSpinEdit>(box, "speGameFPS")->Editor(), Qt::Key_Return);
     EXPECT_EQ(box.result(), IDOK);
   });
   EXPECT_EQ(fm.Document().GameFPS(), 250);
@@ -53,12 +54,12 @@ TEST_F(GameFpsTest, ShowsTheValueSelectedAndEnterTakesWhatWasTyped) {
 
 TEST_F(GameFpsTest, CancelAndTheCloseBoxKeepTheValue) {
   OpenGameFps([](TfmFPS& box) {
-    QTest::keyClicks(box.speGameFPS->Editor(), "300");
-    box.Button1->click();
+    QTest::keyClicks(Child<TSpinEdit>(box, "speGameFPS")->Editor(), "300");
+    Child<QPushButton>(box, "Button1")->click();
   });
   EXPECT_EQ(fm.Document().GameFPS(), 125);
   OpenGameFps([](TfmFPS& box) {
-    QTest::keyClicks(box.speGameFPS->Editor(), "300");
+    QTest::keyClicks(Child<TSpinEdit>(box, "speGameFPS")->Editor(), "300");
     box.reject();
   });
   EXPECT_EQ(fm.Document().GameFPS(), 125);
@@ -67,25 +68,30 @@ TEST_F(GameFpsTest, CancelAndTheCloseBoxKeepTheValue) {
 TEST_F(GameFpsTest, OutOfRangeValuesShowAtTheBoundAndOkTakesIt) {
   fm.Document().SetGameFPS(5000);
   OpenGameFps([](TfmFPS& box) {
-    EXPECT_EQ(box.speGameFPS->Text(), "1000");
-    box.Button1->click();
+    EXPECT_EQ(Child<TSpinEdit>(box, "speGameFPS")->Text(), "1000");
+    Child<QPushButton>(box, "Button1")->click();
   });
   EXPECT_EQ(fm.Document().GameFPS(), 5000);
-  OpenGameFps([](TfmFPS& box) { box.Button2->click(); });
+  OpenGameFps([](TfmFPS& box) { Child<QPushButton>(box, "Button2")->click(); });
   EXPECT_EQ(fm.Document().GameFPS(), 1000);
 
   const std::pair<const char*, int> typed[] = {{"", 0}, {"-", 0}, {"4000", 1000}, {"-3", 0}};
   for (const auto& [text, gameFps] : typed) {
     OpenGameFps([&](TfmFPS& box) {
-      box.speGameFPS->SetText(text);
-      QTest::keyClick(box.speGameFPS->Editor(), Qt::Key_Enter);
+      Child<TSpinEdit>(box, "speGameFPS")->SetText(text);
+      QTest::keyClick(Child<TSpinEdit>(box, "speGameFPS")->Editor(), Qt::Key_Enter);
     });
     EXPECT_EQ(fm.Document().GameFPS(), gameFps) << text;
   }
 }
 
+// The label of the i-th letter of the title, counted from 0.
+QLabel* Letter(const TfmAbout& box, int i) {
+  return Child<QLabel>(box, QStringLiteral("lbl%1").arg(i + 1).toLatin1().constData());
+}
+
 QColor LetterColor(const TfmAbout& box, int i) {
-  return box.Letters[i].Lbl->palette().color(QPalette::WindowText);
+  return Letter(box, i)->palette().color(QPalette::WindowText);
 }
 
 QColor AboutColor(int index) {
@@ -99,11 +105,11 @@ TEST(About, LettersCycleThroughTheColoursAndRestartOnEveryOpening) {
     box.show();
     EXPECT_EQ(box.windowTitle(), "About...");
     EXPECT_EQ(box.size(), QSize(217, 144));
-    EXPECT_TRUE(box.tmrAnim->isActive());
-    EXPECT_EQ(box.tmrAnim->interval(), 300);
+    EXPECT_TRUE(Child<QTimer>(box, "tmrAnim")->isActive());
+    EXPECT_EQ(Child<QTimer>(box, "tmrAnim")->interval(), 300);
     QString title;
     for (int i = 0; i < 12; ++i) {
-      title += box.Letters[i].Lbl->text();
+      title += Letter(box, i)->text();
       EXPECT_EQ(LetterColor(box, i), AboutColor(i % 7)) << i;
     }
     EXPECT_EQ(title, "Glimmerquill");
@@ -115,17 +121,17 @@ TEST(About, LettersCycleThroughTheColoursAndRestartOnEveryOpening) {
     for (int tick = 1; tick < 9; ++tick) box.tmrAnimTimer();
     for (int i = 0; i < 12; ++i) EXPECT_EQ(LetterColor(box, i), AboutColor((i + 9) % 7)) << i;
 
-    box.Button1->click();
-    EXPECT_FALSE(box.tmrAnim->isActive());
+    Child<QPushButton>(box, "Button1")->click();
+    EXPECT_FALSE(Child<QTimer>(box, "tmrAnim")->isActive());
     EXPECT_FALSE(box.isVisible());
   }
 }
 
 TEST(About, LettersLieOverTheTitleShiftedByTwoAndOne) {
   TfmAbout box;
-  EXPECT_EQ(box.Letters[0].Lbl->pos(), QPoint(28, 17));
-  for (int i = 1; i < 12; ++i) EXPECT_GT(box.Letters[i].Lbl->x(), box.Letters[i - 1].Lbl->x());
-  EXPECT_LE(box.Letters[11].Lbl->x(), box.Label1->geometry().right() + 2);
+  EXPECT_EQ(Letter(box, 0)->pos(), QPoint(28, 17));
+  for (int i = 1; i < 12; ++i) EXPECT_GT(Letter(box, i)->x(), Letter(box, i - 1)->x());
+  EXPECT_LE(Letter(box, 11)->x(), Child<QLabel>(box, "Label1")->geometry().right() + 2);
   bool versionShown = false;
   for (QLabel* label : box.findChildren<QLabel*>())
     versionShown = versionShown || label->text() == "Version: 0.03";

@@ -358,7 +358,8 @@ struct PickerFixture {
 
   PickerFixture() {
     W.Hook.SetSymbolPicker(&Picker, &Picker);
-    Picker.OnSymbol = [this](unsigned char c) { W.Ed().Char(c); };
+    QObject::connect(&Picker, &TfmSymbol::SymbolChosen,
+                     [this](unsigned char c) { W.Ed().Char(c); });
     Picker.show();
     Picker.activateWindow();
     EXPECT_TRUE(WaitActive(&Picker));

@@ -12,7 +12,7 @@
 
 #include "model/Constants.h"
 #include "render/NameFont.h"
-#include "support/WidgetParts.h"
+#include "support/Child.h"
 #include "ui/frames/FrameGrid.h"
 
 using namespace gq;
@@ -41,7 +41,7 @@ struct GridWindow {
     Grid->setFocus(Qt::TabFocusReason);
   }
 
-  QAction* Item(const char* name) const { return test::Part<QAction>(*Grid, name); }
+  QAction* Item(const char* name) const { return Child<QAction>(*Grid, name); }
   QImage Shot() { return Grid->viewport()->grab().toImage(); }
   QColor At(int col, int row, int dx = 1, int dy = 1) {
     const QRect r = Grid->CellRect(col, row);

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "support/WidgetParts.h"
+#include "support/Child.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
 
@@ -26,9 +26,9 @@ struct Preview {
     Grid.FramesReset();
     Strip.SetCanPlay(true);
   }
-  QToolButton* Button(const char* name) const { return test::Part<QToolButton>(Strip, name); }
-  QTimer& Timer() const { return *test::Part<QTimer>(Strip, "tmrAnim"); }
-  const std::string& Shown() const { return test::Part<TNamePreview>(Strip, "imgPreview")->Name(); }
+  QToolButton* Button(const char* name) const { return Child<QToolButton>(Strip, name); }
+  QTimer& Timer() const { return *Child<QTimer>(Strip, "tmrAnim"); }
+  const std::string& Shown() const { return Child<TNamePreview>(Strip, "imgPreview")->Name(); }
 
   // The name shown and the wait asked for, then the next tick.
   std::string Step() {

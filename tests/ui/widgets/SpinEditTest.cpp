@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -105,6 +107,22 @@ TEST(SpinEdit, LeavingTheFieldAppliesTheBounds) {
     w.Type(QString::fromLatin1(c.Typed));
     w.Other->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(w.Spin->Text(), c.Shown) << c.Typed;
+  }
+}
+
+TEST(SpinEdit, OnlyAMoveToAnotherControlIsLeavingTheField) {
+  const struct {
+    Qt::FocusReason Reason;
+    const char* Shown;
+  } cases[] = {{Qt::TabFocusReason, "20"},   {Qt::BacktabFocusReason, "20"},
+               {Qt::MouseFocusReason, "20"}, {Qt::OtherFocusReason, "20"},
+               {Qt::PopupFocusReason, "5"},  {Qt::ActiveWindowFocusReason, "5"}};
+  for (const auto& c : cases) {
+    SpinWindow w;
+    w.Type(QStringLiteral("5"));
+    QFocusEvent out(QEvent::FocusOut, c.Reason);
+    QApplication::sendEvent(w.Spin->Editor(), &out);
+    EXPECT_EQ(w.Spin->Text(), c.Shown) << c.Reason;
   }
 }
 
