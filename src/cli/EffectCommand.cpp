@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/CliCommon.h"
 #include "cli/FrameOutput.h"
 #include "cli/GameFpsOption.h"
+#include "cli/TerminalText.h"
 #include "model/Constants.h"
 #include "model/Effects.h"
 #include "model/Names.h"
@@ -19,10 +21,6 @@
 namespace gq::cli {
 
 namespace {
-
-constexpr int ExitOk = 0;
-constexpr int ExitFileError = 1;
-constexpr int ExitUsage = 2;
 
 constexpr const char* Usage =
     "Usage: glimmerquill-cli effect KIND NAME [options]\n"
@@ -79,8 +77,8 @@ const char* ValueName(TEffectOption option) {
 }
 
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "%s: effect: %s\n%sTry '%s effect --help'.\n", Program, message.c_str(),
-               Usage, Program);
+  ReportError(std::string(Program) + ": effect: " + message);
+  std::fprintf(stderr, "%sTry '%s effect --help'.\n", Usage, Program);
   return ExitUsage;
 }
 
@@ -210,8 +208,7 @@ int RunEffect(int argc, char** argv) {
     try {
       SaveScript(*args.Output, frames, args.GameFps.value_or(DefaultGameFPS));
     } catch (const TFileError& e) {
-      std::fprintf(stderr, "%s: %s\n", Program, e.what());
-      return ExitFileError;
+      return FileError(e.what());
     }
   } else if (!PrintFrames(result.Frames)) {
     return ExitFileError;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "cli/CliCommon.h"
+
 namespace gq::cli {
 
 bool PrintFrames(const TFrameList& frames) {

@@ -6,8 +6,6 @@
 
 namespace gq::cli {
 
-inline constexpr const char* Program = "glimmerquill-cli";
-
 // Prints frames one a line: the delay in ms, a tab, the name, LF. False, after saying so on
 // standard error, when standard output cannot be written.
 bool PrintFrames(const TFrameList& frames);

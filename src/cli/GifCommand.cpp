@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/CliCommon.h"
+#include "cli/TerminalText.h"
 #include "export/GifExport.h"
 #include "model/Constants.h"
 #include "render/NameFont.h"
@@ -21,13 +23,7 @@
 namespace gq {
 namespace {
 
-constexpr const char* Program = "glimmerquill-cli";
-
-// The exit statuses of check.
-constexpr int ExitOk = 0;
-constexpr int ExitFileError = 1;
-constexpr int ExitUsage = 2;
-constexpr int ExitUnknownCommand = 3;
+using namespace cli;
 
 constexpr const char* GifUsage =
     "Usage: glimmerquill-cli gif IN.cfg OUT.gif [--scale N] [--font FILE] [--strict]\n";
@@ -49,8 +45,8 @@ constexpr const char* GifHelp =
     "frames), 2 usage error, 3 an unknown command met with --strict.\n";
 
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n%sTry '%s gif --help'.\n", Program, message.c_str(), GifUsage,
-               Program);
+  ReportError(std::string(Program) + ": " + message);
+  std::fprintf(stderr, "%sTry '%s gif --help'.\n", GifUsage, Program);
   return ExitUsage;
 }
 
@@ -114,31 +110,6 @@ std::optional<int> ParseGifArgs(int argc, char** argv, TGifArgs& args) {
   return std::nullopt;
 }
 
-// Reads `path` as check does: unknown commands skipped and reported (or, with `strict`, the end).
-std::optional<int> ReadScript(const std::string& path, bool strict, TReadResult& result) {
-  TReadOptions options;
-  options.AskIgnoreUnknown = [&](const TUnknownCommand& c) {
-    if (strict)
-      std::fprintf(stderr, "%s:%d: unknown command \"%s\"\n", path.c_str(), c.Line,
-                   c.Token.c_str());
-    return !strict;
-  };
-  options.OnSkipped = [&](const TUnknownCommand& c) {
-    std::fprintf(stderr, "%s:%d: unknown command \"%s\" skipped\n", path.c_str(), c.Line,
-                 c.Token.c_str());
-  };
-  try {
-    result = LoadScript(path, options);
-  } catch (const TFileError& e) {
-    std::fprintf(stderr, "%s: %s\n", Program, e.what());
-    return ExitFileError;
-  }
-  if (result.GaveUp) return ExitUnknownCommand;
-  std::fprintf(stderr, "%d frames, %lld ms\n", result.Frames.CfgCount(),
-               static_cast<long long>(result.Frames.TotalDuration()));
-  return std::nullopt;
-}
-
 }  // namespace
 
 int GifCommand(int argc, char** argv) {
@@ -154,11 +125,9 @@ int GifCommand(int argc, char** argv) {
     return UsageError("gif takes two files, not " + std::to_string(args.Files.size()));
 
   TReadResult script;
-  if (const auto status = ReadScript(args.Files[0], args.Strict, script)) return *status;
+  if (const auto status = ReadScriptArg(args.Files[0], args.Strict, script)) return *status;
   if (script.Frames.Empty()) {
-    std::fprintf(stderr, "%s: \"%s\" has no frames; no GIF written\n", Program,
-                 args.Files[0].c_str());
-    return ExitFileError;
+    return FileError("\"" + args.Files[0] + "\" has no frames; no GIF written");
   }
 
   // Qt's notes about the session it runs in (no runtime folder, and so on) are no concern of a
@@ -181,8 +150,7 @@ int GifCommand(int argc, char** argv) {
     const QStringList families =
         id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
-      std::fprintf(stderr, "%s: Cannot read the font \"%s\"\n", Program, args.FontFile.c_str());
-      return ExitFileError;
+      return FileError("Cannot read the font \"" + args.FontFile + "\"");
     }
     font.setFamily(families.first());
   } else {
@@ -193,8 +161,7 @@ int GifCommand(int argc, char** argv) {
   try {
     ExportGif(args.Files[1], script.Frames.ToVector(), font, args.Scale);
   } catch (const TFileError& e) {
-    std::fprintf(stderr, "%s: %s\n", Program, e.what());
-    return ExitFileError;
+    return FileError(e.what());
   }
   return ExitOk;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/CliCommon.h"
 #include "cli/EffectCommand.h"
 #include "cli/FrameOutput.h"
 #include "cli/GameFpsOption.h"
@@ -20,13 +21,7 @@
 namespace gq {
 namespace {
 
-using cli::Program;
-
-// Exit statuses.
-constexpr int ExitOk = 0;
-constexpr int ExitFileError = 1;
-constexpr int ExitUsage = 2;
-constexpr int ExitUnknownCommand = 3;
+using namespace cli;
 
 constexpr const char* Usage =
     "Usage: glimmerquill-cli check FILE [--strict]\n"
@@ -108,52 +103,20 @@ std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
   return std::nullopt;
 }
 
-// Reads `path` as Load does, answering the unknown-command question Yes (or No with `strict`)
-// and reporting on standard error. Messages carry a script's bytes and file names, so they go
-// through ReportError; frame lines on standard output stay the stored bytes. Returns the frames, or
-// an exit status.
-std::optional<int> ReadForCli(const std::string& path, bool strict, TReadResult& result) {
-  TReadOptions options;
-  options.AskIgnoreUnknown = [&](const TUnknownCommand& c) {
-    if (strict)
-      ReportError(path + ":" + std::to_string(c.Line) + ": unknown command \"" + c.Token + "\"");
-    return !strict;
-  };
-  options.OnNameCut = [&](int line) {
-    ReportError(path + ":" + std::to_string(line) + ": name cut to " + std::to_string(MaxTextLen) +
-                " characters");
-  };
-  options.OnSkipped = [&](const TUnknownCommand& c) {
-    ReportError(path + ":" + std::to_string(c.Line) + ": unknown command \"" + c.Token +
-                "\" skipped");
-  };
-  try {
-    result = LoadScript(path, options);
-  } catch (const TFileError& e) {
-    ReportError(std::string(Program) + ": " + e.what());
-    return ExitFileError;
-  }
-  if (result.GaveUp) return ExitUnknownCommand;
-  std::fprintf(stderr, "%d frames, %lld ms\n", result.Frames.CfgCount(),
-               static_cast<long long>(result.Frames.TotalDuration()));
-  return std::nullopt;
-}
-
 int Check(const TArgs& args) {
   TReadResult result;
-  if (const auto status = ReadForCli(args.Files[0], args.Strict, result)) return *status;
+  if (const auto status = ReadScriptArg(args.Files[0], args.Strict, result)) return *status;
 
   return cli::PrintFrames(result.Frames) ? ExitOk : ExitFileError;
 }
 
 int Normalize(const TArgs& args) {
   TReadResult result;
-  if (const auto status = ReadForCli(args.Files[0], args.Strict, result)) return *status;
+  if (const auto status = ReadScriptArg(args.Files[0], args.Strict, result)) return *status;
   try {
     SaveScript(args.Files[1], result.Frames, args.GameFps);
   } catch (const TFileError& e) {
-    ReportError(std::string(Program) + ": " + e.what());
-    return ExitFileError;
+    return FileError(e.what());
   }
   return ExitOk;
 }

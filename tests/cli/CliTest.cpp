@@ -213,3 +213,28 @@ TEST_F(Cli, MessagesShowControlAndInvalidBytesAsHex) {
   EXPECT_EQ(missing.Err, "glimmerquill-cli: Cannot open \"" + Path("gone\\x07.cfg") +
                              "\": No such file or directory\n");
 }
+
+// check, normalize and gif read their script alike, and tell of it alike: cut names, skipped
+// commands and file names with a terminal's control bytes shown as \xHH, then the total.
+TEST_F(Cli, EveryCommandReportsTheScriptItReadsAlike) {
+  const std::string file = Put("t\x1b[1m.cfg", "name " + std::string(300, 'x') + "\n\x1b]0\n");
+  const std::string shown = Path("t\\x1B[1m.cfg");
+  const std::string report = shown + ":1: name cut to 255 characters\n" + shown +
+                             ":2: unknown command \"\\x1B]0\" skipped\n1 frames, 20 ms\n";
+  const std::vector<std::string> commands[] = {
+      {"check", file},
+      {"normalize", file, Path("out.cfg")},
+      {"gif", file, Path("out.gif")},
+  };
+  for (const auto& args : commands) {
+    const TRun run = Run(args);
+    EXPECT_EQ(run.Status, 0) << args[0];
+    EXPECT_EQ(run.Err, report) << args[0];
+  }
+
+  const std::string empty = Put("e\x07.cfg", "// nothing yet\n");
+  const TRun run = Run({"gif", empty, Path("out2.gif")});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "0 frames, 0 ms\nglimmerquill-cli: \"" + Path("e\\x07.cfg") +
+                         "\" has no frames; no GIF written\n");
+}

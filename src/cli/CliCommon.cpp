@@ -1,0 +1,40 @@
+#include "cli/CliCommon.h"
+
+#include <cstdio>
+
+#include "cli/TerminalText.h"
+#include "model/Constants.h"
+#include "script/ScriptError.h"
+
+namespace gq::cli {
+
+int FileError(std::string_view message) {
+  ReportError(std::string(Program) + ": " + std::string(message));
+  return ExitFileError;
+}
+
+std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResult& result) {
+  const auto at = [&](int line) { return path + ":" + std::to_string(line) + ": "; };
+  TReadOptions options;
+  options.AskIgnoreUnknown = [&](const TUnknownCommand& c) {
+    if (strict) ReportError(at(c.Line) + "unknown command \"" + c.Token + "\"");
+    return !strict;
+  };
+  options.OnNameCut = [&](int line) {
+    ReportError(at(line) + "name cut to " + std::to_string(MaxTextLen) + " characters");
+  };
+  options.OnSkipped = [&](const TUnknownCommand& c) {
+    ReportError(at(c.Line) + "unknown command \"" + c.Token + "\" skipped");
+  };
+  try {
+    result = LoadScript(path, options);
+  } catch (const TFileError& e) {
+    return FileError(e.what());
+  }
+  if (result.GaveUp) return ExitUnknownCommand;
+  std::fprintf(stderr, "%d frames, %lld ms\n", result.Frames.CfgCount(),
+               static_cast<long long>(result.Frames.TotalDuration()));
+  return std::nullopt;
+}
+
+}  // namespace gq::cli
