@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "script/ScriptName.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
 
@@ -34,6 +35,12 @@ std::string BenchDir() {
 }
 
 // Names of a few colours and lengths, and delays the editor would give.
+// A name as the reader stores it.
+std::string Normal(std::string_view text) {
+  char out[MaxNameBytes];
+  return std::string(out, ScriptName(text, /*leaveOutLineBreaking=*/false, out).Size);
+}
+
 const TFrameList& Frames() {
   static const TFrameList frames = [] {
     TFrameList list;
@@ -42,7 +49,7 @@ const TFrameList& Frames() {
     for (int i = 0; i < FrameCount; ++i) {
       std::string name = "^" + std::to_string(random() % 10) + words[random() % 5];
       name += std::to_string(i);
-      list.Append({static_cast<int>(20 + random() % 500), NormalizeName(name)});
+      list.Append({static_cast<int>(20 + random() % 500), Normal(name)});
     }
     return list;
   }();

@@ -8,6 +8,12 @@
 
 namespace gq::cli {
 
+int UsageError(std::string_view message, const char* usage, const char* help) {
+  ReportError(std::string(Program) + ": " + std::string(message));
+  std::fprintf(stderr, "%sTry '%s %s'.\n", usage, Program, help);
+  return ExitUsage;
+}
+
 int FileError(std::string_view message) {
   ReportError(std::string(Program) + ": " + std::string(message));
   return ExitFileError;

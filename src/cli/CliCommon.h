@@ -16,6 +16,10 @@ inline constexpr int ExitFileError = 1;
 inline constexpr int ExitUsage = 2;
 inline constexpr int ExitUnknownCommand = 3;
 
+// Says "glimmerquill-cli: MESSAGE" on standard error, made safe for the terminal, then `usage`
+// and the command that tells more (`help`, such as "gif --help"); returns ExitUsage.
+int UsageError(std::string_view message, const char* usage, const char* help);
+
 // Says "glimmerquill-cli: MESSAGE" on standard error, made safe for the terminal, and returns
 // ExitFileError.
 int FileError(std::string_view message);

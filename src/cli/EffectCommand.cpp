@@ -11,7 +11,6 @@
 #include "cli/CliCommon.h"
 #include "cli/FrameOutput.h"
 #include "cli/GameFpsOption.h"
-#include "cli/TerminalText.h"
 #include "model/Constants.h"
 #include "model/Effects.h"
 #include "model/Names.h"
@@ -77,9 +76,7 @@ const char* ValueName(TEffectOption option) {
 }
 
 int UsageError(const std::string& message) {
-  ReportError(std::string(Program) + ": effect: " + message);
-  std::fprintf(stderr, "%sTry '%s effect --help'.\n", Usage, Program);
-  return ExitUsage;
+  return cli::UsageError("effect: " + message, Usage, "effect --help");
 }
 
 int List() {

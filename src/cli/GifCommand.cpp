@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "cli/CliCommon.h"
-#include "cli/TerminalText.h"
 #include "export/GifExport.h"
 #include "model/Constants.h"
 #include "render/NameFont.h"
@@ -45,9 +44,7 @@ constexpr const char* GifHelp =
     "frames), 2 usage error, 3 an unknown command met with --strict.\n";
 
 int UsageError(const std::string& message) {
-  ReportError(std::string(Program) + ": " + message);
-  std::fprintf(stderr, "%sTry '%s gif --help'.\n", GifUsage, Program);
-  return ExitUsage;
+  return cli::UsageError(message, GifUsage, "gif --help");
 }
 
 struct TGifArgs {

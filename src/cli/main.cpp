@@ -50,11 +50,7 @@ constexpr const char* Help =
     "Exit status: 0 done, 1 a file could not be read or written, 2 usage error,\n"
     "3 an unknown command met with --strict.\n";
 
-int UsageError(const std::string& message) {
-  ReportError(std::string(Program) + ": " + message);
-  std::fprintf(stderr, "%sTry '%s --help'.\n", Usage, Program);
-  return ExitUsage;
-}
+int UsageError(const std::string& message) { return cli::UsageError(message, Usage, "--help"); }
 
 struct TArgs {
   std::string Command;

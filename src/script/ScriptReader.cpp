@@ -8,73 +8,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <new>
 #include <optional>
 
 #include "model/Constants.h"
-#include "model/Names.h"
 #include "script/FileAccess.h"
 #include "script/ScriptName.h"
 #include "script/TokenReader.h"
 
 namespace gq {
-
-std::size_t NormalizeNameInto(std::string_view text, char* out) {
-  bool plain = true;
-  for (const char c : text) {
-    if (c == '^' || IsMark(static_cast<unsigned char>(c))) {
-      plain = false;
-      break;
-    }
-  }
-  if (plain) {
-    if (!text.empty()) std::memcpy(out, text.data(), text.size());
-    return text.size();
-  }
-
-  // The caret codes read (current/written as StrToCol keeps them) feed the colour marks that
-  // ColToStr would see (shown/written as it keeps them), without the text between. Each input
-  // byte gives at most a code and itself, so the output is written without checks.
-  char* o = out;
-  int current = DefaultColor, written = DefaultColor;
-  int shown = DefaultColor, shownWritten = DefaultColor;
-  const auto put = [&](unsigned char b) {
-    if (IsMark(b)) {
-      shown = b;
-      return;
-    }
-    if (shown != shownWritten) {
-      *o++ = '^';
-      *o++ = static_cast<char>('0' + shown);
-      shownWritten = shown;
-    }
-    *o++ = static_cast<char>(b);
-  };
-  const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n;) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b == '^' && i + 1 < n && IsDigit(static_cast<unsigned char>(text[i + 1]))) {
-      current = text[i + 1] - '0';
-      i += 2;
-      continue;
-    }
-    if (current != written) {
-      put(static_cast<unsigned char>(current));
-      written = current;
-    }
-    put(b);
-    ++i;
-  }
-  return static_cast<std::size_t>(o - out);
-}
-
-std::string NormalizeName(std::string_view text) {
-  std::string out(MaxNormalizedSize(text.size()), '\0');
-  out.resize(NormalizeNameInto(text, out.data()));
-  return out;
-}
 
 namespace {
 

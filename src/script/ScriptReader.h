@@ -65,13 +65,4 @@ TReadResult LoadScript(const std::string& path, const TReadOptions& options);
 TReadResult ReadScriptBeforeError(std::string_view bytes, const std::string& message,
                                   const TReadOptions& options);
 
-// A name token brought to normal form: ColToStr(StrToCol(text)) in one pass.
-std::string NormalizeName(std::string_view text);
-
-// Most bytes the normal form of a token of `size` bytes can take.
-constexpr std::size_t MaxNormalizedSize(std::size_t size) { return 2 * size + 2; }
-// Writes the normal form of `text` to `out`, which has room for MaxNormalizedSize(text.size())
-// bytes, and returns its length.
-std::size_t NormalizeNameInto(std::string_view text, char* out);
-
 }  // namespace gq

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "script/ScriptName.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
+#include "support/ReferenceReader.h"
 
 using namespace gq;
 
@@ -140,4 +142,18 @@ TEST(ScriptName, TwoNamesInARowStayTwoNamesInARow) {
   EXPECT_EQ(Normalize("name a\nname b\nwait 6\nname c"),
             "set com_maxfps 30\r\nname \"a\"\r\nname \"b\"\r\nwait 6\r\nname \"c\"\r\n"
             "set com_maxfps 125\r\n");
+}
+
+// Short names, never cut: the normal form is the one the reference builds from the rules.
+TEST(ScriptName, EqualsTheReferenceNormalForm) {
+  const char alphabet[] = {'^', '^', '0', '1', '3', '7', '9', 'a', 'b', ' ', '\x01', '\x07', '\t'};
+  std::mt19937 random(7);
+  char out[MaxNameBytes];
+  for (int n = 0; n < 20000; ++n) {
+    std::string text(random() % 12, ' ');
+    for (char& c : text) c = alphabet[random() % sizeof alphabet];
+    const TScriptName name = ScriptName(text, /*leaveOutLineBreaking=*/false, out);
+    ASSERT_EQ(std::string(out, name.Size), reference::RefNormalName(text))
+        << testing::PrintToString(text);
+  }
 }

@@ -163,15 +163,3 @@ TEST(ReadScript, WrittenScriptsReadBack) {
     EXPECT_EQ(read[i].Delay, i + 1 < read.size() ? delays[i].second : 20) << i;
   }
 }
-
-TEST(NormalizeName, EqualsTheReferenceNormalForm) {
-  const char alphabet[] = {'^', '^', '0', '1', '3', '7', '9', 'a', 'b', ' ', '\x01', '\x07', '\t'};
-  std::mt19937 random(7);
-  for (int n = 0; n < 20000; ++n) {
-    std::string text(random() % 12, ' ');
-    for (char& c : text) c = alphabet[random() % sizeof alphabet];
-    ASSERT_EQ(NormalizeName(text),
-              reference::RefNormalName(text, reference::RefMaxNameChars, false))
-        << testing::PrintToString(text);
-  }
-}
