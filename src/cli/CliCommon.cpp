@@ -19,6 +19,17 @@ int FileError(std::string_view message) {
   return ExitFileError;
 }
 
+bool IsValueOption(std::string_view arg, std::string_view name) {
+  return arg.starts_with(name) && (arg.size() == name.size() || arg[name.size()] == '=');
+}
+
+std::optional<std::string_view> OptionValue(std::string_view name, int argc, char** argv, int& i) {
+  const std::string_view arg = argv[i];
+  if (arg.size() > name.size()) return arg.substr(name.size() + 1);
+  if (i + 1 >= argc) return std::nullopt;
+  return argv[++i];
+}
+
 std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResult& result) {
   const auto at = [&](int line) { return path + ":" + std::to_string(line) + ": "; };
   TReadOptions options;

@@ -24,6 +24,13 @@ int UsageError(std::string_view message, const char* usage, const char* help);
 // ExitFileError.
 int FileError(std::string_view message);
 
+// Whether `arg` is the option `name` ("--scale") that takes a value: "--scale" with the value in
+// the next argument, or "--scale=VALUE".
+bool IsValueOption(std::string_view arg, std::string_view name);
+// The value of the option at argv[i], which IsValueOption found to be `name`; when it is in the
+// next argument, `i` moves on to it. Nullopt when no value follows.
+std::optional<std::string_view> OptionValue(std::string_view name, int argc, char** argv, int& i);
+
 // Reads `path` as Load does, answering the unknown-command question Yes (or No with `strict`)
 // and reporting skipped commands, cut names and the total on standard error. Messages carry a
 // script's bytes and file names, so they are made safe for the terminal; frame lines on standard

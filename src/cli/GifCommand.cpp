@@ -73,33 +73,24 @@ std::optional<int> ParseGifArgs(int argc, char** argv, TGifArgs& args) {
       args.Files.emplace_back(arg);
       continue;
     }
-    // --name VALUE or --name=VALUE; false when the value is missing.
-    const auto value = [&](std::string_view name, std::string_view& out) {
-      if (arg.size() > name.size()) {
-        out = arg.substr(name.size() + 1);
-        return true;
-      }
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string_view text;
     if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
       args.Help = true;
     } else if (arg == "--strict") {
       args.Strict = true;
-    } else if (arg == "--scale" || arg.starts_with("--scale=")) {
-      if (!value("--scale", text)) return UsageError("--scale needs a value");
-      const auto scale = ParseScale(text);
+    } else if (IsValueOption(arg, "--scale")) {
+      const auto text = OptionValue("--scale", argc, argv, i);
+      if (!text) return UsageError("--scale needs a value");
+      const auto scale = ParseScale(*text);
       if (!scale)
-        return UsageError("--scale must be a whole number from 1 to 4, not \"" + std::string(text) +
-                          "\"");
+        return UsageError("--scale must be a whole number from 1 to 4, not \"" +
+                          std::string(*text) + "\"");
       args.Scale = *scale;
-    } else if (arg == "--font" || arg.starts_with("--font=")) {
-      if (!value("--font", text) || text.empty()) return UsageError("--font needs a file");
-      args.FontFile = text;
+    } else if (IsValueOption(arg, "--font")) {
+      const auto file = OptionValue("--font", argc, argv, i);
+      if (!file || file->empty()) return UsageError("--font needs a file");
+      args.FontFile = *file;
     } else {
       return UsageError("unknown option \"" + std::string(arg) + "\"");
     }

@@ -13,7 +13,6 @@
 #include "cli/EffectCommand.h"
 #include "cli/FrameOutput.h"
 #include "cli/GameFpsOption.h"
-#include "cli/TerminalText.h"
 #include "model/Constants.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
@@ -79,17 +78,11 @@ std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
       args.Help = true;
     } else if (arg == "--strict") {
       args.Strict = true;
-    } else if (arg == "--game-fps" || arg.starts_with("--game-fps=")) {
-      std::string_view value;
-      if (arg.size() > 10) {
-        value = arg.substr(11);
-      } else if (i + 1 < argc) {
-        value = argv[++i];
-      } else {
-        return UsageError("--game-fps needs a value");
-      }
-      const auto fps = cli::ParseGameFps(value);
-      if (!fps) return UsageError(cli::GameFpsError(value));
+    } else if (IsValueOption(arg, "--game-fps")) {
+      const auto value = OptionValue("--game-fps", argc, argv, i);
+      if (!value) return UsageError("--game-fps needs a value");
+      const auto fps = ParseGameFps(*value);
+      if (!fps) return UsageError(GameFpsError(*value));
       args.GameFps = *fps;
       args.GameFpsGiven = true;
     } else {
