@@ -48,26 +48,26 @@ QString SettingsFilePath(const QString& appDir) {
 }
 
 TSettings TSettingsFile::Read() {
-  QFile file(Path);
+  QFile file(FPath);
   if (file.open(QIODevice::ReadOnly)) {
-    Ini = TIniFile(file.readAll().toStdString());
-  } else if (!SeedPath.isEmpty() && SeedPath != Path && !QFileInfo::exists(Path)) {
-    // The first close writes these values, and whatever else the file holds, to Path.
-    QFile seed(SeedPath);
-    Ini = seed.open(QIODevice::ReadOnly) ? TIniFile(seed.readAll().toStdString()) : TIniFile();
+    FIni = TIniFile(file.readAll().toStdString());
+  } else if (!FSeedPath.isEmpty() && FSeedPath != FPath && !QFileInfo::exists(FPath)) {
+    // The first close writes these values, and whatever else the seed holds, to the new file.
+    QFile seed(FSeedPath);
+    FIni = seed.open(QIODevice::ReadOnly) ? TIniFile(seed.readAll().toStdString()) : TIniFile();
   } else {
-    Ini = TIniFile();
+    FIni = TIniFile();
   }
 
   TSettings settings;
-  if (const auto text = Ini.ReadString(Section, "GameFPS"))
+  if (const auto text = FIni.ReadString(Section, "GameFPS"))
     settings.GameFPS = ParseIniInt(*text).value_or(settings.GameFPS);
-  if (const auto text = Ini.ReadString(Section, "Loop"))
+  if (const auto text = FIni.ReadString(Section, "Loop"))
     if (const auto loop = ParseIniInt(*text)) settings.Loop = *loop != 0;
-  settings.LoadPath = ReadPath(Ini, "LoadPath");
-  settings.SavePath = ReadPath(Ini, "SavePath");
-  settings.ExportPath = ReadPath(Ini, "ExportPath");
-  if (const auto text = Ini.ReadString(Section, "ExportScale"))
+  settings.LoadPath = ReadPath(FIni, "LoadPath");
+  settings.SavePath = ReadPath(FIni, "SavePath");
+  settings.ExportPath = ReadPath(FIni, "ExportPath");
+  if (const auto text = FIni.ReadString(Section, "ExportScale"))
     if (const auto scale = ParseIniInt(*text); scale && *scale >= 1 && *scale <= 4)
       settings.ExportScale = *scale;
   return settings;
@@ -75,18 +75,18 @@ TSettings TSettingsFile::Read() {
 
 bool TSettingsFile::Write(const TSettings& settings) {
   // Another program may have changed the file since start-up: edit what is there now.
-  QFile current(Path);
-  if (current.open(QIODevice::ReadOnly)) Ini = TIniFile(current.readAll().toStdString());
+  QFile current(FPath);
+  if (current.open(QIODevice::ReadOnly)) FIni = TIniFile(current.readAll().toStdString());
   current.close();
 
-  Ini.WriteString(Section, "GameFPS", std::to_string(settings.GameFPS));
-  Ini.WriteString(Section, "Loop", settings.Loop ? "1" : "0");
-  Ini.WriteString(Section, "LoadPath", settings.LoadPath.toStdString());
-  Ini.WriteString(Section, "SavePath", settings.SavePath.toStdString());
-  Ini.WriteString(Section, "ExportPath", settings.ExportPath.toStdString());
-  Ini.WriteString(Section, "ExportScale", std::to_string(settings.ExportScale));
+  FIni.WriteString(Section, "GameFPS", std::to_string(settings.GameFPS));
+  FIni.WriteString(Section, "Loop", settings.Loop ? "1" : "0");
+  FIni.WriteString(Section, "LoadPath", settings.LoadPath.toStdString());
+  FIni.WriteString(Section, "SavePath", settings.SavePath.toStdString());
+  FIni.WriteString(Section, "ExportPath", settings.ExportPath.toStdString());
+  FIni.WriteString(Section, "ExportScale", std::to_string(settings.ExportScale));
 
-  return WriteSettingsText(Path, Ini.Text());
+  return WriteSettingsText(FPath, FIni.Text());
 }
 
 bool WriteSettingsText(const QString& path, const std::string& text) {

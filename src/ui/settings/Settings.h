@@ -38,9 +38,9 @@ class TSettingsFile {
   // Until a file exists at `path`, the settings start from the file at `seedPath`, when there is
   // one: a read-only file shipped beside the program is not ignored.
   explicit TSettingsFile(QString path, QString seedPath = {})
-      : Path(std::move(path)), SeedPath(std::move(seedPath)) {}
+      : FPath(std::move(path)), FSeedPath(std::move(seedPath)) {}
 
-  const QString& FilePath() const { return Path; }
+  const QString& FilePath() const { return FPath; }
 
   // Missing file, missing keys and values that are not numbers give the defaults.
   TSettings Read();
@@ -48,9 +48,9 @@ class TSettingsFile {
   bool Write(const TSettings& settings);
 
  private:
-  QString Path;
-  QString SeedPath;
-  TIniFile Ini;
+  QString FPath;
+  QString FSeedPath;
+  TIniFile FIni;
 };
 
 }  // namespace gq
