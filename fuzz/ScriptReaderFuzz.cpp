@@ -70,17 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Frame by frame and delay by delay, what a plain reading of the rules gives.
   const reference::TRefResult expected =
       reference::RefRead(std::string(bytes), {options.MinDelay, skip});
-  // Inputs that meet the newest rules of names (no character, too many characters) are left out
-  // until the reader follows them; dropping this test brings them in.
-  if (!expected.NameRulesTouched) {
-    Check(result.Frames.CfgCount() == static_cast<int>(expected.Frames.size()));
-    for (int i = 0; i < result.Frames.CfgCount(); ++i) {
-      const auto& want = expected.Frames[static_cast<std::size_t>(i)];
-      Check(result.Frames.Delay(i) == want.Delay && result.Frames.Name(i) == want.Name);
-    }
-    Check(result.GaveUp == expected.GaveUp && result.IgnoreUnknown == expected.IgnoreUnknown &&
-          asked == expected.Asked);
+  Check(result.Frames.CfgCount() == static_cast<int>(expected.Frames.size()));
+  for (int i = 0; i < result.Frames.CfgCount(); ++i) {
+    const auto& want = expected.Frames[static_cast<std::size_t>(i)];
+    Check(result.Frames.Delay(i) == want.Delay && result.Frames.Name(i) == want.Name);
   }
+  Check(result.GaveUp == expected.GaveUp && result.IgnoreUnknown == expected.IgnoreUnknown &&
+        asked == expected.Asked);
   Check(!result.GaveUp || result.Frames.Empty());
   for (int i = 0; i < result.Frames.CfgCount(); ++i) {
     Check(result.Frames.Delay(i) >= 0);

@@ -150,7 +150,7 @@ TEST(ReaderOracle, HandWorkedRows) {
     EXPECT_EQ(ReadReal(c.script, true).Frames, c.frames) << c.script;
     EXPECT_EQ(Frames(RefRead(c.script)), c.frames) << "reference: " << c.script;
   }
-  // The two newest rules of reading, for the reference alone.
+  // The rules of names that show nothing and of names too long, for the reference alone.
   EXPECT_EQ(Frames(RefRead("name a\nwait 3\nname ^3\nwait 3")), (std::vector<TCfg>{{100, "a"}}));
   EXPECT_EQ(RefRead("name ^1" + std::string(300, 'x')).Frames[0].Name,
             "^1" + std::string(255, 'x'));
@@ -158,16 +158,10 @@ TEST(ReaderOracle, HandWorkedRows) {
 
 TEST(ReaderOracle, RandomScriptsReadAsTheReferenceReadsThem) {
   std::mt19937 random(20240610);
-  int compared = 0;
   for (int n = 0; n < 4000; ++n) {
     const std::string script = RandomScript(random);
     const bool skip = random() % 4 != 0;
     const TRefResult expected = RefRead(script, {20, skip});
-    // Names with no character, and names longer than a name keeps, are read by rules the reader
-    // does not follow yet; comparing the other scripts keeps every other rule checked meanwhile,
-    // and dropping this line brings those scripts in.
-    if (expected.NameRulesTouched) continue;
-    ++compared;
     const TRead real = ReadReal(script, skip);
     ASSERT_EQ(real.Frames, Frames(expected)) << testing::PrintToString(script) << "\n"
                                              << FirstDifference(real.Frames, Frames(expected));
@@ -175,7 +169,4 @@ TEST(ReaderOracle, RandomScriptsReadAsTheReferenceReadsThem) {
     ASSERT_EQ(real.IgnoreUnknown, expected.IgnoreUnknown) << testing::PrintToString(script);
     ASSERT_EQ(real.Asked, expected.Asked) << testing::PrintToString(script);
   }
-  RecordProperty("compared", compared);
-  // Most scripts must stay in the comparison, or it proves little.
-  EXPECT_GT(compared, 2000);
 }

@@ -23,9 +23,6 @@ struct TRefResult {
   bool IgnoreUnknown = false;
   bool GaveUp = false;
   int Asked = 0;
-  // A name met the two newest rules of reading: it had no character at all once its colour codes
-  // were read, or more characters than a name keeps.
-  bool NameRulesTouched = false;
 };
 
 // Most characters (colour codes not counted) a name keeps when it is read.
@@ -113,8 +110,6 @@ class TRefReader {
       } else if (command == "NAME") {
         token = NextToken();
         const std::string name = RefNormalName(token);
-        if (!token.empty() && (name.empty() || name != RefNormalName(token, 1 << 30)))
-          result.NameRulesTouched = true;
         // A name with no character that a written script keeps (colour codes, quotes or nothing
         // at all) adds no frame.
         bool kept = false;
