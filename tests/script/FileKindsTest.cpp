@@ -7,6 +7,7 @@
 
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
+#include "support/AsUser.h"
 #include "support/TempFolderTest.h"
 
 using namespace gq;
@@ -90,12 +91,12 @@ TEST_F(FileKinds, LinksStayWhatTheyWere) {
 }
 
 TEST_F(FileKinds, AWritableScriptInAFolderThatTakesNoFileIsWrittenInPlace) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write in any folder";
   fs::create_directory(Dir / "locked");
   const std::string path = Path("locked/anim.cfg");
   Put(path, "old");
+  GiveToUser(Dir);
   ::chmod((Dir / "locked").c_str(), 0555);
-  const std::string result = SaveError(path);
+  const std::string result = AsUser([&] { return SaveError(path); });
   ::chmod((Dir / "locked").c_str(), 0755);
   EXPECT_EQ(result, "saved");
   EXPECT_EQ(Contents(path), "name \"x\"\r\n");

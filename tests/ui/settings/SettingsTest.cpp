@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "support/AsUser.h"
 #include "ui/TestFiles.h"
 #include "ui/settings/Settings.h"
 
@@ -121,8 +122,10 @@ TEST_F(SettingsPlaceTest, AReadOnlyFileBesideTheProgramSendsTheSettingsToTheConf
   Spill(Portable, "[Main]\nGameFPS=64\n");
   EXPECT_EQ(SettingsFilePath(AppDir.path()), Portable);
   QFile::setPermissions(Portable, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-  if (QFileInfo(Portable).isWritable()) GTEST_SKIP() << "root may write any file";
-  EXPECT_NE(SettingsFilePath(AppDir.path()), Portable);
+  GiveToUser(AppDir.path().toStdString());
+  const std::string chosen = AsUser([&] { return SettingsFilePath(AppDir.path()).toStdString(); });
+  EXPECT_FALSE(chosen.empty());
+  EXPECT_NE(chosen, Portable.toStdString());
 }
 
 }  // namespace
