@@ -326,7 +326,8 @@ void TFrameGrid::mousePressEvent(QMouseEvent* e) {
   setFocus(Qt::MouseFocusReason);
   if (e->button() != Qt::LeftButton) return;
   const int row = RowAt(e->position().toPoint().y());
-  if (row >= 1) MoveTo(row, e->modifiers() & Qt::ShiftModifier);
+  FDragging = row >= 1;
+  if (FDragging) MoveTo(row, e->modifiers() & Qt::ShiftModifier);
 }
 
 int TFrameGrid::DragDirection(int y) const {
@@ -343,7 +344,7 @@ void TFrameGrid::DragScrollTick() {
 }
 
 void TFrameGrid::mouseMoveEvent(QMouseEvent* e) {
-  if (!(e->buttons() & Qt::LeftButton)) {
+  if (!(e->buttons() & Qt::LeftButton) || !FDragging) {
     FDragTimer->stop();
     return;
   }
@@ -361,7 +362,10 @@ void TFrameGrid::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TFrameGrid::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) FDragTimer->stop();
+  if (e->button() == Qt::LeftButton) {
+    FDragging = false;
+    FDragTimer->stop();
+  }
   QAbstractScrollArea::mouseReleaseEvent(e);
 }
 

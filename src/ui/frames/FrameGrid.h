@@ -114,6 +114,8 @@ class TFrameGrid : public QAbstractScrollArea {
   int FDelayColWidth = MinDelayColWidth;
   QTimer* FDragTimer = nullptr;
   int FDragDirection = 0;
+  // A left press landed on a row: only then does moving the mouse select.
+  bool FDragging = false;
 };
 
 }  // namespace gq

@@ -181,6 +181,34 @@ TEST(FrameGrid, MouseSelectsRowsButNotTheHeader) {
   EXPECT_EQ(takeBack.count(), 1);
 }
 
+// A press that lands on no row (the blank area below the last one, or the header) starts no
+// selection: a click there that trembles by a pixel must not select every row down to the empty
+// one, ready for Delete.
+TEST(FrameGrid, ADragStartedOffTheRowsSelectsNothing) {
+  GridWindow w;
+  QWidget* view = w.Grid->viewport();
+  const int below = w.Grid->CellRect(0, w.Grid->Commands().EmptyRow()).bottom() + 40;
+  const int header = w.Grid->CellRect(0, 0).center().y();
+  w.Click(2);
+  for (const int y : {below, header}) {
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(102, y + 1), view->mapToGlobal(QPointF(102, y + 1)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::qWait(3 * TFrameGrid::DragScrollInterval);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(102, y + 1));
+    EXPECT_EQ(w.Sel(), std::pair(2, 2)) << "press at y " << y;
+  }
+  // A drag from a row still selects.
+  QTest::mousePress(view, Qt::LeftButton, {}, w.Grid->CellRect(0, 1).center());
+  QMouseEvent move(QEvent::MouseMove, w.Grid->CellRect(0, 3).center(),
+                   view->mapToGlobal(w.Grid->CellRect(0, 3).center()), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(view, &move);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, w.Grid->CellRect(0, 3).center());
+  EXPECT_EQ(w.Sel(), std::pair(1, 3));
+}
+
 TEST(FrameGrid, OnlyAddAndPasteScrollToTheirNewRowsNavigationScrollsAsUsual) {
   GridWindow w(1000);
   QScrollBar* bar = w.Grid->verticalScrollBar();
