@@ -125,6 +125,14 @@ void TEditPanel::resizeEvent(QResizeEvent* event) {
   FImage->setGeometry(contentsRect());
 }
 
+// The Menu key and Shift+F10 come to the focused panel rather than to the image under the mouse:
+// the popup opens below the caret, as it would at a right click there.
+void TEditPanel::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() != QContextMenuEvent::Keyboard) return QFrame::contextMenuEvent(event);
+  popEditPopup();
+  FPopEdit->popup(FImage->mapToGlobal(QPoint(FEditor.CaretX(), FImage->height())));
+}
+
 void TEditPanel::SetColorPanels(const std::array<TColorPanel*, 10>& panels) {
   FPanels = panels;
   for (TColorPanel* panel : FPanels) {

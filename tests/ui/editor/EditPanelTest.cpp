@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QInputMethodEvent>
@@ -325,6 +326,22 @@ TEST(EditPanel, MousePlacesCaretDragsAndRightButtonLeavesFocus) {
   QTest::mouseRelease(img, Qt::LeftButton, {}, QPoint(x + 1, 5));
   EXPECT_EQ(w.Ed().SelStart(), 2);
   EXPECT_EQ(w.Ed().SelEnd(), 5);
+}
+
+// The Menu key (or Shift+F10) in the editor opens its popup, as a right click does, beside the
+// caret; its commands then act on the editor.
+TEST(EditPanel, MenuKeyOpensThePopupAtTheCaret) {
+  EditorWindow w;
+  w.Type("abc");
+  w.Key(Qt::Key_Left, Qt::ShiftModifier);
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0));
+  QApplication::sendEvent(w.Focus(), &menuKey);
+  QMenu* menu = w.Edit->popEdit();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+  const QPoint caret = w.Edit->imgEdit()->mapToGlobal(QPoint(w.Ed().CaretX(), 0));
+  EXPECT_LE(std::abs(menu->pos().x() - caret.x()), 2) << menu->pos().x() << " " << caret.x();
+  EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("mniEditCut"))->isEnabled());
+  menu->close();
 }
 
 TEST(EditPanel, PanelClickFocusesEditorAndColours) {
