@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 
 #include "model/Constants.h"
 #include "model/Names.h"
@@ -50,6 +51,7 @@ namespace {
 
 constexpr int ClientWidth = 412;
 constexpr int ClientHeight = 334;
+constexpr int DurationLabelWidth = 100;
 
 void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(x, y, width, height); }
 
@@ -134,7 +136,7 @@ void TfmMain::CreateComponents() {
   // The total sits at the top right corner of the band above the grid and grows leftward.
   lblDuration = new QLabel(QStringLiteral("0 ms "), Client);
   lblDuration->setObjectName(QStringLiteral("lblDuration"));
-  Place(lblDuration, ClientWidth - 104, 0, 100, 14);
+  Place(lblDuration, ClientWidth - 4 - DurationLabelWidth, 0, DurationLabelWidth, 14);
   lblDuration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   Grid = new TFrameGrid(*FDoc, Client);
@@ -327,6 +329,12 @@ void TfmMain::EnableControls(bool enable) {
 
 void TfmMain::UpdateDuration() {
   lblDuration->setText(QString::number(FDoc->Frames().TotalDuration()) + QStringLiteral(" ms "));
+  // The frames of a script may be long enough for a total wider than the label's room: it then
+  // grows leftward, keeping its right edge, so that no digit is cut off.
+  const int right = lblDuration->geometry().right();
+  const int width = std::max(DurationLabelWidth,
+                             lblDuration->fontMetrics().horizontalAdvance(lblDuration->text()));
+  lblDuration->setGeometry(right + 1 - width, 0, width, lblDuration->height());
   EnableMenu();
   pnlAnim->SetCanPlay(!FDoc->Frames().Empty());
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -137,6 +138,21 @@ TEST_F(MainWindowTest, SaveItemsFollowTheFrameListAndModified) {
   EXPECT_TRUE(ui.mniSave->isEnabled());
   EXPECT_FALSE(ui.mniSaveAs->isEnabled());
   EXPECT_FALSE(ui.btnPlay->isEnabled());
+}
+
+// A script can give frames of any delay, so the total can have many digits: the label shows all
+// of them, growing leftward from the window's right edge.
+TEST_F(MainWindowTest, TheTotalDurationIsShownWhole) {
+  const int right = ui.lblDuration->geometry().right();
+  for (int i = 0; i < 3000; ++i) AddFrame("a", 2147483647);
+  EXPECT_EQ(ui.lblDuration->text(), "6442450941000 ms ");
+  const QFontMetrics metrics(ui.lblDuration->font());
+  EXPECT_GE(ui.lblDuration->contentsRect().width(),
+            metrics.horizontalAdvance(ui.lblDuration->text()));
+  EXPECT_EQ(ui.lblDuration->geometry().right(), right);
+  fm->Document().RemoveFrames(0, fm->Document().Frames().CfgCount());
+  EXPECT_EQ(ui.lblDuration->text(), "0 ms ");
+  EXPECT_EQ(ui.lblDuration->geometry().right(), right);
 }
 
 TEST_F(MainWindowTest, AddIsEnabledOnlyByACharacter) {
