@@ -562,6 +562,18 @@ void TNameEditor::Paste() {
   AddUndo(FState.EditText);
   std::string editClip = StrToCol(FClipText);
   if (HasSelection()) DeleteCommand();
+  // A saved script keeps a name to MaxTextLen characters: what does not fit is left out here, as
+  // typing leaves it out, rather than cut from the script without a word at Save.
+  const int room = std::max(0, MaxTextLen - LengthEdit(1));
+  int kept = 0;
+  for (std::size_t i = 0; i < editClip.size(); ++i) {
+    if (IsMark(static_cast<unsigned char>(editClip[i]))) continue;
+    if (kept == room) {
+      editClip.resize(i);
+      break;
+    }
+    ++kept;
+  }
   editClip += static_cast<char>(GetColor(FState.EditText, FState.CursorPos + 1));
   FState.EditText.insert(static_cast<std::size_t>(FState.CursorPos - 1), editClip);
   FState.CursorPos += static_cast<int>(editClip.size());

@@ -439,11 +439,29 @@ TEST_F(EditorTest, PasteCutsClipboardText) {
   }
 }
 
-TEST_F(EditorTest, PasteDoesNotApplyTypingLimit) {
-  Set(std::string(250, 'a'), 251);
-  Host.Clipboard = "bcdefghij";
-  Ed.Paste();
-  EXPECT_EQ(Ed.LengthEdit(1), 259);
+// A saved script keeps a name to the editor's 255 characters, so a longer pasted name would be
+// cut without a word at Save: Paste inserts only what fits, as typing does.
+TEST_F(EditorTest, PasteKeepsTheEditorWithinItsLimit) {
+  struct Case {
+    std::string Text;
+    int Cursor, SelStart, SelEnd;
+    std::string Clip;
+    std::string Want;
+  };
+  const std::string a250(250, 'a'), a253(253, 'a'), a255(255, 'a');
+  const std::vector<Case> cases = {
+      {a250, 251, 0, 0, "bcdefghij", a250 + "bcdef"},
+      {a255, 256, 0, 0, "xy", a255},
+      {a255, 3, 1, 3, "^1xyz", "{1}xy{7}" + a253},
+      {"{2}" + a250, 1, 0, 0, "^1bcd^3efgh", "{1}bcd{3}ef{2}" + a250},
+  };
+  for (const Case& c : cases) {
+    Set(c.Text, c.Cursor, c.SelStart, c.SelEnd);
+    Host.Clipboard = c.Clip;
+    Ed.Paste();
+    EXPECT_EQ(Text(), c.Want) << c.Clip;
+    EXPECT_LE(Ed.LengthEdit(1), 255);
+  }
 }
 
 TEST_F(EditorTest, PasteOverSelectionTakesTwoSnapshotsOfTheSameState) {
