@@ -73,6 +73,16 @@ std::string TooLong(int chars) {
          std::to_string(MaxEffectNameChars);
 }
 
+// A "^" character directly before a digit character of its own colour is written as the two bytes,
+// which the game (and every reader) takes for a colour code: the frame would not show what the
+// effect made. Returns that digit.
+std::optional<unsigned char> DigitAfterCaret(const TCells& frame) {
+  for (std::size_t i = 0; i + 1 < frame.size(); ++i)
+    if (frame[i].Char == '^' && IsDigit(frame[i + 1].Char) && frame[i].Color == frame[i + 1].Color)
+      return frame[i + 1].Char;
+  return std::nullopt;
+}
+
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // The options' limits, checked alike whether they came from the command line or the dialog.
@@ -445,7 +455,9 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
 
   const int delay = HoldDelay(options.Delay);
   result.Frames.reserve(cells.size());
+  std::optional<unsigned char> joined;
   for (const TCells& frame : cells) {
+    if (!joined) joined = DigitAfterCaret(frame);
     result.Frames.push_back({delay, NameOf(frame)});
     const int chars = static_cast<int>(frame.size());
     const int bytes = static_cast<int>(result.Frames.back().Name.size());
@@ -459,6 +471,10 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
   // A name the editor could not hold is refused whole rather than cut.
   if (result.LongestChars > MaxEffectNameChars) {
     result.Error = TooLong(result.LongestChars);
+    result.Frames.clear();
+  } else if (joined) {
+    result.Error = "a frame would show \"^" + std::string(1, static_cast<char>(*joined)) +
+                   "\" in one colour, which the game reads as a colour code";
     result.Frames.clear();
   }
   return result;

@@ -206,12 +206,31 @@ TEST(Effects, RefuseWhatCannotMakeFrames) {
        "a frame would have 256 characters; a name holds at most 255"},
       {"a scroll window past 255 characters", TEffectKind::Scroll, "ab", With({{Width, "300"}}),
        "a frame would have 300 characters; a name holds at most 255"},
+      // Frames whose "^" would run into a digit of its colour, which reads back as a code.
+      {"a digit cursor after a caret", TEffectKind::Type, "x^", With({{Cursor, "5"}}),
+       "a frame would show \"^5\" in one colour, which the game reads as a colour code"},
+      {"a scroll that wraps a caret onto a digit", TEffectKind::Scroll, "5x^", With({{Gap, "0"}}),
+       "a frame would show \"^5\" in one colour, which the game reads as a colour code"},
+      {"a fade over a caret and a digit apart in colour",
+       TEffectKind::Fade,
+       M("a^<1>5"),
+       {},
+       "a frame would show \"^5\" in one colour, which the game reads as a colour code"},
+      {"a flash over them",
+       TEffectKind::Flash,
+       M("a^<1>5"),
+       {},
+       "a frame would show \"^5\" in one colour, which the game reads as a colour code"},
   };
   for (const auto& c : cases) {
     const TEffectResult result = MakeEffect(c.Kind, c.Source, c.Options);
     EXPECT_EQ(result.Error, c.Error) << c.Label;
     EXPECT_TRUE(result.Frames.empty()) << c.Label;
   }
+  // A caret and a digit in different colours keep a code between them, and so their meaning.
+  const TEffectResult cycle = MakeEffect(TEffectKind::Cycle, "a^5", With({{Palette, "1,2"}}));
+  EXPECT_EQ(cycle.Error, "");
+  EXPECT_EQ(Names(cycle), (std::vector<std::string>{"^1a^2^^15", "^2a^1^^25"}));
   // A 255-character name fits as long as nothing is added to it.
   EXPECT_EQ(MakeEffect(TEffectKind::Type, full, {}).Frames.size(), 255u);
 }
