@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "model/Constants.h"
@@ -65,6 +66,19 @@ std::optional<T> ParseNumber(std::string_view text) {
   const char* end = text.data() + text.size();
   const auto [ptr, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+// A delay of any number of digits is held as the delay field holds it: past the range of an int it
+// stands at that end of the range, which the bounds then bring to 20 or 60000 ms.
+std::optional<int> ParseDelay(std::string_view text) {
+  int value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ptr != end) return std::nullopt;
+  if (error == std::errc::result_out_of_range)
+    return text[0] == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+  if (error != std::errc()) return std::nullopt;
   return value;
 }
 
@@ -276,12 +290,6 @@ bool IsEffectSwitch(TEffectOption option) { return option == Bounce || option ==
 std::optional<std::string> SetEffectOption(TEffectOptions& o, TEffectOption option,
                                            std::string_view text) {
   const std::string name = EffectOptionName(option);
-  auto wholeNumber = [&](int& target) -> std::optional<std::string> {
-    const auto value = ParseNumber<int>(text);
-    if (!value) return name + " must be a whole number, not " + Quoted(text);
-    target = *value;
-    return std::nullopt;
-  };
   switch (option) {
     case Palette: {
       std::vector<int> palette;
@@ -302,9 +310,12 @@ std::optional<std::string> SetEffectOption(TEffectOptions& o, TEffectOption opti
       return std::nullopt;
     }
     case Delay:
-      return wholeNumber(o.Delay);
-    case Hold:
-      return wholeNumber(o.Hold);
+    case Hold: {
+      const auto value = ParseDelay(text);
+      if (!value) return name + " must be a whole number, not " + Quoted(text);
+      (option == Delay ? o.Delay : o.Hold) = *value;
+      return std::nullopt;
+    }
     case Color: {
       const auto value = ParseNumber<int>(text);
       if (!value || *value < 0 || *value > 9) return "color must be 0 to 9, not " + Quoted(text);

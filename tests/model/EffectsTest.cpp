@@ -140,7 +140,14 @@ TEST(Effects, DelaysAreHeldAsTheDelayFieldHoldsThem) {
   struct {
     const char* Delay;
     int Expected;
-  } cases[] = {{"100", 100}, {"5", 20}, {"-3", 20}, {"60001", 60000}, {"20", 20}};
+  } cases[] = {{"100", 100},
+               {"5", 20},
+               {"-3", 20},
+               {"60001", 60000},
+               {"20", 20},
+               // Past the range of an int, as the delay field holds them.
+               {"99999999999", 60000},
+               {"-99999999999", 20}};
   for (const auto& c : cases) {
     const TEffectResult result = MakeEffect(TEffectKind::Flash, "ab", With({{Delay, c.Delay}}));
     ASSERT_EQ(result.Frames.size(), 2u);
@@ -162,6 +169,8 @@ TEST(Effects, TypeHoldsItsLastFrame) {
       MakeEffect(TEffectKind::Type, "ab", With({{Hold, "90000"}, {Delay, "50"}}));
   EXPECT_EQ(held.Frames[0].Delay, 50);
   EXPECT_EQ(held.Frames[1].Delay, 60000);
+  EXPECT_EQ(MakeEffect(TEffectKind::Type, "ab", With({{Hold, "123456789012"}})).Frames[1].Delay,
+            60000);
 }
 
 TEST(Effects, ReportTheLongestName) {
