@@ -488,6 +488,8 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
                    "\" in one colour, which the game reads as a colour code";
     result.Frames.clear();
   }
+  // The box shows the total beside the frame count: no frames last no time.
+  if (result.Frames.empty()) result.TotalDuration = 0;
   return result;
 }
 

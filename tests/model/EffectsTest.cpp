@@ -235,6 +235,7 @@ TEST(Effects, RefuseWhatCannotMakeFrames) {
     const TEffectResult result = MakeEffect(c.Kind, c.Source, c.Options);
     EXPECT_EQ(result.Error, c.Error) << c.Label;
     EXPECT_TRUE(result.Frames.empty()) << c.Label;
+    EXPECT_EQ(result.TotalDuration, 0) << c.Label;
   }
   // A caret and a digit in different colours keep a code between them, and so their meaning.
   const TEffectResult cycle = MakeEffect(TEffectKind::Cycle, "a^5", With({{Palette, "1,2"}}));
