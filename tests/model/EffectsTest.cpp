@@ -6,24 +6,13 @@
 #include "model/Names.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
+#include "support/MarkNotation.h"
 
 using namespace gq;
 
 namespace {
 
-// Marks written as <n>, so that a source reads like the editor's text.
-std::string M(const char* text) {
-  std::string out;
-  for (const char* p = text; *p; ++p) {
-    if (p[0] == '<' && p[1] >= '0' && p[1] <= '9' && p[2] == '>') {
-      out += static_cast<char>(p[1] - '0');
-      p += 2;
-    } else {
-      out += *p;
-    }
-  }
-  return out;
-}
+std::string M(const char* text) { return WithMarks(text); }
 
 TEffectOptions With(std::initializer_list<std::pair<TEffectOption, const char*>> settings) {
   TEffectOptions options;
