@@ -144,8 +144,18 @@ int GifCommand(int argc, char** argv);
 }
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]) == "gif") return gq::GifCommand(argc, argv);
-  if (argc > 1 && std::string_view(argv[1]) == "effect")
-    return gq::cli::RunEffect(argc - 2, argv + 2);
-  return gq::Run(argc, argv);
+  int status;
+  if (argc > 1 && std::string_view(argv[1]) == "gif")
+    status = gq::GifCommand(argc, argv);
+  else if (argc > 1 && std::string_view(argv[1]) == "effect")
+    status = gq::cli::RunEffect(argc - 2, argv + 2);
+  else
+    status = gq::Run(argc, argv);
+  // The help and the list of effects are answers too: one that never reached its reader is no
+  // success. (The frame printers report their own failures.)
+  if (status == gq::cli::ExitOk && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
+    std::fprintf(stderr, "%s: Cannot write the standard output\n", gq::cli::Program);
+    return gq::cli::ExitFileError;
+  }
+  return status;
 }

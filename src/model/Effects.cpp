@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "model/Constants.h"
@@ -68,9 +69,32 @@ std::optional<T> ParseNumber(std::string_view text) {
   return value;
 }
 
+// A delay of any number of digits is held as the delay field holds it: past the range of an int it
+// stands at that end of the range, which the bounds then bring to 20 or 60000 ms.
+std::optional<int> ParseDelay(std::string_view text) {
+  int value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ptr != end) return std::nullopt;
+  if (error == std::errc::result_out_of_range)
+    return text[0] == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+  if (error != std::errc()) return std::nullopt;
+  return value;
+}
+
 std::string TooLong(int chars) {
   return "a frame would have " + std::to_string(chars) + " characters; a name holds at most " +
          std::to_string(MaxEffectNameChars);
+}
+
+// A "^" character directly before a digit character of its own colour is written as the two bytes,
+// which the game (and every reader) takes for a colour code: the frame would not show what the
+// effect made. Returns that digit.
+std::optional<unsigned char> DigitAfterCaret(const TCells& frame) {
+  for (std::size_t i = 0; i + 1 < frame.size(); ++i)
+    if (frame[i].Char == '^' && IsDigit(frame[i + 1].Char) && frame[i].Color == frame[i + 1].Color)
+      return frame[i + 1].Char;
+  return std::nullopt;
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -266,12 +290,6 @@ bool IsEffectSwitch(TEffectOption option) { return option == Bounce || option ==
 std::optional<std::string> SetEffectOption(TEffectOptions& o, TEffectOption option,
                                            std::string_view text) {
   const std::string name = EffectOptionName(option);
-  auto wholeNumber = [&](int& target) -> std::optional<std::string> {
-    const auto value = ParseNumber<int>(text);
-    if (!value) return name + " must be a whole number, not " + Quoted(text);
-    target = *value;
-    return std::nullopt;
-  };
   switch (option) {
     case Palette: {
       std::vector<int> palette;
@@ -292,9 +310,12 @@ std::optional<std::string> SetEffectOption(TEffectOptions& o, TEffectOption opti
       return std::nullopt;
     }
     case Delay:
-      return wholeNumber(o.Delay);
-    case Hold:
-      return wholeNumber(o.Hold);
+    case Hold: {
+      const auto value = ParseDelay(text);
+      if (!value) return name + " must be a whole number, not " + Quoted(text);
+      (option == Delay ? o.Delay : o.Hold) = *value;
+      return std::nullopt;
+    }
     case Color: {
       const auto value = ParseNumber<int>(text);
       if (!value || *value < 0 || *value > 9) return "color must be 0 to 9, not " + Quoted(text);
@@ -445,7 +466,9 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
 
   const int delay = HoldDelay(options.Delay);
   result.Frames.reserve(cells.size());
+  std::optional<unsigned char> joined;
   for (const TCells& frame : cells) {
+    if (!joined) joined = DigitAfterCaret(frame);
     result.Frames.push_back({delay, NameOf(frame)});
     const int chars = static_cast<int>(frame.size());
     const int bytes = static_cast<int>(result.Frames.back().Name.size());
@@ -460,7 +483,13 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
   if (result.LongestChars > MaxEffectNameChars) {
     result.Error = TooLong(result.LongestChars);
     result.Frames.clear();
+  } else if (joined) {
+    result.Error = "a frame would show \"^" + std::string(1, static_cast<char>(*joined)) +
+                   "\" in one colour, which the game reads as a colour code";
+    result.Frames.clear();
   }
+  // The box shows the total beside the frame count: no frames last no time.
+  if (result.Frames.empty()) result.TotalDuration = 0;
   return result;
 }
 

@@ -23,7 +23,8 @@ struct TCliRun {
 // Runs the built glimmerquill-cli as a user would, with no standard input, in a folder of its own.
 class TCliTest : public TTempFolderTest {
  protected:
-  TCliRun Run(std::vector<std::string> args) const {
+  // `stdoutFile` replaces the captured standard output (with "/dev/full", say).
+  TCliRun Run(std::vector<std::string> args, const char* stdoutFile = nullptr) const {
     args.insert(args.begin(), GQ_CLI_PATH);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -32,7 +33,8 @@ class TCliTest : public TTempFolderTest {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutFile ? stdoutFile : out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     TCliRun run;
     pid_t pid;

@@ -83,6 +83,21 @@ TEST_F(Cli, FilesThatCannotBeReadOrWritten) {
                          "\": No such file or directory\n");
 }
 
+TEST_F(Cli, AnAnswerThatCannotReachTheStandardOutputIsAFailure) {
+  const std::string file = Put("anim.cfg", HandWritten);
+  const std::vector<std::vector<std::string>> commands = {
+      {"--help"},        {"effect", "--list"}, {"effect", "--help"},
+      {"gif", "--help"}, {"check", file},      {"effect", "flash", "ab"}};
+  for (const auto& args : commands) {
+    const TRun run = Run(args, "/dev/full");
+    EXPECT_EQ(run.Status, 1) << args[0] << " " << args.back();
+    const std::string message = "glimmerquill-cli: Cannot write the standard output\n";
+    const auto at = run.Err.find(message);
+    ASSERT_NE(at, std::string::npos) << args[0] << " " << args.back() << ": " << run.Err;
+    EXPECT_EQ(run.Err.find(message, at + 1), std::string::npos) << "reported twice";
+  }
+}
+
 TEST_F(Cli, NormalizeWritesWhatSaveWrites) {
   const std::string in = Put("in.cfg", WithLineEnds(HandWritten, "\n") + "echo hi\n");
   const std::string expected =

@@ -6,24 +6,13 @@
 #include "model/Names.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
+#include "support/MarkNotation.h"
 
 using namespace gq;
 
 namespace {
 
-// Marks written as <n>, so that a source reads like the editor's text.
-std::string M(const char* text) {
-  std::string out;
-  for (const char* p = text; *p; ++p) {
-    if (p[0] == '<' && p[1] >= '0' && p[1] <= '9' && p[2] == '>') {
-      out += static_cast<char>(p[1] - '0');
-      p += 2;
-    } else {
-      out += *p;
-    }
-  }
-  return out;
-}
+std::string M(const char* text) { return WithMarks(text); }
 
 TEffectOptions With(std::initializer_list<std::pair<TEffectOption, const char*>> settings) {
   TEffectOptions options;
@@ -140,7 +129,14 @@ TEST(Effects, DelaysAreHeldAsTheDelayFieldHoldsThem) {
   struct {
     const char* Delay;
     int Expected;
-  } cases[] = {{"100", 100}, {"5", 20}, {"-3", 20}, {"60001", 60000}, {"20", 20}};
+  } cases[] = {{"100", 100},
+               {"5", 20},
+               {"-3", 20},
+               {"60001", 60000},
+               {"20", 20},
+               // Past the range of an int, as the delay field holds them.
+               {"99999999999", 60000},
+               {"-99999999999", 20}};
   for (const auto& c : cases) {
     const TEffectResult result = MakeEffect(TEffectKind::Flash, "ab", With({{Delay, c.Delay}}));
     ASSERT_EQ(result.Frames.size(), 2u);
@@ -162,6 +158,8 @@ TEST(Effects, TypeHoldsItsLastFrame) {
       MakeEffect(TEffectKind::Type, "ab", With({{Hold, "90000"}, {Delay, "50"}}));
   EXPECT_EQ(held.Frames[0].Delay, 50);
   EXPECT_EQ(held.Frames[1].Delay, 60000);
+  EXPECT_EQ(MakeEffect(TEffectKind::Type, "ab", With({{Hold, "123456789012"}})).Frames[1].Delay,
+            60000);
 }
 
 TEST(Effects, ReportTheLongestName) {
@@ -206,12 +204,32 @@ TEST(Effects, RefuseWhatCannotMakeFrames) {
        "a frame would have 256 characters; a name holds at most 255"},
       {"a scroll window past 255 characters", TEffectKind::Scroll, "ab", With({{Width, "300"}}),
        "a frame would have 300 characters; a name holds at most 255"},
+      // Frames whose "^" would run into a digit of its colour, which reads back as a code.
+      {"a digit cursor after a caret", TEffectKind::Type, "x^", With({{Cursor, "5"}}),
+       "a frame would show \"^5\" in one colour, which the game reads as a colour code"},
+      {"a scroll that wraps a caret onto a digit", TEffectKind::Scroll, "5x^", With({{Gap, "0"}}),
+       "a frame would show \"^5\" in one colour, which the game reads as a colour code"},
+      {"a fade over a caret and a digit apart in colour",
+       TEffectKind::Fade,
+       M("a^<1>5"),
+       {},
+       "a frame would show \"^5\" in one colour, which the game reads as a colour code"},
+      {"a flash over them",
+       TEffectKind::Flash,
+       M("a^<1>5"),
+       {},
+       "a frame would show \"^5\" in one colour, which the game reads as a colour code"},
   };
   for (const auto& c : cases) {
     const TEffectResult result = MakeEffect(c.Kind, c.Source, c.Options);
     EXPECT_EQ(result.Error, c.Error) << c.Label;
     EXPECT_TRUE(result.Frames.empty()) << c.Label;
+    EXPECT_EQ(result.TotalDuration, 0) << c.Label;
   }
+  // A caret and a digit in different colours keep a code between them, and so their meaning.
+  const TEffectResult cycle = MakeEffect(TEffectKind::Cycle, "a^5", With({{Palette, "1,2"}}));
+  EXPECT_EQ(cycle.Error, "");
+  EXPECT_EQ(Names(cycle), (std::vector<std::string>{"^1a^2^^15", "^2a^1^^25"}));
   // A 255-character name fits as long as nothing is added to it.
   EXPECT_EQ(MakeEffect(TEffectKind::Type, full, {}).Frames.size(), 255u);
 }

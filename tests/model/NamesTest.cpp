@@ -1,24 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "model/Names.h"
+#include "support/MarkNotation.h"
 
 using namespace gq;
 
 namespace {
 
-// Marks written as <n> in the tables below, so the cases read like the editor's text.
-std::string M(const char* text) {
-  std::string out;
-  for (const char* p = text; *p; ++p) {
-    if (p[0] == '<' && p[1] >= '0' && p[1] <= '9' && p[2] == '>') {
-      out += static_cast<char>(p[1] - '0');
-      p += 2;
-    } else {
-      out += *p;
-    }
-  }
-  return out;
-}
+std::string M(const char* text) { return WithMarks(text); }
 
 struct ConvCase {
   const char* internal;

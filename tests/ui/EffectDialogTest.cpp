@@ -18,7 +18,7 @@
 #include "support/Child.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
-#include "ui/MainParts.h"
+#include "ui/MainWindowFixture.h"
 #include "ui/TestFiles.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/effects/EffectSettings.h"
@@ -160,37 +160,9 @@ TEST(EffectDialog, PreviewPlaysOnThePreciseTimerAndStopsWhenTheBoxCloses) {
 
 namespace {
 
-struct EffectWindowTest : ::testing::Test {
-  QTemporaryDir Dir;
-  TFakePrompts Prompts;
-  std::unique_ptr<TfmMain> fm;
-  TMainParts ui;
-
-  void SetUp() override {
-    fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), Dir.filePath("gq.ini"), &Prompts});
-    ui = TMainParts(*fm);
-    fm->show();
-    fm->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
-  }
-  void TearDown() override {
-    if (fm->Document().Modified())
-      Prompts.Answers.push_back(IDNO);  // the close asks about the frames
-    fm->close();
-  }
-
-  void Add(const std::string& name, int delay) {
-    ui.pnlEdit->Editor().SetState({name});
-    emit ui.pnlEdit->EnableAddRequested();
-    ui.speDelay->SetValue(delay);
-    ui.btnAdd->click();
-  }
-  std::string Names() const {
-    std::string s;
-    for (const TCfg& c : fm->Document().Frames().ToVector())
-      s += c.Name + "/" + std::to_string(c.Delay) + " ";
-    return s;
-  }
+// The window keeps its settings file in the test's folder: the effect's choice is written there.
+struct EffectWindowTest : TMainWindowTest {
+  void SetUp() override { Open(Dir.filePath("gq.ini")); }
 };
 
 }  // namespace

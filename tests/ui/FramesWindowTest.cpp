@@ -14,7 +14,7 @@
 #include "support/Child.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
-#include "ui/MainParts.h"
+#include "ui/MainWindowFixture.h"
 #include "ui/dialogs/uDelay.h"
 #include "ui/dialogs/uDuration.h"
 #include "ui/editor/EditPanel.h"
@@ -27,39 +27,8 @@ using namespace gq;
 
 namespace {
 
-// The main window with the frame commands wired in, its prompts answered by the test.
-struct FramesWindowTest : ::testing::Test {
-  QTemporaryDir Dir;
-  TFakePrompts Prompts;
-  std::unique_ptr<TfmMain> fm;
-  TMainParts ui;
-
-  void SetUp() override {
-    fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
-    ui = TMainParts(*fm);
-    fm->show();
-    fm->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
-  }
-  void TearDown() override {
-    if (fm->Document().Modified())
-      Prompts.Answers.push_back(IDNO);  // the close asks about the frames added
-    fm->close();
-  }
-
-  void Add(const std::string& name, int delay) {
-    ui.pnlEdit->Editor().SetState({name});
-    emit ui.pnlEdit->EnableAddRequested();
-    ui.speDelay->SetValue(delay);
-    ui.btnAdd->click();
-  }
-  std::string Names() const {
-    std::string s;
-    for (const TCfg& c : fm->Document().Frames().ToVector())
-      s += c.Name + "/" + std::to_string(c.Delay) + " ";
-    return s;
-  }
-};
+// The main window with the frame commands wired in.
+struct FramesWindowTest : TMainWindowTest {};
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include "support/GifDecode.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
-#include "ui/MainParts.h"
+#include "ui/MainWindowFixture.h"
 #include "ui/TestFiles.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/export/GifExportCommand.h"
@@ -45,35 +45,12 @@ TEST(PlayedFrames, AreTheFramesOfOnePassOfPlay) {
   }
 }
 
-struct GifExportWindowTest : ::testing::Test {
-  QTemporaryDir Dir;
-  TFakePrompts Prompts;
-  std::unique_ptr<TfmMain> fm;
-  TMainParts ui;
-
-  void SetUp() override { Open(); }
-  void TearDown() override { Close(); }
-
-  void Open() {
-    fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), {}, &Prompts});
-    ui = TMainParts(*fm);
-    fm->show();
-  }
-  void Close() {
-    if (!fm) return;
-    if (fm->Document().Modified())
-      Prompts.Answers.push_back(IDNO);  // the frames added are not saved
-    fm->close();
-    fm.reset();
-  }
+struct GifExportWindowTest : TMainWindowTest {
   // Frames "a" to "d" of 100 to 400 ms.
   void AddFrames() {
     int delay = 100;
     for (const char* name : {"a", "b", "c", "d"}) {
-      ui.pnlEdit->Editor().SetState({name});
-      emit ui.pnlEdit->EnableAddRequested();
-      ui.speDelay->SetValue(delay);
-      ui.btnAdd->click();
+      Add(name, delay);
       delay += 100;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/MarkNotation.h"
 #include "ui/editor/NameEditor.h"
 
 // Where the caret and the view's first position end up after the keys and pastes that move
@@ -34,18 +35,7 @@ struct Host : IEditorHost {
 };
 
 // "{n}" stands for the colour mark n.
-std::string Marks(const std::string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '{' && i + 2 < s.size() && s[i + 2] == '}') {
-      out += static_cast<char>(s[i + 1] - '0');
-      i += 2;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
+std::string Marks(const std::string& s) { return WithMarks(s, '{', '}'); }
 
 struct ViewCase {
   const char* What;

@@ -4,24 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "support/MarkNotation.h"
 #include "ui/editor/NameEditor.h"
 
 namespace gq {
 namespace {
 
 // "a{1}b" <-> the bytes a, mark 1, b.
-std::string Enc(const std::string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '{' && i + 2 < s.size() && s[i + 2] == '}') {
-      out += static_cast<char>(s[i + 1] - '0');
-      i += 2;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
+std::string Enc(const std::string& s) { return WithMarks(s, '{', '}'); }
 
 std::string Dec(const std::string& s) {
   std::string out;
