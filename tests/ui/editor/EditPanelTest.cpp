@@ -334,7 +334,8 @@ TEST(EditPanel, MenuKeyOpensThePopupAtTheCaret) {
   EditorWindow w;
   w.Type("abc");
   w.Key(Qt::Key_Left, Qt::ShiftModifier);
-  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0));
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                            w.Focus()->mapToGlobal(QPoint(0, 0)));
   QApplication::sendEvent(w.Focus(), &menuKey);
   QMenu* menu = w.Edit->popEdit();
   EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
