@@ -12,19 +12,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 script="$tmp/million.cfg"
-python3 - "$script" <<'PY'
-import random, sys
-random.seed(1)
-with open(sys.argv[1], 'wb') as f:
-    f.write(b'set com_maxfps 30\r\n')
-    n = 1000000
-    for i in range(n):
-        a = random.randint(0, 9)
-        f.write(b'name "^%dGlimmer^%dquill %d"\r\n' % (a, (a + 3) % 10, i))
-        if i < n - 1:
-            f.write(b'wait %d\r\n' % random.randint(1, 6))
-    f.write(b'set com_maxfps 125\r\n')
-PY
+python3 "$(dirname "$0")/million_script.py" "$script"
 : >"$tmp/empty.cfg"
 
 peak_kb() {
