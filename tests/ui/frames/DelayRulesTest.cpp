@@ -1,24 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "ui/frames/DelayFrames.h"
 #include "ui/frames/DelayRules.h"
 
 using namespace gq;
-
-namespace {
-
-TFrameList Frames(std::initializer_list<int> delays) {
-  TFrameList cfgs;
-  for (int d : delays) cfgs.Append({d, "a"});
-  return cfgs;
-}
-
-std::vector<int> Delays(const TFrameList& cfgs) {
-  std::vector<int> v;
-  for (const TCfg& c : cfgs.ToVector()) v.push_back(c.Delay);
-  return v;
-}
-
-}  // namespace
 
 TEST(DelayRules, EachRowOfModifyDelay) {
   TDelayInputs in;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/frames/DelayFrames.h"
 #include "ui/frames/DelayRules.h"
 
 using namespace gq;
@@ -8,22 +9,6 @@ using namespace gq;
 // arithmetic. The factors are doubles, so 1.1 is a little above 1.1: products that look like
 // exact halves lie just above (or, for divisors, just below) them, and only a product formed
 // in extended precision rounds them the right way.
-
-namespace {
-
-TFrameList Frames(std::initializer_list<int> delays) {
-  TFrameList cfgs;
-  for (int d : delays) cfgs.Append({d, "a"});
-  return cfgs;
-}
-
-std::vector<int> Delays(const TFrameList& cfgs) {
-  std::vector<int> out;
-  for (int i = 0; i < cfgs.CfgCount(); ++i) out.push_back(cfgs.Delay(i));
-  return out;
-}
-
-}  // namespace
 
 TEST(DelayTables, ModifyDelayRounding) {
   const struct {
