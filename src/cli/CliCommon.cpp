@@ -1,5 +1,6 @@
 #include "cli/CliCommon.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "cli/TerminalText.h"
@@ -17,6 +18,15 @@ int UsageError(std::string_view message, const char* usage, const char* help) {
 int FileError(std::string_view message) {
   ReportError(std::string(Program) + ": " + std::string(message));
   return ExitFileError;
+}
+
+std::optional<int> WholeNumberIn(std::string_view text, int min, int max) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || ptr != end || value < min || value > max)
+    return std::nullopt;
+  return value;
 }
 
 bool IsValueOption(std::string_view arg, std::string_view name) {

@@ -24,6 +24,9 @@ int UsageError(std::string_view message, const char* usage, const char* help);
 // ExitFileError.
 int FileError(std::string_view message);
 
+// An option's number: decimal digits with an optional "-", from `min` to `max`, nothing else.
+std::optional<int> WholeNumberIn(std::string_view text, int min, int max);
+
 // Whether `arg` is the option `name` ("--scale") that takes a value: "--scale" with the value in
 // the next argument, or "--scale=VALUE".
 bool IsValueOption(std::string_view arg, std::string_view name);

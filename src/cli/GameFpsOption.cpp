@@ -1,19 +1,12 @@
 #include "cli/GameFpsOption.h"
 
-#include <charconv>
-
+#include "cli/CliCommon.h"
 #include "model/Constants.h"
 
 namespace gq::cli {
 
 std::optional<int> ParseGameFps(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || ptr != end || value < MinGameFPS ||
-      value > MaxGameFPS)
-    return std::nullopt;
-  return value;
+  return WholeNumberIn(text, MinGameFPS, MaxGameFPS);
 }
 
 std::string GameFpsError(std::string_view value) {

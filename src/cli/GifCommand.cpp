@@ -3,7 +3,6 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -55,15 +54,6 @@ struct TGifArgs {
   bool Help = false;
 };
 
-std::optional<int> ParseScale(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || ptr != end || value < 1 || value > 4)
-    return std::nullopt;
-  return value;
-}
-
 // argv[1] is "gif". Returns an exit status when the arguments are a usage error.
 std::optional<int> ParseGifArgs(int argc, char** argv, TGifArgs& args) {
   bool optionsEnded = false;
@@ -82,7 +72,7 @@ std::optional<int> ParseGifArgs(int argc, char** argv, TGifArgs& args) {
     } else if (IsValueOption(arg, "--scale")) {
       const auto text = OptionValue("--scale", argc, argv, i);
       if (!text) return UsageError("--scale needs a value");
-      const auto scale = ParseScale(*text);
+      const auto scale = WholeNumberIn(*text, 1, 4);
       if (!scale)
         return UsageError("--scale must be a whole number from 1 to 4, not \"" +
                           std::string(*text) + "\"");
