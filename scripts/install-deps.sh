@@ -13,6 +13,13 @@ packages=(
   librsvg2-bin desktop-file-utils appstream man-db dpkg-dev file
   libgif-dev
 )
+# `install-deps.sh windows` adds what cross-building for Windows and testing under Wine take.
+if [ "${1:-}" = windows ]; then
+  packages+=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    wine wine64 libwine-dev nsis ninja-build zip unzip
+  )
+fi
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
