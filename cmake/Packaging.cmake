@@ -5,7 +5,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME glimmerquill)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Glimmerquill developers")
-set(CPACK_PACKAGE_CONTACT "The Glimmerquill developers <glimmerquill@example.org>")
+set(CPACK_PACKAGE_CONTACT "The Glimmerquill developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "build animated, colour-coded player names")
 set(CPACK_PACKAGE_DESCRIPTION
     "Glimmerquill builds animated, colour-coded player names for a game whose\n"

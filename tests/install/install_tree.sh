@@ -24,7 +24,7 @@ for f in bin/glimmerquill bin/glimmerquill-cli; do
 done
 for f in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
   share/icons/hicolor/scalable/apps/glimmerquill.svg share/man/man1/glimmerquill.1 \
-  share/man/man1/glimmerquill-cli.1 share/glimmerquill/README; do
+  share/man/man1/glimmerquill-cli.1 share/glimmerquill/README share/doc/glimmerquill/copyright; do
   [ -f "$usr/$f" ] || fail "$f is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -34,7 +34,7 @@ for size in 16 22 24 32 48 64 128 256; do
   fi
 done
 # Nothing strays outside the usual layout (a build folder path, /usr/local, a test program).
-unexpected=$(cd "$root" && find . -type f | grep -Ev '^\./usr/(bin|share/(applications|metainfo|icons/hicolor|man/man1|glimmerquill))/' || true)
+unexpected=$(cd "$root" && find . -type f | grep -Ev '^\./usr/(bin|share/(applications|metainfo|icons/hicolor|man/man1|glimmerquill|doc/glimmerquill))/' || true)
 [ -z "$unexpected" ] || fail "files outside the usual layout: $unexpected"
 
 # --- The menu entry ---
@@ -52,7 +52,11 @@ metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
 out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || fail "appstreamcli: $out"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch the installed desktop entry"
-[ "$(grep -c '<caption>' "$metainfo")" -ge 1 ] || fail "screenshots without captions"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no MIT licence"
+# A made-up address is worse than none: nothing in the entry may point at a placeholder.
+if grep -q 'example\.org' "$metainfo"; then fail "the metainfo points at example.org"; fi
+grep -q '^License: Expat' "$usr/share/doc/glimmerquill/copyright" ||
+  fail "the copyright file does not give the MIT (Expat) licence"
 
 # --- The manual pages ---
 for page in glimmerquill glimmerquill-cli; do

@@ -69,7 +69,12 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   Label2 = new QLabel(QStringLiteral("Version: ") + QString::fromLatin1(ProductVersion), this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->adjustSize();
-  Label2->move(78, 64);
+  Label2->move(78, 58);
+
+  lblLicense = new QLabel(QStringLiteral("MIT License"), this);
+  lblLicense->setObjectName(QStringLiteral("lblLicense"));
+  lblLicense->adjustSize();
+  lblLicense->move(78, 73);
 
   lblCredit = new QLabel(QStringLiteral("by the Glimmerquill makers"), this);
   lblCredit->setObjectName(QStringLiteral("lblCredit"));

@@ -44,6 +44,7 @@ class TfmAbout : public QDialog {
   QLabel* Label1 = nullptr;  // the white title under the coloured letters
   QLabel* Label2 = nullptr;
   QLabel* lblCredit = nullptr;
+  QLabel* lblLicense = nullptr;
   QPushButton* Button1 = nullptr;
   QTimer* tmrAnim = nullptr;
 };

@@ -133,9 +133,13 @@ TEST(About, LettersLieOverTheTitleShiftedByTwoAndOne) {
   for (int i = 1; i < 12; ++i) EXPECT_GT(Letter(box, i)->x(), Letter(box, i - 1)->x());
   EXPECT_LE(Letter(box, 11)->x(), Child<QLabel>(box, "Label1")->geometry().right() + 2);
   bool versionShown = false;
-  for (QLabel* label : box.findChildren<QLabel*>())
+  bool licenseShown = false;
+  for (QLabel* label : box.findChildren<QLabel*>()) {
     versionShown = versionShown || label->text() == "Version: 0.03";
+    licenseShown = licenseShown || label->text() == "MIT License";
+  }
   EXPECT_TRUE(versionShown);
+  EXPECT_TRUE(licenseShown);
 }
 
 }  // namespace
