@@ -19,3 +19,34 @@ gq_runtime_dlls() {
   echo "$gccLib/libstdc++-6.dll" "$gccLib/libgcc_s_seh-1.dll" \
     "/usr/$GQ_TRIPLE/lib/libwinpthread-1.dll"
 }
+
+# Puts beside the programs in $1 what they need to run on Windows: the Qt and runtime DLLs and
+# the platform and style plugins (qt 6.4 has no windeployqt; this list is the deployment).
+# With "tests", QtTest too, for the widget test programs.
+gq_deploy() {
+  local dest=$1 what=${2:-}
+  mkdir -p "$dest/platforms" "$dest/styles"
+  local dlls=(Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll)
+  [ "$what" = tests ] && dlls+=(Qt6Test.dll)
+  for dll in "${dlls[@]}"; do cp -u "$GQ_WINDOWS_PREFIX/bin/$dll" "$dest/"; done
+  # The window's platform, and the offscreen one that glimmerquill-cli gif draws on.
+  cp -u "$GQ_WINDOWS_PREFIX/plugins/platforms/qwindows.dll" \
+    "$GQ_WINDOWS_PREFIX/plugins/platforms/qoffscreen.dll" "$dest/platforms/"
+  cp -u "$GQ_WINDOWS_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$dest/styles/"
+  # shellcheck disable=SC2046
+  cp -u $(gq_runtime_dlls) "$dest/"
+  # Plugins beside the program, wherever it is unpacked.
+  printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$dest/qt.conf"
+}
+
+# Wine in a prefix of its own, quiet, with no desktop integration to set up.
+gq_wine_env() {
+  export WINEPREFIX="${WINEPREFIX:-$GQ_CACHE_ROOT/wine}"
+  export WINEDEBUG="${WINEDEBUG:--all}"
+  export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1 || true
+    wineserver -w || true
+  fi
+}
