@@ -1,30 +1,49 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace gq {
+
+// A path given as the program's bytes (UTF-8 where the system takes wide characters).
+inline std::filesystem::path FsPath(const std::string& bytes) {
+  return std::filesystem::path(std::u8string(bytes.begin(), bytes.end()));
+}
+
+// The program's bytes for a path.
+inline std::string PathBytes(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
 
 // A test that works on files in a folder of its own, removed with everything in it afterwards.
 class TTempFolderTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/gq-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    Dir = pattern;
+    std::random_device random;
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    ASSERT_FALSE(error) << error.message();
+    for (int attempt = 0; attempt < 100 && Dir.empty(); ++attempt) {
+      const std::filesystem::path dir = base / ("gq-test-" + std::to_string(random()));
+      if (std::filesystem::create_directory(dir, error)) Dir = dir;
+    }
+    ASSERT_FALSE(Dir.empty()) << "no scratch folder under " << PathBytes(base);
   }
-  void TearDown() override { std::filesystem::remove_all(Dir); }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(Dir, ignored);
+  }
 
-  std::string Path(const char* name) const { return (Dir / name).string(); }
+  std::string Path(const char* name) const { return PathBytes(Dir / FsPath(name)); }
 
   static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(FsPath(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
