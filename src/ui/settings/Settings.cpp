@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace gq {
 
@@ -32,6 +33,17 @@ bool IsInstalled(const QString& appDir) {
 #endif
 }
 
+// Whether the settings can be kept at `portable`, found by trying: permissions can say yes where
+// writing fails (Program Files, as Qt reads its permissions on Windows).
+bool CanWriteSettingsAt(const QString& portable, const QString& appDir) {
+  if (QFileInfo::exists(portable)) {
+    QFile file(portable);
+    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+  }
+  QTemporaryFile probe(QDir(appDir).filePath(QStringLiteral(".Glimmerquill-XXXXXX")));
+  return probe.open();
+}
+
 }  // namespace
 
 QString PortableSettingsPath(const QString& appDir) {
@@ -40,9 +52,7 @@ QString PortableSettingsPath(const QString& appDir) {
 
 QString SettingsFilePath(const QString& appDir) {
   const QString portable = PortableSettingsPath(appDir);
-  const QFileInfo file(portable);
-  const bool writable = file.exists() ? file.isWritable() : QFileInfo(appDir).isWritable();
-  if (writable && !IsInstalled(appDir)) return portable;
+  if (!IsInstalled(appDir) && CanWriteSettingsAt(portable, appDir)) return portable;
   const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
   return QDir(configDir).filePath(QString::fromLatin1(SettingsFileName));
 }
