@@ -78,9 +78,9 @@ qtOptions=(
   -DFEATURE_freetype=ON
 )
 
+# A build stopped part way (the session ended, say) goes on where it stopped.
 qtBuild="$src/qt-build"
-rm -rf "$qtBuild"
-cmake -S "$qtSrc" -B "$qtBuild" "${qtOptions[@]}"
+[ -f "$qtBuild/build.ninja" ] || cmake -S "$qtSrc" -B "$qtBuild" "${qtOptions[@]}"
 cmake --build "$qtBuild" -j2
 cmake --install "$qtBuild"
 
