@@ -137,7 +137,7 @@ int GifCommand(int argc, char** argv) {
   }
 
   try {
-    ExportGif(args.Files[1], script.Frames.ToVector(), font, args.Scale);
+    ExportGif(args.Files[1], script.Frames.ToVector(), font, args.Scale, args.Files[0]);
   } catch (const TFileError& e) {
     return FileError(e.what());
   }

@@ -13,6 +13,7 @@
 #include "cli/EffectCommand.h"
 #include "cli/FrameOutput.h"
 #include "cli/GameFpsOption.h"
+#include "cli/TerminalText.h"
 #include "model/Constants.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
@@ -102,11 +103,13 @@ int Check(const TArgs& args) {
 int Normalize(const TArgs& args) {
   TReadResult result;
   if (const auto status = ReadScriptArg(args.Files[0], args.Strict, result)) return *status;
+  std::string notice;
   try {
-    SaveScript(args.Files[1], result.Frames, args.GameFps);
+    notice = SaveScript(args.Files[1], result.Frames, args.GameFps);
   } catch (const TFileError& e) {
     return FileError(e.what());
   }
+  if (!notice.empty()) ReportError(std::string(Program) + ": " + notice);
   return ExitOk;
 }
 

@@ -2,11 +2,15 @@
 
 #include "export/GifEncoder.h"
 #include "render/PreviewImage.h"
+#include "script/FileAccess.h"
+#include "script/ScriptError.h"
 
 namespace gq {
 
-void ExportGif(const std::string& path, std::span<const TCfg> frames, const QFont& font,
-               int scale) {
+void ExportGif(const std::string& path, std::span<const TCfg> frames, const QFont& font, int scale,
+               const std::string& scriptPath) {
+  if (!scriptPath.empty() && SameFile(path, scriptPath))
+    throw TFileError(FileErrorMessage("write", path, "it is the script being exported"));
   TPreviewRenderer renderer(font, scale);
   TGifOptions options;
   options.Width = renderer.Width();

@@ -1,9 +1,5 @@
 #include "model/FrameList.h"
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
@@ -17,16 +13,6 @@ int ComputeMinDelay(int animFps) {
   int v = static_cast<int>(1.0 / animFps * 500.0);
   if (v % 10 != 0) v = (v / 10 + 1) * 10;
   return v;
-}
-
-void AdviseLargePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t bytes) {
-#ifdef __linux__
-  constexpr std::uintptr_t Huge = std::uintptr_t{2} << 20;
-  if (bytes < 2 * Huge) return;
-  const auto start = reinterpret_cast<std::uintptr_t>(data);
-  const std::uintptr_t from = (start + Huge - 1) / Huge * Huge, to = (start + bytes) / Huge * Huge;
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#endif
 }
 
 // --- TFrameList ---

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FileSystem.h"
+
 namespace gq {
 
 // One frame of the animation: a coloured name (caret-code normal form) shown for Delay ms.
@@ -28,10 +30,6 @@ struct TCfg {
 // Smallest delay given to a frame: one wait unit of the script (500 / animFps ms), truncated,
 // then raised to the next multiple of 10 unless it already is one. 20 for 30 frames a second.
 int ComputeMinDelay(int animFps);
-
-// Asks for large pages under a big array: a million frames' names then cost a few dozen page
-// faults instead of thousands. Only pages that are written become resident either way.
-void AdviseLargePages(void* data, std::size_t bytes);
 
 // A growable array of trivially copyable values on malloc/realloc: a large array grows by
 // remapping its pages rather than copying them, so growing never holds two copies at once.
@@ -110,7 +108,8 @@ inline void TRawArray<T>::Reserve(std::size_t room) {
   if (!grown) throw std::bad_alloc();
   FData = static_cast<T*>(grown);
   FRoom = room;
-  AdviseLargePages(FData, room * sizeof(T));
+  // Only pages that are written become resident, large or small.
+  platform::AdviseLargePages(FData, room * sizeof(T));
 }
 
 template <typename T>

@@ -1,153 +1,179 @@
 #include "script/FileAccess.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <new>
-#include <random>
 
+#include "platform/FileSystem.h"
 #include "script/ScriptError.h"
 
 namespace gq {
 
+using platform::TError;
+
 std::string FileErrorMessage(std::string_view verb, std::string_view path, int errorNumber) {
+  return FileErrorMessage(verb, path, std::string_view(std::strerror(errorNumber)));
+}
+
+std::string FileErrorMessage(std::string_view verb, std::string_view path,
+                             std::string_view reason) {
   std::string message = "Cannot ";
   message += verb;
   message += " \"";
   message += path;
   message += "\": ";
-  message += std::strerror(errorNumber);
+  message += reason;
   return message;
 }
 
 namespace {
 
-// Closes a descriptor on every way out, and removes a temporary file unless it was kept.
-class TFd {
- public:
-  explicit TFd(int fd) : Fd(fd) {}
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  ~TFd() {
-    if (Fd >= 0) ::close(Fd);
-  }
-  int Get() const { return Fd; }
-  // Closes now, so that the error of a deferred write surfaces; returns the errno or 0.
-  int Close() {
-    const int fd = Fd;
-    Fd = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
+TWriteProbe Probe;
 
- private:
-  int Fd;
-};
+// An in-place write goes in pieces this large, so that a test can stop it part way.
+constexpr std::size_t Piece = std::size_t{64} << 10;
 
-int WriteAll(int fd, std::string_view bytes) {
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    // Some file systems refuse single writes above 2 GiB; stay well below.
-    const std::size_t chunk = left < (std::size_t{1} << 30) ? left : (std::size_t{1} << 30);
-    const ssize_t n = ::write(fd, p, chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+[[noreturn]] void Fail(std::string_view verb, std::string_view path, TError error) {
+  if (error == platform::NotRegular)
+    throw TFileError(FileErrorMessage(verb, path, std::string_view("not a regular file")));
+  throw TFileError(FileErrorMessage(verb, path, error));
+}
+
+TError ProbeWrite(std::uint64_t offset, std::size_t size) {
+  return Probe.Write ? Probe.Write(offset, size) : 0;
+}
+
+TError ProbedWriteAt(const platform::TFile& file, std::uint64_t offset, std::string_view bytes) {
+  for (std::size_t done = 0; done < bytes.size(); done += Piece) {
+    const std::string_view piece = bytes.substr(done, Piece);
+    if (const TError error = ProbeWrite(offset + done, piece.size())) return error;
+    if (const TError error = platform::WriteAt(file, offset + done, piece)) return error;
   }
   return 0;
 }
 
-// The file a save really replaces: the target of a symbolic link, so the link survives. A link
-// whose target does not exist yet resolves to that target, which the save then creates.
-std::string ResolveTarget(const std::string& path) {
-  std::string current = path;
-  // As many links as the system itself follows; a longer chain fails later with ELOOP.
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st;
-    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-    std::string link(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return current;
-    link.resize(static_cast<std::size_t>(n));
-    const std::size_t slash = current.rfind('/');
-    if (link.front() != '/' && slash != std::string::npos) link.insert(0, current, 0, slash + 1);
-    current = std::move(link);
+TError ProbedReserve(const platform::TFile& file, std::uint64_t size) {
+  if (Probe.Reserve)
+    if (const TError error = Probe.Reserve()) return error;
+  return platform::Reserve(file, size);
+}
+
+TError ReadAll(const platform::TFile& file, std::string& bytes) {
+  std::uint64_t size = 0;
+  if (const TError error = platform::RegularFileSize(file, size)) return error;
+  bytes.reserve(static_cast<std::size_t>(size));
+  char buffer[1 << 16];
+  for (;;) {
+    std::size_t count = 0;
+    if (const TError error = platform::ReadSome(file, buffer, sizeof buffer, count)) return error;
+    if (count == 0) return 0;
+    bytes.append(buffer, count);
   }
-  return current;
 }
 
-[[noreturn]] void ThrowNotRegular(std::string_view verb, std::string_view path) {
-  std::string message = "Cannot ";
-  message += verb;
-  message += " \"";
-  message += path;
-  message += "\": not a regular file";
-  throw TFileError(message);
+// A new file made whole under its name, or not at all.
+TError WriteNewFile(const std::string& path, std::string_view bytes, unsigned mode) {
+  platform::TTarget target;
+  target.Path = path;
+  platform::TReplacement file;
+  TError error = file.Begin(target, mode);
+  if (!error) error = file.Write(bytes);
+  if (!error) error = file.Commit();
+  return error;
 }
 
-// The old way of saving, for a file that must stay the same file (hard links) or whose folder
-// takes no new file: opened as it is, emptied and written. Refuses anything but a regular file,
-// checked on the open file so that nothing is swapped in between.
-void WriteInPlace(const std::string& target, const std::string& path,
-                  const std::function<void(const TByteSink&)>& produce) {
-  const auto fail = [&path](int errorNumber) {
-    throw TFileError(FileErrorMessage("write", path, errorNumber));
+std::string CopyBeside(const platform::TTarget& target) { return target.Path + ".recovery"; }
+
+// In the cache the file's identity names its copy, which every name of the file then finds.
+std::string CopyInCache(const std::string& folder, const platform::TTarget& target) {
+  return folder + std::to_string(target.Id.Device) + "-" + std::to_string(target.Id.Inode) +
+         ".recovery";
+}
+
+// A recovery copy of `target` that a save which did not finish left, or empty.
+std::string LeftCopy(const platform::TTarget& target) {
+  std::string cache;
+  const bool hasCache = platform::CacheFolder(false, cache) == 0;
+  for (const std::string& copy : {CopyBeside(target), hasCache ? CopyInCache(cache, target) : ""}) {
+    platform::TFileStatus status;
+    if (!copy.empty() && platform::StatusOf(copy, status) == 0) return copy;
+  }
+  return {};
+}
+
+// Keeps `bytes`, the old bytes of `target`, where a kill cannot reach them; returns where.
+std::string KeepCopy(const platform::TTarget& target, std::string_view bytes,
+                     const std::string& path) {
+  // Beside the file, where the user looks first; the folder may take no new file.
+  std::string copy = CopyBeside(target);
+  TError error = WriteNewFile(copy, bytes, target.Permissions & 0777);
+  if (error) {
+    std::string folder;
+    error = platform::CacheFolder(true, folder);
+    copy = CopyInCache(folder, target);
+    if (!error) error = WriteNewFile(copy, bytes, target.Permissions & 0777);
+  }
+  // Without a copy a kill part way would lose the script: better not to write at all.
+  if (error) Fail("write", path, error);
+  return copy;
+}
+
+// For a file that must stay the same file (hard links) or whose folder takes no new file: the
+// room is set aside and the old bytes kept in a copy before any of them changes. A copy left
+// by an earlier save (`left`) holds the bytes from before that save and stays as it is.
+void WriteInPlace(const platform::TTarget& target, const std::string& path,
+                  const std::function<void(const TByteSink&)>& produce, const std::string& left) {
+  platform::TFile file;
+  if (const TError error = platform::OpenInPlace(target.Path, file)) Fail("write", path, error);
+  std::string oldBytes, newBytes;
+  try {
+    if (const TError error = ReadAll(file, oldBytes)) Fail("write", path, error);
+    produce([&newBytes](std::string_view bytes) { newBytes += bytes; });
+  } catch (const std::bad_alloc&) {
+    Fail("write", path, ENOMEM);
+  }
+  std::string copy;
+  if (left.empty() && !oldBytes.empty()) copy = KeepCopy(target, oldBytes, path);
+
+  const std::uint64_t oldSize = oldBytes.size(), newSize = newBytes.size();
+  const auto fail = [&](TError error) {
+    // The copy goes only once the old bytes are on the disk again.
+    if (ProbedWriteAt(file, 0, oldBytes) == 0 && platform::Resize(file, oldSize) == 0 &&
+        platform::Sync(file) == 0 && !copy.empty())
+      platform::RemoveFile(copy);
+    Fail("write", path, error);
   };
-  int fd;
-  do {
-    // Non-blocking, so that a FIFO swapped in cannot hold the save until a reader comes.
-    fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) fail(errno);
-  TFd file(fd);
-  struct stat st;
-  if (::fstat(fd, &st) != 0) fail(errno);
-  if (!S_ISREG(st.st_mode)) ThrowNotRegular("write", path);
-  if (::ftruncate(fd, 0) != 0) fail(errno);
-  int error = 0;
-  produce([&error, fd](std::string_view bytes) {
-    if (!error) error = WriteAll(fd, bytes);
-  });
-  if (!error && ::fsync(fd) != 0) error = errno;
-  if (const int closeError = file.Close(); !error) error = closeError;
-  if (error) fail(error);
-}
 
-std::string TempNameSuffix() {
-  static std::mt19937_64 random{std::random_device{}()};
-  static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string suffix;
-  for (int i = 0; i < 8; ++i) suffix += digits[random() % (sizeof digits - 1)];
-  return suffix;
+  // A full disk fails here, before any old byte has changed.
+  TError error = ProbedReserve(file, newSize);
+  std::uint64_t headSize = newSize;
+  if (error == platform::NoReservation) {
+    // The bytes past the old end take their room first, which is as good as setting it aside.
+    error = newSize > oldSize
+                ? ProbedWriteAt(file, oldSize, std::string_view(newBytes).substr(oldSize))
+                : 0;
+    headSize = std::min(oldSize, newSize);
+  }
+  if (!error) error = ProbedWriteAt(file, 0, std::string_view(newBytes).substr(0, headSize));
+  if (!error) error = platform::Resize(file, newSize);
+  if (!error) error = platform::Sync(file);
+  if (error) fail(error);
+  if (!copy.empty()) platform::RemoveFile(copy);
 }
 
 }  // namespace
 
 TFileBytes ReadFileBytes(const std::string& path) {
-  int fd;
-  do {
-    // Non-blocking, so that opening a FIFO with no writer returns at once to be refused below.
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) throw TFileError(FileErrorMessage("open", path, errno));
-  TFd file(fd);
-
+  platform::TFile file;
+  if (const TError error = platform::OpenForReading(path, file)) Fail("open", path, error);
   // Devices and FIFOs never end (/dev/zero) or never start; only a regular file is a script.
-  struct stat st;
-  if (::fstat(fd, &st) != 0) throw TFileError(FileErrorMessage("read", path, errno));
-  if (!S_ISREG(st.st_mode)) ThrowNotRegular("read", path);
+  std::uint64_t size = 0;
+  if (const TError error = platform::RegularFileSize(file, size)) Fail("read", path, error);
 
   TFileBytes result;
   // One byte more than the size, so that the end shows without a second buffer.
-  std::size_t capacity = st.st_size >= 0 ? static_cast<std::size_t>(st.st_size) + 1 : 1;
+  std::size_t capacity = static_cast<std::size_t>(size) + 1;
   // No room for the file is std::bad_alloc, for the caller to report (LoadScript does).
   const auto allocate = [](std::size_t size) {
     return std::make_unique_for_overwrite<char[]>(size);
@@ -162,94 +188,70 @@ TFileBytes ReadFileBytes(const std::string& path) {
       result.Data = std::move(bigger);
       capacity *= 2;
     }
-    const ssize_t n = ::read(fd, result.Data.get() + result.Size, capacity - result.Size);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      result.ErrorNumber = errno;
-      break;
-    }
-    result.Size += static_cast<std::size_t>(n);
+    std::size_t count = 0;
+    result.ErrorNumber =
+        platform::ReadSome(file, result.Data.get() + result.Size, capacity - result.Size, count);
+    if (result.ErrorNumber != 0 || count == 0) break;
+    result.Size += count;
   }
   return result;
 }
 
-void ReplaceFile(const std::string& path, std::string_view bytes, unsigned newFileMode) {
-  ReplaceFile(
+std::string ReplaceFile(const std::string& path, std::string_view bytes, unsigned newFileMode) {
+  return ReplaceFile(
       path, [bytes](const TByteSink& sink) { sink(bytes); }, newFileMode);
 }
 
-void ReplaceFile(const std::string& path, const std::function<void(const TByteSink&)>& produce,
-                 unsigned newFileMode) {
-  const auto fail = [&path](int errorNumber) {
-    throw TFileError(FileErrorMessage("write", path, errorNumber));
-  };
-
-  const std::string target = ResolveTarget(path);
-  struct stat old;
-  bool replacing = false;
-  if (::stat(target.c_str(), &old) == 0) {
-    // A rename would put a file where a device, a FIFO or a folder was.
-    if (!S_ISREG(old.st_mode)) ThrowNotRegular("write", path);
-    // The rename would replace a file the user made read-only; refuse as writing it in place would.
-    if (::access(target.c_str(), W_OK) != 0) fail(errno);
-    replacing = true;
-  } else if (errno != ENOENT) {
-    fail(errno);
+std::string ReplaceFile(const std::string& path,
+                        const std::function<void(const TByteSink&)>& produce,
+                        unsigned newFileMode) {
+  platform::TTarget target;
+  if (const TError error = platform::InspectTarget(path, target)) Fail("write", path, error);
+  const std::string left = target.Exists ? LeftCopy(target) : std::string();
+  std::string notice;
+  if (!left.empty()) {
+    notice = "An earlier save of \"" + path +
+             "\" did not finish: the file as it was before that save is kept in \"" + left + "\"";
   }
+
   // A rename would part the file from its other names.
-  if (replacing && old.st_nlink > 1) return WriteInPlace(target, path, produce);
+  if (target.HasOtherNames) {
+    WriteInPlace(target, path, produce, left);
+    return notice;
+  }
+  platform::TReplacement replacement;
+  TError error = replacement.Begin(target, newFileMode);
+  if (target.Exists && (error == EACCES || error == EPERM)) {
+    WriteInPlace(target, path, produce, left);
+    return notice;
+  }
+  if (error) Fail("write", path, error);
 
-  const std::size_t slash = target.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  if (base.empty()) fail(EISDIR);
-
-  // A hidden name beside the target, short enough for any name the target itself can have.
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    temp = folder + "." + base.substr(0, NAME_MAX - 16) + "." + TempNameSuffix();
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode & 07777);
-    if (fd < 0 && replacing && (errno == EACCES || errno == EPERM))
-      return WriteInPlace(target, path, produce);
-    if (fd < 0 && !((errno == EEXIST && attempt < 100) || errno == EINTR)) fail(errno);
-  }
-  TFd file(fd);
-
-  int error = 0;
-  if (replacing) {
-    // Owner first: changing it may clear mode bits that the chmod then sets again.
-    (void)!::fchown(fd, old.st_uid, old.st_gid);
-    if (::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
-  }
-  if (!error) {
-    try {
-      // After a failed write the rest is dropped: the error ends the save below.
-      produce([&error, fd](std::string_view bytes) {
-        if (!error) error = WriteAll(fd, bytes);
-      });
-    } catch (...) {
-      ::unlink(temp.c_str());
-      throw;
-    }
-  }
-  if (!error && ::fsync(fd) != 0) error = errno;
-  if (const int closeError = file.Close(); !error) error = closeError;
-  if (!error && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-  if (error) {
-    ::unlink(temp.c_str());
-    fail(error);
-  }
-
-  // Make the rename itself durable; a folder that cannot be synced still holds the new file.
-  const std::string dirPath = folder.empty() ? "." : folder;
-  const int dirFd = ::open(dirPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  std::uint64_t written = 0;
+  // After a failed write the rest is dropped: the error ends the save below.
+  produce([&](std::string_view bytes) {
+    if (error || bytes.empty()) return;
+    error = ProbeWrite(written, bytes.size());
+    if (!error) error = replacement.Write(bytes);
+    written += bytes.size();
+  });
+  if (!error) error = replacement.Commit();
+  if (error) Fail("write", path, error);
+  return notice;
 }
+
+std::optional<unsigned> FilePermissions(const std::string& path) {
+  platform::TFileStatus status;
+  if (platform::StatusOf(path, status) != 0) return std::nullopt;
+  return status.Permissions;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  platform::TFileStatus first, second;
+  return platform::StatusOf(a, first) == 0 && platform::StatusOf(b, second) == 0 &&
+         first.Id == second.Id;
+}
+
+void SetWriteProbe(TWriteProbe probe) { Probe = std::move(probe); }
 
 }  // namespace gq

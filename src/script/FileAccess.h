@@ -1,10 +1,13 @@
 #pragma once
 
-// Whole-file reading and atomic replacement on POSIX, with the user-facing messages of TFileError.
+// Whole-file reading and safe replacement, with the user-facing messages of TFileError, on the
+// operating system's own calls (platform/FileSystem.h).
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +15,8 @@ namespace gq {
 
 // `Cannot <verb> "<path>": <strerror(errorNumber)>`, the one form of every TFileError message.
 std::string FileErrorMessage(std::string_view verb, std::string_view path, int errorNumber);
+// `Cannot <verb> "<path>": <reason>`, for failures the system has no message for.
+std::string FileErrorMessage(std::string_view verb, std::string_view path, std::string_view reason);
 
 // The bytes of a file read whole. ErrorNumber is 0 when the whole file was read; otherwise the
 // read failed with that errno after the bytes held here.
@@ -29,19 +34,45 @@ struct TFileBytes {
 TFileBytes ReadFileBytes(const std::string& path);
 
 // Replaces the file at `path` (following symbolic links to their target, which is created when
-// missing) with `bytes`: a new file in the same folder is written, flushed to disk and renamed
-// over the old one, which keeps its place until then. A replaced file's permissions (and, where
-// allowed, owner) carry over; a new file gets `newFileMode` less the umask. A file with other
-// hard links, or in a folder that takes no new file, is written in place instead. Anything but a
-// regular file is refused. On failure the new file is removed and TFileError ("write", naming
+// missing) with `bytes`: a new file in the same folder is written, flushed to disk and put in
+// place of the old one, which keeps its place until then. A replaced file's permissions (and,
+// where allowed, owner) carry over; a new file gets `newFileMode` less the umask. Anything but a
+// regular file is refused. On failure nothing new is left and TFileError ("write", naming
 // `path`) is thrown.
-void ReplaceFile(const std::string& path, std::string_view bytes, unsigned newFileMode = 0666);
+//
+// A file with other hard links, or in a folder that takes no new file, is written in place
+// instead: room for the new bytes is set aside first, and the old bytes are kept in a recovery
+// copy until the new ones are on the disk (beside the file as NAME.recovery when its folder
+// takes a new file, else in the user's cache folder as DEVICE-INODE.recovery); on failure they
+// are put back. A copy left by a save that did not finish stays as it is.
+//
+// Returns what the user must be told although the save went well, where such a copy is:
+// `An earlier save of "<path>" did not finish: the file as it was before that save is kept in
+// "<copy>"`; empty when there is none.
+std::string ReplaceFile(const std::string& path, std::string_view bytes,
+                        unsigned newFileMode = 0666);
 
 // Takes the bytes of a file being written, piece by piece in order.
 using TByteSink = std::function<void(std::string_view)>;
 
 // ReplaceFile with bytes that `produce` hands to the sink it is given.
-void ReplaceFile(const std::string& path, const std::function<void(const TByteSink&)>& produce,
-                 unsigned newFileMode = 0666);
+std::string ReplaceFile(const std::string& path,
+                        const std::function<void(const TByteSink&)>& produce,
+                        unsigned newFileMode = 0666);
+
+// The permission bits of the file `path` names (rwx for owner, group and others), or nullopt.
+std::optional<unsigned> FilePermissions(const std::string& path);
+
+// Whether `a` and `b` name one existing file, however spelled (hard and symbolic links too).
+bool SameFile(const std::string& a, const std::string& b);
+
+// For tests: every write to the file a save replaces, or writes in place, first asks `Write`
+// with the place and size of the bytes, and setting room aside asks `Reserve`; an errno (or
+// platform::NoReservation) that they return is taken as the system's answer. Unset: none asked.
+struct TWriteProbe {
+  std::function<int(std::uint64_t offset, std::size_t size)> Write;
+  std::function<int()> Reserve;
+};
+void SetWriteProbe(TWriteProbe probe);
 
 }  // namespace gq

@@ -1,8 +1,5 @@
 #include "script/ScriptReader.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -13,6 +10,7 @@
 #include <optional>
 
 #include "model/Constants.h"
+#include "platform/FileSystem.h"
 #include "script/FileAccess.h"
 #include "script/ScriptName.h"
 #include "script/TokenReader.h"
@@ -68,7 +66,7 @@ std::int32_t Saturate(std::int64_t value) {
 class TPageReleaser {
  public:
   TPageReleaser(const char* bytes, std::size_t size) : Bytes(bytes), Size(size) {
-    const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t page = platform::PageSize();
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(bytes);
     // Whole pages only: the first one may hold the allocator's own bookkeeping.
     Released = static_cast<std::size_t>((start + page - 1) / page * page - start);
@@ -79,7 +77,7 @@ class TPageReleaser {
   void Passed(std::size_t offset) {
     if (offset < Released + Step || offset > Size) return;
     const std::size_t end = Released + (offset - Released) / Page * Page;
-    ::madvise(const_cast<char*>(Bytes) + Released, end - Released, MADV_DONTNEED);
+    platform::ReleasePages(const_cast<char*>(Bytes) + Released, end - Released);
     Released = end;
   }
 

@@ -1,7 +1,5 @@
 #include "script/ScriptWriter.h"
 
-#include <sys/stat.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -103,17 +101,15 @@ std::string WriteScript(const TFrameList& frames, int gameFps) {
   return script;
 }
 
-void SaveScript(const std::string& path, const TFrameList& frames, int gameFps) {
-  ReplaceFile(path, [&](const TByteSink& sink) { GenerateScript(frames, gameFps, sink); });
+std::string SaveScript(const std::string& path, const TFrameList& frames, int gameFps) {
+  return ReplaceFile(path, [&](const TByteSink& sink) { GenerateScript(frames, gameFps, sink); });
 }
 
 void BackupScript(const std::string& path) {
   try {
     const TFileBytes original = ReadFileBytes(path);
     if (original.ErrorNumber != 0) return;
-    struct stat st;
-    const unsigned mode = ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0666;
-    ReplaceFile(path + ".bak", original.View(), mode);
+    ReplaceFile(path + ".bak", original.View(), FilePermissions(path).value_or(0666));
   } catch (const TFileError&) {
     // A copy that cannot be made is not reported: the save it guards goes ahead.
   } catch (const std::bad_alloc&) {

@@ -18,8 +18,9 @@ int WaitCount(int delay);
 std::string WriteScript(const TFrameList& frames, int gameFps);
 
 // Writes the script to `path`, replacing any old file atomically: a failed save leaves the old
-// file as it was. Throws TFileError with a message naming the file.
-void SaveScript(const std::string& path, const TFrameList& frames, int gameFps);
+// file as it was. Throws TFileError with a message naming the file. Returns what the user must
+// be told although the save went well (where a recovery copy is, see ReplaceFile), or nothing.
+std::string SaveScript(const std::string& path, const TFrameList& frames, int gameFps);
 
 // Copies `path` to `path` + ".bak", overwriting an older copy. Failure is not reported.
 void BackupScript(const std::string& path);

@@ -112,11 +112,16 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile() {
     BackupScript(PathBytes(FFileName));
     FIgnoreUnknown = false;
   }
+  std::string notice;
   try {
-    SaveScript(PathBytes(FFileName), FCfgs, FGameFPS);
+    notice = SaveScript(PathBytes(FFileName), FCfgs, FGameFPS);
   } catch (const TFileError& error) {
     ShowErrorBox(Prompts, QString::fromLocal8Bit(error.what()));
     return TSaveOutcome::Failed;
+  }
+  if (!notice.empty()) {
+    Prompts.MessageBox(ErrorText(QString::fromLocal8Bit(notice)), QString::fromLatin1(ProductName),
+                       TMsgButtons::Ok, TMsgIcon::Warning);
   }
   SetModified(false);
   return TSaveOutcome::Saved;

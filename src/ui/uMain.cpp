@@ -413,7 +413,7 @@ void TfmMain::mniExportGifClick() {
   const QString name = fileName.isEmpty()
                            ? QString()
                            : QFileInfo(fileName).completeBaseName() + QStringLiteral(".gif");
-  GifExport->Export(Prompts(), cfgs.CopyFrames(range.First, range.Count), name);
+  GifExport->Export(Prompts(), cfgs.CopyFrames(range.First, range.Count), name, fileName);
 }
 
 // --- Options and Help ---

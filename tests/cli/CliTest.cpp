@@ -130,6 +130,21 @@ TEST_F(Cli, NormalizeWritesWhatSaveWrites) {
   EXPECT_FALSE(fs::exists(Path("strict.cfg")));
 }
 
+TEST_F(Cli, NormalizeSaysWhereAnEarlierSaveThatDidNotFinishKeptTheOldScript) {
+  const std::string in = Put("in.cfg", "name a");
+  const std::string out = Put("out.cfg", "name \"half");
+  const std::string copy = Put("out.cfg.recovery", "name \"old\"\r\n");
+  const TRun run = Run({"normalize", in, out});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_TRUE(run.Err.ends_with("glimmerquill-cli: An earlier save of \"" + out +
+                                "\" did not finish: the file as it was before that save is kept "
+                                "in \"" +
+                                copy + "\"\n"))
+      << run.Err;
+  EXPECT_EQ(Contents(out), "name \"a\"\r\n");
+  EXPECT_EQ(Contents(copy), "name \"old\"\r\n");
+}
+
 TEST_F(Cli, UsageErrors) {
   const std::string file = Put("anim.cfg", "name a");
   const std::vector<std::vector<std::string>> cases = {

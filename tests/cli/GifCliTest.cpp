@@ -142,6 +142,29 @@ TEST_F(GifCli, ErrorsLeaveNoFile) {
   }
 }
 
+TEST_F(GifCli, NeverWritesOverTheScriptItExports) {
+  const std::string in = Put("anim.cfg", Script);
+  fs::create_hard_link(in, Dir / "hard.cfg");
+  fs::create_symlink("anim.cfg", Dir / "soft.cfg");
+  const std::pair<std::string, std::string> cases[] = {
+      {in, in},
+      {in, (Dir / "." / "anim.cfg").string()},
+      {in, Path("hard.cfg")},
+      {in, Path("soft.cfg")},
+      {Path("soft.cfg"), in},
+  };
+  for (const auto& [script, out] : cases) {
+    SCOPED_TRACE(script + " " + out);
+    const TRun run = Gif({script, out});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(run.Err.ends_with("glimmerquill-cli: Cannot write \"" + out +
+                                  "\": it is the script being exported\n"))
+        << run.Err;
+    EXPECT_EQ(Contents(in), Script);
+    EXPECT_THAT(Entries(Dir), testing::UnorderedElementsAre("anim.cfg", "hard.cfg", "soft.cfg"));
+  }
+}
+
 TEST_F(GifCli, AReadOnlyFolderIsRefused) {
   const bool root = ::geteuid() == 0;
   ASSERT_EQ(::chmod(Dir.c_str(), 0755), 0);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -21,7 +23,22 @@ inline std::string PathBytes(const std::filesystem::path& path) {
   return {text.begin(), text.end()};
 }
 
+// Sets (or, given nothing, removes) an environment variable of this process and the programs
+// it starts.
+inline void SetEnvironment(const char* name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+  ::_putenv_s(name, value ? value->c_str() : "");
+#else
+  if (value)
+    ::setenv(name, value->c_str(), 1);
+  else
+    ::unsetenv(name);
+#endif
+}
+
 // A test that works on files in a folder of its own, removed with everything in it afterwards.
+// The user's cache folder, where saves in place may keep recovery copies, is "cache" in there
+// (made by the first copy), for this process and the programs it starts.
 class TTempFolderTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -34,8 +51,11 @@ class TTempFolderTest : public testing::Test {
       if (std::filesystem::create_directory(dir, error)) Dir = dir;
     }
     ASSERT_FALSE(Dir.empty()) << "no scratch folder under " << PathBytes(base);
+    if (const char* cache = std::getenv("XDG_CACHE_HOME")) OldCache = cache;
+    SetEnvironment("XDG_CACHE_HOME", PathBytes(Dir / "cache"));
   }
   void TearDown() override {
+    SetEnvironment("XDG_CACHE_HOME", OldCache);
     std::error_code ignored;
     std::filesystem::remove_all(Dir, ignored);
   }
@@ -48,6 +68,7 @@ class TTempFolderTest : public testing::Test {
   }
 
   std::filesystem::path Dir;
+  std::optional<std::string> OldCache;
 };
 
 }  // namespace gq

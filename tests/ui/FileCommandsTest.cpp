@@ -219,6 +219,24 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
   EXPECT_EQ(fm->Document().FileName(), path);
 }
 
+TEST_F(FileCommandsTest, ASaveTellsWhereAnEarlierSaveThatDidNotFinishKeptTheOldScript) {
+  AddFrame("a", 20);
+  const QString path = Script("anim.cfg");
+  Spill(path, "name \"half");
+  Spill(path + ".recovery", "name \"old\"\r\n");
+  Prompts.SaveAnswers = {path};
+  EXPECT_TRUE(fm->mniSaveAsClick());
+  EXPECT_EQ(Slurp(path), "name \"a\"\r\n");
+  ASSERT_EQ(Prompts.Messages.size(), 1u);
+  EXPECT_EQ(Prompts.Messages[0].Text, "An earlier save of \"" + path +
+                                          "\" did not finish: the file as it was before that "
+                                          "save is kept in \"" +
+                                          path + ".recovery\"");
+  EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Warning);
+  EXPECT_EQ(Slurp(path + ".recovery"), "name \"old\"\r\n");
+  EXPECT_FALSE(fm->Document().Modified());
+}
+
 TEST_F(FileCommandsTest, YesSavesBeforeGoingOnAndStopsWhenTheSaveDidNotHappen) {
   const QString path = Script("anim.cfg");
   Spill(path, HandWritten);

@@ -126,6 +126,25 @@ TEST_F(GifExportWindowTest, ABadPathShowsTheErrorBoxAndLeavesNothing) {
             QStringList());
 }
 
+TEST_F(GifExportWindowTest, NeverWritesOverTheOpenScriptByAnyName) {
+  const QString script = Out("anim.cfg");
+  const QByteArray bytes = "name \"a\"\r\nwait 6\r\nname \"b\"\r\n";
+  Spill(script, bytes);
+  Prompts.OpenAnswers.push_back(script);
+  fm->mniLoadClick();
+  QFile::link(script, Out("link.gif"));
+  for (const QString& out : {script, Out("link.gif"), Dir.path() + "/./anim.cfg"}) {
+    Export(out);
+    ASSERT_FALSE(Prompts.Messages.empty());
+    EXPECT_EQ(Prompts.Messages.back().Text,
+              "Cannot write \"" + out + "\": it is the script being exported.");
+    EXPECT_EQ(Prompts.Messages.back().Icon, TMsgIcon::Error);
+    EXPECT_EQ(Slurp(script), bytes);
+  }
+  EXPECT_EQ(Prompts.Messages.size(), 3u);
+  EXPECT_FALSE(fm->Document().Modified());
+}
+
 TEST_F(GifExportWindowTest, TheFolderAndTheScaleAreRememberedAfterTheOtherSettings) {
   AddFrames();
   QDir(Dir.path()).mkdir(QStringLiteral("gifs"));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <algorithm>
@@ -48,7 +49,7 @@ void TGifExportCommand::SetScale(int scale) {
 }
 
 bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
-                               const QString& suggestedName) {
+                               const QString& suggestedName, const QString& scriptFileName) {
   if (frames.empty()) return false;
   TFileDialogOptions options;
   options.Title = QStringLiteral("Export GIF");
@@ -62,7 +63,8 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    ExportGif(path->toStdString(), frames, NameFont(), FScale);
+    ExportGif(QFile::encodeName(*path).toStdString(), frames, NameFont(), FScale,
+              QFile::encodeName(scriptFileName).toStdString());
   } catch (const TFileError& e) {
     QApplication::restoreOverrideCursor();
     ShowErrorBox(prompts, QString::fromUtf8(e.what()));

@@ -45,8 +45,10 @@ class TGifExportCommand : public QObject {
   void SetScale(int scale);
 
   // Asks where to write through `prompts` and writes `frames`; the error box tells when it fails.
-  // `suggestedName` is the file name the dialog proposes. True when the GIF was written.
-  bool Export(IPrompts& prompts, std::span<const TCfg> frames, const QString& suggestedName);
+  // `suggestedName` is the file name the dialog proposes; `scriptFileName`, the script the frames
+  // come from (empty for none), is never written over. True when the GIF was written.
+  bool Export(IPrompts& prompts, std::span<const TCfg> frames, const QString& suggestedName,
+              const QString& scriptFileName = {});
 
  private:
   QAction* mniExportGif;

@@ -1,0 +1,300 @@
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <random>
+
+#include "platform/FileSystem.h"
+
+namespace gq::platform {
+
+namespace {
+
+int Fd(const TFile& file) { return static_cast<int>(file.Get()); }
+
+int OpenNoWait(const std::string& path, int flags) {
+  int fd;
+  do {
+    // Non-blocking, so that a FIFO cannot hold the caller until a writer or reader comes.
+    fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+TError WriteAll(int fd, std::string_view bytes, const off_t* offset) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  off_t at = offset ? *offset : 0;
+  while (left > 0) {
+    // Some file systems refuse single writes above 2 GiB; stay well below.
+    const std::size_t chunk = left < (std::size_t{1} << 30) ? left : (std::size_t{1} << 30);
+    const ssize_t n = offset ? ::pwrite(fd, p, chunk, at) : ::write(fd, p, chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    p += n;
+    at += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// The file a save really replaces: the target of a symbolic link, so the link survives. A link
+// whose target does not exist yet resolves to that target, which the save then creates.
+std::string ResolveTarget(const std::string& path) {
+  std::string current = path;
+  // As many links as the system itself follows; a longer chain fails later with ELOOP.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return current;
+    link.resize(static_cast<std::size_t>(n));
+    const std::size_t slash = current.rfind('/');
+    if (link.front() != '/' && slash != std::string::npos) link.insert(0, current, 0, slash + 1);
+    current = std::move(link);
+  }
+  return current;
+}
+
+std::string TempNameSuffix() {
+  static std::mt19937_64 random{std::random_device{}()};
+  static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string suffix;
+  for (int i = 0; i < 8; ++i) suffix += digits[random() % (sizeof digits - 1)];
+  return suffix;
+}
+
+// A hidden name beside `target` that nothing holds, short enough for any name the target can
+// have; made by `make` (which returns 0 or errno), tried again while the name is taken.
+template <class TMake>
+TError MakeTempName(const std::string& target, std::string& temp, TMake make) {
+  const std::size_t slash = target.rfind('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::string base = target.substr(start, NAME_MAX - 16);
+  for (int attempt = 0;; ++attempt) {
+    temp = target.substr(0, start) + "." + base + "." + TempNameSuffix();
+    const TError error = make(temp);
+    if (error == 0) return 0;
+    if (!((error == EEXIST && attempt < 100) || error == EINTR)) return error;
+  }
+}
+
+void SyncFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    // A folder that cannot be synced still holds the new name.
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+TError TFile::Close() {
+  if (Native == -1) return 0;
+  const int fd = static_cast<int>(std::exchange(Native, -1));
+  return ::close(fd) == 0 ? 0 : errno;
+}
+
+TError StatusOf(const std::string& path, TFileStatus& status) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return errno;
+  status.Id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  status.Permissions = st.st_mode & 07777;
+  return 0;
+}
+
+TError OpenForReading(const std::string& path, TFile& file) {
+  const int fd = OpenNoWait(path, O_RDONLY);
+  if (fd < 0) return errno;
+  file = TFile(fd);
+  return 0;
+}
+
+TError RegularFileSize(const TFile& file, std::uint64_t& size) {
+  struct stat st;
+  if (::fstat(Fd(file), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return NotRegular;
+  size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+  return 0;
+}
+
+TError ReadSome(const TFile& file, char* buffer, std::size_t size, std::size_t& count) {
+  for (;;) {
+    const ssize_t n = ::read(Fd(file), buffer, size);
+    if (n >= 0) {
+      count = static_cast<std::size_t>(n);
+      return 0;
+    }
+    if (errno != EINTR) return errno;
+  }
+}
+
+TError InspectTarget(const std::string& path, TTarget& target) {
+  target = TTarget();
+  target.Path = ResolveTarget(path);
+  struct stat st;
+  if (::stat(target.Path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+  // A rename would put a file where a device, a FIFO or a folder was.
+  if (!S_ISREG(st.st_mode)) return NotRegular;
+  // The rename would replace a file the user made read-only; refuse as writing it in place would.
+  if (::access(target.Path.c_str(), W_OK) != 0) return errno;
+  target.Exists = true;
+  target.HasOtherNames = st.st_nlink > 1;
+  target.Permissions = st.st_mode & 07777;
+  target.Id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  return 0;
+}
+
+TReplacement::~TReplacement() {
+  File.Close();
+  if (!TempPath.empty()) ::unlink(TempPath.c_str());
+}
+
+TError TReplacement::Begin(const TTarget& target, unsigned newFileMode) {
+  Target = target.Path;
+  const std::size_t slash = Target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : Target.substr(0, slash + 1);
+  if (slash + 1 == Target.size()) return EISDIR;
+
+  // An unnamed file vanishes with the process that made it, however that ends.
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, newFileMode & 07777);
+  if (fd >= 0 && ::access(("/proc/self/fd/" + std::to_string(fd)).c_str(), F_OK) != 0) {
+    // Without /proc it could not be given a name at the end.
+    ::close(fd);
+    fd = -1;
+    errno = EOPNOTSUPP;
+  }
+  if (fd < 0) {
+    // Only where the file system (or the kernel) makes no unnamed files: a named one.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+    const TError error = MakeTempName(Target, TempPath, [&fd, newFileMode](const std::string& t) {
+      fd = ::open(t.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode & 07777);
+      return fd < 0 ? errno : 0;
+    });
+    if (error) {
+      TempPath.clear();
+      return error;
+    }
+  }
+  File = TFile(fd);
+
+  if (target.Exists) {
+    struct stat old;
+    if (::stat(Target.c_str(), &old) == 0) {
+      // Owner first: changing it may clear mode bits that the chmod then sets again.
+      (void)!::fchown(fd, old.st_uid, old.st_gid);
+      if (::fchmod(fd, old.st_mode & 07777) != 0) return errno;
+    }
+  }
+  return 0;
+}
+
+TError TReplacement::Write(std::string_view bytes) { return WriteAll(Fd(File), bytes, nullptr); }
+
+TError TReplacement::Commit() {
+  if (::fsync(Fd(File)) != 0) return errno;
+  if (TempPath.empty()) {
+    // The unnamed file gets a hidden name of its own, then takes the target's in one rename.
+    const std::string self = "/proc/self/fd/" + std::to_string(Fd(File));
+    const TError error = MakeTempName(Target, TempPath, [&self](const std::string& t) {
+      return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, t.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
+                                                                                           : errno;
+    });
+    if (error) {
+      TempPath.clear();
+      return error;
+    }
+  }
+  if (const TError error = File.Close()) return error;
+  if (::rename(TempPath.c_str(), Target.c_str()) != 0) return errno;
+  TempPath.clear();
+  SyncFolderOf(Target);
+  return 0;
+}
+
+TError OpenInPlace(const std::string& path, TFile& file) {
+  const int fd = OpenNoWait(path, O_RDWR);
+  if (fd < 0) return errno;
+  TFile opened(fd);
+  // Checked on the open file, so that nothing can be swapped in between.
+  std::uint64_t size;
+  if (const TError error = RegularFileSize(opened, size)) return error;
+  file = std::move(opened);
+  return 0;
+}
+
+TError Reserve(const TFile& file, std::uint64_t size) {
+  if (size == 0) return 0;
+  for (;;) {
+    // Keeping the size leaves the file's bytes as they are until they are written.
+    if (::fallocate(Fd(file), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return 0;
+    if (errno == EINTR) continue;
+    return errno == EOPNOTSUPP || errno == ENOSYS ? NoReservation : errno;
+  }
+}
+
+TError WriteAt(const TFile& file, std::uint64_t offset, std::string_view bytes) {
+  const off_t at = static_cast<off_t>(offset);
+  return WriteAll(Fd(file), bytes, &at);
+}
+
+TError Resize(const TFile& file, std::uint64_t size) {
+  while (::ftruncate(Fd(file), static_cast<off_t>(size)) != 0)
+    if (errno != EINTR) return errno;
+  return 0;
+}
+
+TError Sync(const TFile& file) { return ::fsync(Fd(file)) == 0 ? 0 : errno; }
+
+TError RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : errno; }
+
+TError CacheFolder(bool create, std::string& folder) {
+  // The cache folder of the XDG rules: an absolute $XDG_CACHE_HOME, else ~/.cache.
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && cache[0] == '/') {
+    folder = cache;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (!home || !home[0]) {
+      const passwd* user = ::getpwuid(::getuid());
+      if (!user || !user->pw_dir) return ENOENT;
+      home = user->pw_dir;
+    }
+    folder = std::string(home) + "/.cache";
+  }
+  folder += "/glimmerquill/";
+  if (!create) return 0;
+  // Each missing level in turn; the copies of the user's scripts are the user's alone.
+  for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+       slash = folder.find('/', slash + 1)) {
+    if (::mkdir(folder.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  }
+  return 0;
+}
+
+void AdviseLargePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t Huge = std::uintptr_t{2} << 20;
+  if (bytes < 2 * Huge) return;
+  const auto start = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t from = (start + Huge - 1) / Huge * Huge, to = (start + bytes) / Huge * Huge;
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+}
+
+std::size_t PageSize() { return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)); }
+
+void ReleasePages(void* data, std::size_t bytes) { ::madvise(data, bytes, MADV_DONTNEED); }
+
+}  // namespace gq::platform
