@@ -59,6 +59,9 @@ struct TFileStatus {
   unsigned Permissions = 0;  // rwx bits for owner, group and others
 };
 
+// The reason of an error in the system's own words, as a message shows it after the path.
+std::string ErrorText(TError error);
+
 // The status of the file `path` names, symbolic links followed.
 TError StatusOf(const std::string& path, TFileStatus& status);
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "platform/FileSystem.h"
@@ -99,6 +100,11 @@ void SyncFolderOf(const std::string& path) {
 }
 
 }  // namespace
+
+std::string ErrorText(TError error) {
+  if (error == NotRegular) return "not a regular file";
+  return std::strerror(error);
+}
 
 TError TFile::Close() {
   if (Native == -1) return 0;

@@ -13,7 +13,7 @@ namespace gq {
 using platform::TError;
 
 std::string FileErrorMessage(std::string_view verb, std::string_view path, int errorNumber) {
-  return FileErrorMessage(verb, path, std::string_view(std::strerror(errorNumber)));
+  return FileErrorMessage(verb, path, std::string_view(platform::ErrorText(errorNumber)));
 }
 
 std::string FileErrorMessage(std::string_view verb, std::string_view path,
@@ -35,8 +35,6 @@ TWriteProbe Probe;
 constexpr std::size_t Piece = std::size_t{64} << 10;
 
 [[noreturn]] void Fail(std::string_view verb, std::string_view path, TError error) {
-  if (error == platform::NotRegular)
-    throw TFileError(FileErrorMessage(verb, path, std::string_view("not a regular file")));
   throw TFileError(FileErrorMessage(verb, path, error));
 }
 

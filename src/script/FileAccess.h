@@ -13,7 +13,8 @@
 
 namespace gq {
 
-// `Cannot <verb> "<path>": <strerror(errorNumber)>`, the one form of every TFileError message.
+// `Cannot <verb> "<path>": <reason>`, the one form of every TFileError message; the reason is the
+// system's own words for `errorNumber` (strerror here, the system's message text on Windows).
 std::string FileErrorMessage(std::string_view verb, std::string_view path, int errorNumber);
 // `Cannot <verb> "<path>": <reason>`, for failures the system has no message for.
 std::string FileErrorMessage(std::string_view verb, std::string_view path, std::string_view reason);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "platform/System.h"
+
 namespace gq {
 
 namespace {
@@ -103,7 +105,8 @@ std::optional<std::string> TIniFile::ReadString(std::string_view section,
 std::string TIniFile::NewEol() const {
   for (const TLine& line : Lines)
     if (!line.Eol.empty()) return line.Eol;
-  return "\n";
+  // A file made new has the line ends of the system's own INI files.
+  return platform::NewTextLineEnd();
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {

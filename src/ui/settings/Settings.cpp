@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "model/Constants.h"
+#include "platform/System.h"
+
 namespace gq {
 
 namespace {
@@ -53,7 +56,12 @@ QString PortableSettingsPath(const QString& appDir) {
 QString SettingsFilePath(const QString& appDir) {
   const QString portable = PortableSettingsPath(appDir);
   if (!IsInstalled(appDir) && CanWriteSettingsAt(portable, appDir)) return portable;
-  const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  const std::string base = platform::UserConfigFolder();
+  const QString configDir =
+      base.empty()
+          ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+          : QDir(QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size())))
+                .filePath(QString::fromLatin1(ProductName));
   return QDir(configDir).filePath(QString::fromLatin1(SettingsFileName));
 }
 

@@ -1,0 +1,400 @@
+#include <shlobj.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include "platform/FileSystem.h"
+
+namespace gq::platform {
+
+namespace {
+
+// The system's own code behind the last error handed out, so that its message can be the
+// system's words rather than the nearest errno's.
+thread_local DWORD LastSystemError = 0;
+thread_local TError LastMappedError = 0;
+
+TError FromSystem(DWORD code) {
+  TError error;
+  switch (code) {
+    case ERROR_SUCCESS:
+      return 0;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+      error = ENOENT;
+      break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_CANNOT_MAKE:
+      error = EACCES;
+      break;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      error = EEXIST;
+      break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      error = ENOSPC;
+      break;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      error = ENOMEM;
+      break;
+    case ERROR_FILENAME_EXCED_RANGE:
+      error = ENAMETOOLONG;
+      break;
+    case ERROR_DIRECTORY:
+      error = ENOTDIR;
+      break;
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_INVALID_FUNCTION:
+      error = EOPNOTSUPP;
+      break;
+    case ERROR_NO_UNICODE_TRANSLATION:
+      error = EILSEQ;
+      break;
+    default:
+      error = EIO;
+  }
+  LastSystemError = code;
+  LastMappedError = error;
+  return error;
+}
+
+TError LastError() { return FromSystem(::GetLastError()); }
+
+HANDLE Handle(const TFile& file) { return reinterpret_cast<HANDLE>(file.Get()); }
+
+// Paths are UTF-8 bytes; the system takes UTF-16.
+bool Widen(const std::string& path, std::wstring& wide) {
+  wide.clear();
+  if (path.empty()) return true;
+  const int size = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(),
+                                         static_cast<int>(path.size()), nullptr, 0);
+  if (size <= 0) return false;
+  wide.resize(static_cast<std::size_t>(size));
+  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()),
+                        wide.data(), size);
+  return true;
+}
+
+std::string Narrow(const wchar_t* text, int length = -1) {
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text, length, bytes.data(), size, nullptr, nullptr);
+  if (length < 0) bytes.pop_back();
+  return bytes;
+}
+
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Opens `path` with `access`; folders open too (to be refused by their kind, not by an error).
+TError Open(const std::string& path, DWORD access, DWORD creation, HANDLE& handle) {
+  std::wstring wide;
+  if (!Widen(path, wide)) return FromSystem(ERROR_NO_UNICODE_TRANSLATION);
+  handle = ::CreateFileW(wide.c_str(), access, ShareAll, nullptr, creation,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  return handle == INVALID_HANDLE_VALUE ? LastError() : 0;
+}
+
+TError Info(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info) {
+  return ::GetFileInformationByHandle(handle, &info) ? 0 : LastError();
+}
+
+bool IsRegular(HANDLE handle, const BY_HANDLE_FILE_INFORMATION& info) {
+  return ::GetFileType(handle) == FILE_TYPE_DISK &&
+         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TFileId IdOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return {info.dwVolumeSerialNumber,
+          (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+unsigned PermissionsOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return info.dwFileAttributes & FILE_ATTRIBUTE_READONLY ? 0444 : 0666;
+}
+
+// The file a save really replaces: the target of a symbolic link, so that the link survives.
+std::string ResolveTarget(const std::string& path) {
+  std::wstring wide;
+  if (!Widen(path, wide)) return path;
+  const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    return path;
+  HANDLE handle;
+  if (Open(path, 0, OPEN_EXISTING, handle) != 0) return path;
+  std::wstring final(32768, L'\0');
+  const DWORD n = ::GetFinalPathNameByHandleW(
+      handle, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+  ::CloseHandle(handle);
+  if (n == 0 || n >= final.size()) return path;
+  final.resize(n);
+  // \\?\C:\x is C:\x, and \\?\UNC\server\share is \\server\share.
+  if (final.starts_with(L"\\\\?\\UNC\\"))
+    final = L"\\\\" + final.substr(8);
+  else if (final.starts_with(L"\\\\?\\"))
+    final = final.substr(4);
+  return Narrow(final.c_str(), static_cast<int>(final.size()));
+}
+
+std::size_t FolderEnd(const std::string& path) {
+  const std::size_t slash = path.find_last_of("\\/");
+  if (slash != std::string::npos) return slash + 1;
+  // C:name lies in the current folder of drive C.
+  return path.size() >= 2 && path[1] == ':' ? 2 : 0;
+}
+
+std::string TempNameSuffix() {
+  static std::mt19937_64 random{std::random_device{}()};
+  static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string suffix;
+  for (int i = 0; i < 8; ++i) suffix += digits[random() % (sizeof digits - 1)];
+  return suffix;
+}
+
+TError WriteAll(HANDLE handle, std::string_view bytes, const std::uint64_t* offset) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  std::uint64_t at = offset ? *offset : 0;
+  while (left > 0) {
+    const DWORD chunk = left < (DWORD{1} << 30) ? static_cast<DWORD>(left) : DWORD{1} << 30;
+    OVERLAPPED place{};
+    place.Offset = static_cast<DWORD>(at);
+    place.OffsetHigh = static_cast<DWORD>(at >> 32);
+    DWORD written = 0;
+    if (!::WriteFile(handle, p, chunk, &written, offset ? &place : nullptr)) return LastError();
+    if (written == 0) return FromSystem(ERROR_DISK_FULL);
+    p += written;
+    at += written;
+    left -= written;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string ErrorText(TError error) {
+  if (error == NotRegular) return "not a regular file";
+  if (error > 0 && error == LastMappedError && LastSystemError != 0) {
+    wchar_t* text = nullptr;
+    const DWORD n = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, LastSystemError, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    std::string message = n ? Narrow(text, static_cast<int>(n)) : std::string();
+    ::LocalFree(text);
+    // The system ends its sentences with a full stop and a line break; the caller ends ours.
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                                message.back() == ' ' || message.back() == '.'))
+      message.pop_back();
+    if (!message.empty()) return message;
+  }
+  return std::strerror(error);
+}
+
+TError TFile::Close() {
+  if (Native == -1) return 0;
+  const HANDLE handle = reinterpret_cast<HANDLE>(std::exchange(Native, -1));
+  return ::CloseHandle(handle) ? 0 : LastError();
+}
+
+TError StatusOf(const std::string& path, TFileStatus& status) {
+  HANDLE handle;
+  if (const TError error = Open(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, handle)) return error;
+  TFile file(reinterpret_cast<std::intptr_t>(handle));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (const TError error = Info(handle, info)) return error;
+  status.Id = IdOf(info);
+  status.Permissions = PermissionsOf(info);
+  return 0;
+}
+
+TError OpenForReading(const std::string& path, TFile& file) {
+  HANDLE handle;
+  if (const TError error = Open(path, GENERIC_READ, OPEN_EXISTING, handle)) return error;
+  file = TFile(reinterpret_cast<std::intptr_t>(handle));
+  return 0;
+}
+
+TError RegularFileSize(const TFile& file, std::uint64_t& size) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (const TError error = Info(Handle(file), info)) return error;
+  if (!IsRegular(Handle(file), info)) return NotRegular;
+  size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+  return 0;
+}
+
+TError ReadSome(const TFile& file, char* buffer, std::size_t size, std::size_t& count) {
+  const DWORD chunk = size < (DWORD{1} << 30) ? static_cast<DWORD>(size) : DWORD{1} << 30;
+  DWORD n = 0;
+  if (!::ReadFile(Handle(file), buffer, chunk, &n, nullptr)) {
+    if (::GetLastError() == ERROR_HANDLE_EOF || ::GetLastError() == ERROR_BROKEN_PIPE) {
+      count = 0;
+      return 0;
+    }
+    return LastError();
+  }
+  count = n;
+  return 0;
+}
+
+TError InspectTarget(const std::string& path, TTarget& target) {
+  target = TTarget();
+  target.Path = ResolveTarget(path);
+  HANDLE handle;
+  if (const TError error = Open(target.Path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, handle))
+    return error == ENOENT ? 0 : error;
+  TFile file(reinterpret_cast<std::intptr_t>(handle));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (const TError error = Info(handle, info)) return error;
+  // A rename would put a file where a folder or a device was.
+  if (!IsRegular(handle, info)) return NotRegular;
+  // The user made it read-only: refuse as writing it in place would.
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return FromSystem(ERROR_ACCESS_DENIED);
+  target.Exists = true;
+  target.HasOtherNames = info.nNumberOfLinks > 1;
+  target.Permissions = PermissionsOf(info);
+  target.Id = IdOf(info);
+  return 0;
+}
+
+TReplacement::~TReplacement() {
+  File.Close();
+  if (!TempPath.empty()) {
+    std::wstring wide;
+    if (Widen(TempPath, wide)) ::DeleteFileW(wide.c_str());
+  }
+}
+
+TError TReplacement::Begin(const TTarget& target, unsigned /*newFileMode*/) {
+  Target = target.Path;
+  const std::size_t start = FolderEnd(Target);
+  if (start == Target.size()) return EISDIR;
+  // Windows makes no unnamed files: a named one beside the target, removed unless committed.
+  const std::string base = Target.substr(start, 200);
+  for (int attempt = 0;; ++attempt) {
+    TempPath = Target.substr(0, start) + "." + base + "." + TempNameSuffix();
+    HANDLE handle;
+    const TError error = Open(TempPath, GENERIC_READ | GENERIC_WRITE, CREATE_NEW, handle);
+    if (error == 0) {
+      File = TFile(reinterpret_cast<std::intptr_t>(handle));
+      return 0;
+    }
+    if (!(error == EEXIST && attempt < 100)) {
+      TempPath.clear();
+      return error;
+    }
+  }
+}
+
+TError TReplacement::Write(std::string_view bytes) {
+  return WriteAll(Handle(File), bytes, nullptr);
+}
+
+TError TReplacement::Commit() {
+  if (!::FlushFileBuffers(Handle(File))) return LastError();
+  if (const TError error = File.Close()) return error;
+  std::wstring target, temp;
+  if (!Widen(Target, target) || !Widen(TempPath, temp))
+    return FromSystem(ERROR_NO_UNICODE_TRANSLATION);
+  // ReplaceFileW keeps what the old file had beyond its bytes (its security, its streams, its
+  // creation time); a target that does not exist yet is a plain move.
+  if (!::ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                      nullptr, nullptr)) {
+    const DWORD code = ::GetLastError();
+    if (code != ERROR_FILE_NOT_FOUND && code != ERROR_UNABLE_TO_REMOVE_REPLACED &&
+        code != ERROR_UNABLE_TO_MOVE_REPLACEMENT)
+      return FromSystem(code);
+    if (!::MoveFileExW(temp.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return LastError();
+  }
+  TempPath.clear();
+  return 0;
+}
+
+TError OpenInPlace(const std::string& path, TFile& file) {
+  HANDLE handle;
+  if (const TError error = Open(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, handle))
+    return error;
+  TFile opened(reinterpret_cast<std::intptr_t>(handle));
+  std::uint64_t size;
+  if (const TError error = RegularFileSize(opened, size)) return error;
+  file = std::move(opened);
+  return 0;
+}
+
+TError Reserve(const TFile& file, std::uint64_t size) {
+  if (size == 0) return 0;
+  // The allocation grows; the end of the file, and so its bytes, stay as they are.
+  FILE_ALLOCATION_INFO allocation{};
+  allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+  if (::SetFileInformationByHandle(Handle(file), FileAllocationInfo, &allocation,
+                                   sizeof allocation))
+    return 0;
+  const DWORD code = ::GetLastError();
+  if (code == ERROR_INVALID_PARAMETER || code == ERROR_NOT_SUPPORTED ||
+      code == ERROR_INVALID_FUNCTION || code == ERROR_CALL_NOT_IMPLEMENTED)
+    return NoReservation;
+  return FromSystem(code);
+}
+
+TError WriteAt(const TFile& file, std::uint64_t offset, std::string_view bytes) {
+  return WriteAll(Handle(file), bytes, &offset);
+}
+
+TError Resize(const TFile& file, std::uint64_t size) {
+  FILE_END_OF_FILE_INFO end{};
+  end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
+  return ::SetFileInformationByHandle(Handle(file), FileEndOfFileInfo, &end, sizeof end)
+             ? 0
+             : LastError();
+}
+
+TError Sync(const TFile& file) { return ::FlushFileBuffers(Handle(file)) ? 0 : LastError(); }
+
+TError RemoveFile(const std::string& path) {
+  std::wstring wide;
+  if (!Widen(path, wide)) return FromSystem(ERROR_NO_UNICODE_TRANSLATION);
+  return ::DeleteFileW(wide.c_str()) ? 0 : LastError();
+}
+
+TError CacheFolder(bool create, std::string& folder) {
+  PWSTR local = nullptr;
+  const HRESULT result = ::SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &local);
+  if (FAILED(result)) {
+    ::CoTaskMemFree(local);
+    return ENOENT;
+  }
+  folder = Narrow(local) + "\\glimmerquill\\";
+  ::CoTaskMemFree(local);
+  if (!create) return 0;
+  std::wstring wide;
+  if (!Widen(folder, wide)) return FromSystem(ERROR_NO_UNICODE_TRANSLATION);
+  if (!::CreateDirectoryW(wide.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
+    return LastError();
+  return 0;
+}
+
+void AdviseLargePages(void*, std::size_t) {}
+
+std::size_t PageSize() {
+  SYSTEM_INFO info;
+  ::GetSystemInfo(&info);
+  return info.dwPageSize;
+}
+
+// The heap keeps its pages; what they held is only not needed any more.
+void ReleasePages(void*, std::size_t) {}
+
+}  // namespace gq::platform
