@@ -38,7 +38,7 @@ std::string BenchDir() {
 // A name as the reader stores it.
 std::string Normal(std::string_view text) {
   char out[MaxNameBytes];
-  return std::string(out, ScriptName(text, /*leaveOutLineBreaking=*/false, out).Size);
+  return std::string(out, ScriptName(text, out).Size);
 }
 
 const TFrameList& Frames() {

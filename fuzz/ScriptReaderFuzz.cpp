@@ -12,6 +12,7 @@
 #include "model/FrameList.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
+#include "support/ConsoleModel.h"
 #include "support/ReferenceReader.h"
 
 using namespace gq;
@@ -22,10 +23,12 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The frames of `frames` as they come back from their written script: every non-empty name
-// written, in order, and no line that the game's console would split. Returns the script.
+// The frames of `frames` as they come back from their written script: every name written, in
+// order, no line that the game's console would split, and nothing run but the frames' commands.
+// Returns the script.
 std::string CheckRoundTrip(const TFrameList& frames) {
   const std::string script = WriteScript(frames, 125);
+  Check(console::Mismatch(script, frames, 125).empty());
 
   // Only the format's own lines, each ended by CR LF.
   std::vector<std::string_view> names;
@@ -80,9 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(!result.GaveUp || result.Frames.Empty());
   for (int i = 0; i < result.Frames.CfgCount(); ++i) {
     Check(result.Frames.Delay(i) >= 0);
-    // Caret-code text: no colour mark bytes, and never a line break.
+    // Caret-code text: no colour mark bytes, never a line break nor a double quote.
     for (const char c : result.Frames.Name(i))
-      Check(static_cast<unsigned char>(c) > 9 && c != '\n' && c != '\r');
+      Check(static_cast<unsigned char>(c) > 9 && c != '\n' && c != '\r' && c != '"');
   }
   if (!result.Frames.Empty())
     Check(result.Frames.Delay(result.Frames.CfgCount() - 1) >= options.MinDelay);
@@ -90,13 +93,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string script = CheckRoundTrip(result.Frames);
   Check(WriteScript(ReadScript(script, TReadOptions{}).Frames, 125) == script);
 
-  // The bytes as names of their own, split at NUL: any byte at all reaches the writer.
+  // The bytes as names of their own, split at NUL: any byte at all reaches the writer, which
+  // refuses a name that shows nothing.
   TFrameList names;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= size && names.CfgCount() < 1000; ++i) {
     if (i == size || data[i] == 0) {
-      names.Append({static_cast<std::int32_t>(i), std::string(bytes.substr(start, i - start))});
+      const TCfg frame{static_cast<std::int32_t>(i), std::string(bytes.substr(start, i - start))};
       start = i + 1;
+      if (!reference::RefNormalName(frame.Name).empty()) {
+        names.Append(frame);
+        continue;
+      }
+      TFrameList blank;
+      blank.Append(frame);
+      bool refused = false;
+      try {
+        WriteScript(blank, 125);
+      } catch (const TFileError&) {
+        refused = true;
+      }
+      Check(refused);
     }
   }
   CheckRoundTrip(names);

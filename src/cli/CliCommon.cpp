@@ -50,6 +50,9 @@ std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResu
   options.OnNameCut = [&](int line) {
     ReportError(at(line) + "name cut to " + std::to_string(MaxTextLen) + " characters");
   };
+  options.OnQuoteLeftOut = [&](int line) {
+    ReportError(at(line) + "double quote left out of a name");
+  };
   options.OnSkipped = [&](const TUnknownCommand& c) {
     ReportError(at(c.Line) + "unknown command \"" + c.Token + "\" skipped");
   };

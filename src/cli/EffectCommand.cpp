@@ -202,11 +202,13 @@ int RunEffect(int argc, char** argv) {
   if (args.Output) {
     TFrameList frames;
     frames.InsertFrames(0, result.Frames);
+    std::string notice;
     try {
-      SaveScript(*args.Output, frames, args.GameFps.value_or(DefaultGameFPS));
+      notice = SaveScript(*args.Output, frames, args.GameFps.value_or(DefaultGameFPS));
     } catch (const TFileError& e) {
       return FileError(e.what());
     }
+    if (!notice.empty()) ReportError(std::string(Program) + ": " + notice);
   } else if (!PrintFrames(result.Frames)) {
     return ExitFileError;
   }

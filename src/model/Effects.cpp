@@ -33,17 +33,21 @@ struct TCell {
 };
 using TCells = std::vector<TCell>;
 
+// The bytes a script cannot hold in a name are left out, as a saved script leaves them out.
 TCells CellsOf(std::string_view source) {
   TCells cells;
   int color = DefaultColor;
   for (unsigned char b : source) {
     if (IsMark(b))
       color = b;
-    else
+    else if (!IsLineBreakingByte(b))
       cells.push_back({b, color});
   }
   return cells;
 }
+
+constexpr const char* LineBreakingCursor =
+    "the cursor cannot be a double quote or a line break, which a script cannot hold";
 
 std::string NameOf(const TCells& cells) {
   std::string internal;
@@ -120,6 +124,8 @@ std::optional<std::string> CheckOptions(TEffectKind kind, const TEffectOptions& 
     return "chance must be from 0 to 1";
   if (EffectTakes(kind, Cursor) && o.Cursor && IsMark(*o.Cursor))
     return "the cursor must be a character, not a colour mark";
+  if (EffectTakes(kind, Cursor) && o.Cursor && IsLineBreakingByte(*o.Cursor))
+    return LineBreakingCursor;
   return std::nullopt;
 }
 
@@ -365,6 +371,7 @@ std::optional<std::string> SetEffectOption(TEffectOptions& o, TEffectOption opti
       }
       if (text.size() != 1 || IsMark(static_cast<unsigned char>(text[0])))
         return "cursor must be one character, not " + Quoted(text);
+      if (IsLineBreakingByte(static_cast<unsigned char>(text[0]))) return LineBreakingCursor;
       o.Cursor = static_cast<unsigned char>(text[0]);
       return std::nullopt;
     case Bounce:

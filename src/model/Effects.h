@@ -102,7 +102,8 @@ struct TEffectResult {
 };
 
 // The frames of `kind` made from `source` (internal encoding). Options are taken as they are
-// given; delays are held within the minimum delay and 60000.
+// given; delays are held within the minimum delay and 60000. The bytes no name holds
+// (IsLineBreakingByte) are left out of the source, and refused as the cursor.
 TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffectOptions& options);
 
 }  // namespace gq

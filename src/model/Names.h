@@ -16,6 +16,11 @@ namespace gq {
 
 inline constexpr bool IsMark(unsigned char b) { return b <= 9; }
 inline constexpr bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
+// The bytes that would end a name's quoted argument or its console line in a script: no name
+// holds them.
+inline constexpr bool IsLineBreakingByte(unsigned char b) {
+  return b == '"' || b == '\r' || b == '\n';
+}
 
 // Internal encoding -> caret-code normal form: a code only before a character whose colour differs
 // from the one before it. `color` is the colour in force before the text; a whole name starts in 7.

@@ -4,7 +4,7 @@
 
 namespace gq {
 
-TScriptName ScriptName(std::string_view text, bool leaveOutLineBreaking, char* out) {
+TScriptName ScriptName(std::string_view text, char* out) {
   TScriptName result;
   std::size_t o = 0;
   int chars = 0;
@@ -29,7 +29,10 @@ TScriptName ScriptName(std::string_view text, bool leaveOutLineBreaking, char* o
       colour = b;
       continue;
     }
-    if (leaveOutLineBreaking && IsLineBreakingByte(static_cast<char>(b))) continue;
+    if (IsLineBreakingByte(b)) {
+      result.LeftOut = true;
+      continue;
+    }
     if (chars == MaxTextLen) {
       result.Cut = true;
       break;
@@ -47,10 +50,22 @@ TScriptName ScriptName(std::string_view text, bool leaveOutLineBreaking, char* o
     }
     out[o++] = static_cast<char>(b);
     ++chars;
-    if (!IsLineBreakingByte(static_cast<char>(b))) result.Visible = true;
   }
   result.Size = o;
   return result;
+}
+
+bool ShowsNothing(std::string_view text) {
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b == '^' && i + 1 < n && IsDigit(static_cast<unsigned char>(text[i + 1]))) {
+      ++i;
+    } else if (!IsMark(b) && !IsLineBreakingByte(b)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace gq

@@ -129,10 +129,13 @@ bool ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult
         token = reader.ReadToken();
         // Straight into the list's buffer: no string of its own for each of a million names.
         char* name = frames.BeginName(std::min(MaxNameBytes, 3 * token.size()));
-        const TScriptName read = ScriptName(token, /*leaveOutLineBreaking=*/false, name);
-        // A name that shows nothing is no name: its waits go to the frame before, and writing
-        // it would give `name ""`, which reads as nothing.
-        if (!read.Visible) {
+        // Only an unquoted name can hold a double quote; it is left out as a save leaves it out,
+        // so that the frame is what a rewritten script reads back.
+        const TScriptName read = ScriptName(token, name);
+        if (read.LeftOut && options.OnQuoteLeftOut) options.OnQuoteLeftOut(reader.LineNumber());
+        // A name that shows nothing is no name: its waits go to the frame before (a save
+        // refuses such a frame rather than write `name ""`).
+        if (read.Size == 0) {
           frames.RollBackName();
           break;
         }

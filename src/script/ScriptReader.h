@@ -25,6 +25,8 @@ struct TReadOptions {
   std::function<void(const TUnknownCommand&)> OnSkipped;
   // Told of every name kept to its first MaxTextLen characters, with its line (counted from 1).
   std::function<void(int line)> OnNameCut;
+  // Told of every name a double quote was left out of (only an unquoted name can hold one).
+  std::function<void(int line)> OnQuoteLeftOut;
 };
 
 struct TReadResult {

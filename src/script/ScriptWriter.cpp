@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "model/Constants.h"
 #include "script/FileAccess.h"
@@ -44,7 +45,7 @@ class TScriptOut {
   // short enough that the game's console never runs a part of it as a command of its own.
   void PutNameLine(std::string_view name) {
     Put("name \"");
-    Put({NameBuffer, ScriptName(name, /*leaveOutLineBreaking=*/true, NameBuffer).Size});
+    Put({NameBuffer, ScriptName(name, NameBuffer).Size});
     Put("\"\r\n");
   }
 
@@ -59,6 +60,17 @@ class TScriptOut {
   char Buffer[64 * 1024];
   char NameBuffer[MaxNameBytes];
 };
+
+// A frame whose name shows nothing would be written `name ""`: the game would set an empty name
+// that the grid never showed, and reading the script back would lose the frame. Such a frame is
+// refused before a byte is written, so that no file is touched. `what` names the file.
+void CheckNames(const TFrameList& frames, const std::string& what) {
+  for (int i = 0; i < frames.CfgCount(); ++i) {
+    if (ShowsNothing(frames.Name(i)))
+      throw TFileError("Cannot write " + what + ": the name of frame " + std::to_string(i + 1) +
+                       " shows nothing");
+  }
+}
 
 void GenerateScript(const TFrameList& frames, int gameFps, const TByteSink& sink) {
   TScriptOut out(sink);
@@ -94,6 +106,7 @@ int WaitCount(int delay) {
 }
 
 std::string WriteScript(const TFrameList& frames, int gameFps) {
+  CheckNames(frames, "the script");
   std::string script;
   script.reserve(64 + frames.BufferBytes() - frames.DeadBytes() +
                  32 * static_cast<std::size_t>(frames.CfgCount()));
@@ -102,6 +115,7 @@ std::string WriteScript(const TFrameList& frames, int gameFps) {
 }
 
 std::string SaveScript(const std::string& path, const TFrameList& frames, int gameFps) {
+  CheckNames(frames, "\"" + path + "\"");
   return ReplaceFile(path, [&](const TByteSink& sink) { GenerateScript(frames, gameFps, sink); });
 }
 

@@ -212,6 +212,27 @@ TEST_F(Cli, CheckReportsNamesCutTo255Characters) {
                          ":3: unknown command \"bind\" skipped\n2 frames, 120 ms\n");
 }
 
+// A quote in an unquoted name is left out and told of, so that the script and its rewrite give
+// the same frames.
+TEST_F(Cli, CheckReportsQuotesLeftOutAndAgreesWithTheNormalizedScript) {
+  const std::string in =
+      Put("in.cfg", "name a\"b\r\nwait 6\r\nname \"^1q\"\r\nname ^\"5;name x\"\r\n");
+  const std::string out = Path("out.cfg");
+  const std::string frames = "100\tab\n0\t^1q\n0\t5\n20\tx\n";
+  TRun run = Run({"check", in});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, frames);
+  EXPECT_EQ(run.Err, in + ":1: double quote left out of a name\n" + in +
+                         ":4: double quote left out of a name\n" + in +
+                         ":4: double quote left out of a name\n4 frames, 120 ms\n");
+
+  ASSERT_EQ(Run({"normalize", in, out}).Status, 0);
+  run = Run({"check", out});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, frames);
+  EXPECT_EQ(run.Err, "4 frames, 120 ms\n");
+}
+
 TEST_F(Cli, MessagesShowControlAndInvalidBytesAsHex) {
   // Each unknown command token, and how its message shows it.
   const std::pair<std::string, std::string> tokens[] = {

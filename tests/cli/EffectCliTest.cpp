@@ -73,6 +73,13 @@ TEST_F(EffectCli, OutputIsWrittenAsSaveWritesIt) {
       Contents(file),
       "set com_maxfps 30\r\nname \"^1ab\"\r\nwait 6\r\nname \"^0ab\"\r\nset com_maxfps 250\r\n");
 
+  // A quote is left out of the name, so no frame is left with nothing to show.
+  run = Run({"effect", "scroll", "a\"b", "--width", "1", "--gap", "0", "--output", file});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "2 frames, 200 ms, longest name 1\n");
+  EXPECT_EQ(Contents(file),
+            "set com_maxfps 30\r\nname \"a\"\r\nwait 6\r\nname \"b\"\r\nset com_maxfps 125\r\n");
+
   run = Run({"effect", "flash", "ab", "--output", Path("none/anim.cfg")});
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, "glimmerquill-cli: Cannot write \"" + Path("none/anim.cfg") +
@@ -113,6 +120,8 @@ TEST_F(EffectCli, UsageErrorsNameTheProblem) {
       {{"cycle", "ab", "--game-fps", "60"}, "--game-fps goes with --output"},
       {{"scroll", "ab", "--width", "256"}, "a frame would have 256 characters"},
       {{"sparkle", "ab", "--chance", "2"}, "chance must be a number from 0 to 1"},
+      {{"type", "ab", "--cursor", "\""}, "the cursor cannot be a double quote or a line break"},
+      {{"type", "ab", "--cursor", "\n"}, "the cursor cannot be a double quote or a line break"},
   };
   for (const auto& c : cases) {
     Args args = c.Arguments;

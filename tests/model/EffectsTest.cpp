@@ -6,6 +6,7 @@
 #include "model/Names.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
+#include "support/ConsoleModel.h"
 #include "support/MarkNotation.h"
 
 using namespace gq;
@@ -438,4 +439,78 @@ TEST(EffectProperties, SparkleFollowsItsSeed) {
     }
     EXPECT_EQ(Names(MakeEffect(TEffectKind::Sparkle, source, options)), Names(result));
   }
+}
+
+namespace {
+
+// Sources with everything a pasted or hand-made name might hold: quotes, line breaks, carets
+// before digits, marks, blanks and high bytes.
+std::string HostileSource(std::mt19937& gen) {
+  static const std::string alphabet = "ab Z5^^\"\"\r\n\x01\x07\xFF";
+  std::string source(gen() % 12, ' ');
+  for (char& c : source) c = alphabet[gen() % alphabet.size()];
+  return source;
+}
+
+}  // namespace
+
+TEST(EffectProperties, NoFrameHoldsAQuoteOrALineBreakAndEveryScriptReadsBack) {
+  const std::string cursors = "_5^\"\r\n";
+  std::mt19937 gen(18);
+  int made = 0;
+  for (int round = 0; round < 2000; ++round) {
+    const std::string source = HostileSource(gen);
+    std::string kept;  // the source's characters without the bytes no name holds
+    for (const auto& [c, colour] : Cells(source))
+      if (c != '"' && c != '\r' && c != '\n') kept += c;
+    TEffectOptions options = With({{Palette, RandomPalette(gen).c_str()},
+                                   {Gap, std::to_string(gen() % 3).c_str()},
+                                   {Width, std::to_string(1 + gen() % 4).c_str()},
+                                   {Bounce, gen() % 2 ? "1" : "0"},
+                                   {Frames, "3"},
+                                   {Seed, std::to_string(gen()).c_str()}});
+    // Delays of whole 50 ms read back exactly.
+    options.Delay = 50 * static_cast<int>(1 + gen() % 40);
+    options.Hold = 50 * static_cast<int>(1 + gen() % 40);
+    if (gen() % 2) options.Cursor = static_cast<unsigned char>(cursors[gen() % cursors.size()]);
+    const bool badCursor = options.Cursor && (*options.Cursor == '"' || *options.Cursor == '\r' ||
+                                              *options.Cursor == '\n');
+
+    for (const TEffectInfo& info : EffectTable()) {
+      const std::string label = info.Name + (": " + testing::PrintToString(source));
+      const TEffectResult result = MakeEffect(info.Kind, source, options);
+      if (info.Kind == TEffectKind::Type && badCursor) {
+        EXPECT_EQ(result.Error,
+                  "the cursor cannot be a double quote or a line break, which a script cannot "
+                  "hold")
+            << label;
+      } else if (kept.empty()) {
+        EXPECT_EQ(result.Error, "the name has no visible character") << label;
+      }
+      // Frames, or a reason why there are none.
+      ASSERT_EQ(result.Frames.empty(), !result.Error.empty()) << label;
+      if (result.Frames.empty()) continue;
+      ++made;
+
+      TFrameList list;
+      for (const TCfg& frame : result.Frames) {
+        EXPECT_EQ(frame.Name.find_first_of("\"\r\n"), std::string::npos) << label;
+        list.Append(frame);
+      }
+      if (info.Kind != TEffectKind::Type && info.Kind != TEffectKind::Scroll)
+        EXPECT_EQ(Text(Cells(StrToCol(list.Name(0)))), kept) << label;
+
+      const std::string script = WriteScript(list, 125);
+      EXPECT_EQ(console::Mismatch(script, list, 125), "") << label;
+      // Read back, the frames are the ones the effect made; the last one's delay is not written.
+      const TFrameList back = ReadScript(script, {}).Frames;
+      ASSERT_EQ(back.CfgCount(), list.CfgCount()) << label;
+      for (int i = 0; i < list.CfgCount(); ++i) {
+        EXPECT_EQ(back.Name(i), list.Name(i)) << label;
+        if (i + 1 < list.CfgCount()) EXPECT_EQ(back.Delay(i), list.Delay(i)) << label;
+      }
+    }
+  }
+  // Most rounds make frames: the properties above are not met by refusing.
+  EXPECT_GT(made, 2000 * 7 / 2);
 }

@@ -159,3 +159,25 @@ TEST(FrameListStorage, CompactsOnceMoreThanHalfTheNameBytesAreDead) {
   EXPECT_EQ(list.DeadBytes(), 0u);
   EXPECT_EQ(list.ToVector(), (std::vector<TCfg>{{10, "c"}, {10, "dddd"}}));
 }
+
+// A name given as a view of the list's own buffer, when storing it must grow that buffer: the
+// view then points into memory given back. The sanitizer suite reports a read of it every time;
+// the random edits above meet this only when the allocator happens to move the buffer.
+TEST(FrameListStorage, StoresAViewOfItsOwnBufferThatStoringMoves) {
+  const auto full = [] {
+    TFrameList list;
+    list.Reserve(4, 12);
+    list.Append(10, "ab");
+    list.Append(20, "cdefghijkl");
+    return list;
+  };
+  TFrameList renamed = full();
+  ASSERT_EQ(renamed.BufferBytes(), 12u);
+  renamed.SetName(0, renamed.Name(1));
+  EXPECT_EQ(renamed.ToVector(), (std::vector<TCfg>{{10, "cdefghijkl"}, {20, "cdefghijkl"}}));
+
+  TFrameList inserted = full();
+  inserted.Insert(0, 7, inserted.Name(1));
+  EXPECT_EQ(inserted.ToVector(),
+            (std::vector<TCfg>{{7, "cdefghijkl"}, {10, "ab"}, {20, "cdefghijkl"}}));
+}

@@ -3,6 +3,8 @@
 #include <random>
 
 #include "script/ScriptReader.h"
+#include "script/ScriptWriter.h"
+#include "support/ConsoleModel.h"
 #include "support/ReferenceReader.h"
 
 using namespace gq;
@@ -15,6 +17,8 @@ struct TRead {
   bool IgnoreUnknown = false;
   bool GaveUp = false;
   int Asked = 0;
+  // What differs between the frames and what the console would run from their written script.
+  std::string Written;
 };
 
 TRead ReadReal(const std::string& script, bool skipUnknown) {
@@ -25,6 +29,7 @@ TRead ReadReal(const std::string& script, bool skipUnknown) {
   read.Frames = result.Frames.ToVector();
   read.IgnoreUnknown = result.IgnoreUnknown;
   read.GaveUp = result.GaveUp;
+  read.Written = console::Mismatch(WriteScript(result.Frames, 125), result.Frames, 125);
   return read;
 }
 
@@ -145,6 +150,8 @@ TEST(ReaderOracle, HandWorkedRows) {
       // Exact halves of a millisecond go to the even neighbour.
       {"com_maxfps 8;name a;wait 1;name b", {{62, "a"}, {20, "b"}}},
       {"com_maxfps 40;name a;wait 5;wait 3;name b", {{100, "a"}, {20, "b"}}},
+      // A quote in an unquoted name is left out, and a caret it leaves before a digit with it.
+      {"name x^\"5y;name a\"b\"c;wait 6;name ^1\";wait 6", {{0, "x5y"}, {200, "abc"}}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadReal(c.script, true).Frames, c.frames) << c.script;
@@ -168,5 +175,6 @@ TEST(ReaderOracle, RandomScriptsReadAsTheReferenceReadsThem) {
     ASSERT_EQ(real.GaveUp, expected.GaveUp) << testing::PrintToString(script);
     ASSERT_EQ(real.IgnoreUnknown, expected.IgnoreUnknown) << testing::PrintToString(script);
     ASSERT_EQ(real.Asked, expected.Asked) << testing::PrintToString(script);
+    ASSERT_EQ(real.Written, "") << testing::PrintToString(script);
   }
 }

@@ -7,6 +7,7 @@
 #include "script/ScriptName.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
+#include "support/ConsoleModel.h"
 #include "support/ReferenceReader.h"
 
 using namespace gq;
@@ -73,6 +74,8 @@ TEST(ScriptName, ANameThatShowsNothingIsNoName) {
 
 TEST(ScriptName, LeavingOutAByteNeverMakesAColourCode) {
   const std::pair<const char*, const char*> written[] = {
+      // A caret that ends up first once the quote is dropped goes as well.
+      {"^\"5", "5"},
       {"x^\"5y", "x5y"},
       {"x^^\"5y", "x5y"},
       {"^1x^\"5", "^1x5"},
@@ -93,6 +96,18 @@ TEST(ScriptName, LeavingOutAByteNeverMakesAColourCode) {
             (std::vector<TCfg>{{20, "a5"}}));
 }
 
+TEST(ScriptName, AQuoteInAnUnquotedNameIsLeftOutAndReported) {
+  TReadOptions options;
+  std::vector<int> lines;
+  options.OnQuoteLeftOut = [&lines](int line) { lines.push_back(line); };
+  const std::string script =
+      "name a\"b\nwait 6\nname \"q\"\nname ^\"5;name ^1\"\nwait 6\r\nname x\"\"y\n";
+  EXPECT_EQ(ReadScript(script, options).Frames.ToVector(),
+            (std::vector<TCfg>{{100, "ab"}, {0, "q"}, {100, "5"}, {20, "xy"}}));
+  // Once for each name, kept or not; a quoted name holds none.
+  EXPECT_EQ(lines, (std::vector<int>{1, 4, 4, 6}));
+}
+
 TEST(ScriptName, NoNameMakesALineTheConsoleWouldSplit) {
   // The console keeps 1,023 bytes of a line and runs the rest. Names from anywhere (typed and
   // pasted names are ColToStr output, loaded ones the reader's, generated ones anything) meet
@@ -106,12 +121,16 @@ TEST(ScriptName, NoNameMakesALineTheConsoleWouldSplit) {
   for (int n = 0; n < 200; ++n) {
     std::string name(random() % 3000, ' ');
     for (char& c : name) c = alphabet[random() % sizeof alphabet];
-    frames.Append({20, name});
+    // A name that shows nothing has no script (the writer refuses it).
+    if (!reference::RefNormalName(name).empty()) frames.Append({20, name});
   }
   const std::string loaded = "name \"" + Repeat("^1a^2b", 1000) + "\"\nname " + Repeat("a", 2000) +
                              ";unbindall;bind w quit\n";
-  for (const std::string& script :
-       {WriteScript(frames, 125), WriteScript(ReadScript(loaded, {}).Frames, 125)}) {
+  const TFrameList read = ReadScript(loaded, {}).Frames;
+  const TFrameList* const lists[] = {&frames, &read};
+  for (const TFrameList* written : lists) {
+    const std::string script = WriteScript(*written, 125);
+    EXPECT_EQ(console::Mismatch(script, *written, 125), "");
     std::size_t from = 0, longest = 0;
     for (std::size_t end; (end = script.find("\r\n", from)) != std::string::npos; from = end + 2)
       longest = std::max(longest, end + 2 - from);
@@ -135,6 +154,11 @@ TEST(ScriptName, NormalizeOfItsOwnOutputGivesTheSameBytes) {
     for (int k = random() % 40; k > 0; --k) script += pieces[random() % std::size(pieces)];
     const std::string once = Normalize(script);
     ASSERT_EQ(Normalize(once), once) << testing::PrintToString(script);
+    // The names a script gives are the names its rewrite gives.
+    const std::vector<TCfg> in = Read(script), out = Read(once);
+    ASSERT_EQ(in.size(), out.size()) << testing::PrintToString(script);
+    for (std::size_t i = 0; i < in.size(); ++i)
+      ASSERT_EQ(in[i].Name, out[i].Name) << testing::PrintToString(script);
   }
 }
 
@@ -152,7 +176,7 @@ TEST(ScriptName, EqualsTheReferenceNormalForm) {
   for (int n = 0; n < 20000; ++n) {
     std::string text(random() % 12, ' ');
     for (char& c : text) c = alphabet[random() % sizeof alphabet];
-    const TScriptName name = ScriptName(text, /*leaveOutLineBreaking=*/false, out);
+    const TScriptName name = ScriptName(text, out);
     ASSERT_EQ(std::string(out, name.Size), reference::RefNormalName(text))
         << testing::PrintToString(text);
   }

@@ -74,7 +74,8 @@ TEST(ReadScript, NamesAndTokens) {
       {"name \"a b;c\"", {{20, "a b;c"}}},
       {"name \"open to the end; of the line\nname b",
        {{0, "open to the end; of the line"}, {20, "b"}}},
-      {"name a\"b", {{20, "a\"b"}}},
+      // A quote in an unquoted name is left out, as a save would leave it out.
+      {"name a\"b", {{20, "ab"}}},
       // A tab is no separator; as a byte below 10 it is a colour mark, so it becomes a code.
       {"name a\tb", {{20, "a^9b"}}},
       {"name a\x1a\nname b", {{0, "a\x1a"}, {20, "b"}}},

@@ -2,6 +2,7 @@
 
 #include "model/FrameList.h"
 #include "script/ScriptWriter.h"
+#include "support/ConsoleModel.h"
 
 using namespace gq;
 
@@ -27,6 +28,23 @@ TEST(WriteScript, TheSevenLineExampleByteForByte) {
             "set com_maxfps 125\r\n");
 }
 
+// The model the script tests judge by: what the console runs, from hand-worked lines.
+TEST(ConsoleModel, RunsTheCommandsOfEachLine) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"name \"a;b\";wait 1\r\n  set com_maxfps 30 ; ;\n",
+       {"name \"a;b\"", "wait 1", "set com_maxfps 30"}},
+      // A line ends at a line break even inside quotes; an open quote runs to the end of the line.
+      {"name \"a\rb\"; x\nname \"open;still", {"name \"a", "b\"; x", "name \"open;still"}},
+      {"name a // b;c\nname \"//\";d//e", {"name a", "name \"//\"", "d"}},
+      // Past 1,023 bytes the rest of a line runs as a line of its own.
+      {"echo \"" + std::string(1017, 'x') + ";quit\"",
+       {"echo \"" + std::string(1017, 'x'), "quit\""}},
+      {"echo \"" + std::string(1016, 'x') + "\"", {"echo \"" + std::string(1016, 'x') + "\""}},
+  };
+  for (const auto& [script, commands] : cases)
+    EXPECT_EQ(console::Commands(script), commands) << script;
+}
+
 TEST(WriteScript, FormsByFrameCount) {
   struct Case {
     TFrameList frames;
@@ -48,7 +66,10 @@ TEST(WriteScript, FormsByFrameCount) {
       // (here a tab), which reads as a colour mark and so is written as its code.
       {Frames({{20, "a;b //c\t\x1a\xff"}}), 125, "name \"a;b //c^9\x1a\xff\"\r\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(WriteScript(c.frames, c.gameFps), c.bytes);
+  for (const Case& c : cases) {
+    EXPECT_EQ(WriteScript(c.frames, c.gameFps), c.bytes);
+    EXPECT_EQ(console::Mismatch(c.bytes, c.frames, c.gameFps), "") << c.bytes;
+  }
 }
 
 TEST(WaitCount, RoundsHalvesToEven) {

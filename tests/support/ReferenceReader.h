@@ -28,9 +28,11 @@ struct TRefResult {
 // Most characters (colour codes not counted) a name keeps when it is read.
 inline constexpr int RefMaxNameChars = 255;
 
+// The bytes no name holds: a double quote would end a name's quoted argument, CR and LF its line.
+inline bool RefLineBreaking(char c) { return c == '"' || c == '\r' || c == '\n'; }
+
 // Caret-code text to normal form by way of the internal encoding, one rule at a time.
-inline std::string RefNormalName(const std::string& text, int maxChars = RefMaxNameChars,
-                                 bool leaveOutJoiningCarets = true) {
+inline std::string RefNormalName(const std::string& text, int maxChars = RefMaxNameChars) {
   // Caret codes to marks, with a mark only where the colour changes; bytes 0..9 pass through
   // and then act as marks themselves.
   std::string internal;
@@ -47,9 +49,10 @@ inline std::string RefNormalName(const std::string& text, int maxChars = RefMaxN
     }
     internal += text[i];
   }
-  // Marks back to caret codes, only before a character whose colour differs, up to the limit.
-  // A "^" character written right before a digit character would read back as a colour code,
-  // so such "^" characters (a whole run of them) are left out.
+  // Marks back to caret codes, only before a character whose colour differs, up to the limit;
+  // the bytes no name holds are left out, and count for nothing. A "^" character written right
+  // before a digit character would read back as a colour code, so such "^" characters (a whole
+  // run of them, wherever the bytes left out stood) are left out too.
   std::string out;
   int colour = 7, shown = 7, chars = 0, carets = 0;
   for (const char c : internal) {
@@ -58,6 +61,7 @@ inline std::string RefNormalName(const std::string& text, int maxChars = RefMaxN
       colour = b;
       continue;
     }
+    if (RefLineBreaking(c)) continue;
     if (chars == maxChars) break;
     if (colour != shown) {
       out += '^';
@@ -65,7 +69,7 @@ inline std::string RefNormalName(const std::string& text, int maxChars = RefMaxN
       shown = colour;
       carets = 0;
     }
-    if (leaveOutJoiningCarets && c >= '0' && c <= '9' && carets > 0) {
+    if (c >= '0' && c <= '9' && carets > 0) {
       out.resize(out.size() - static_cast<std::size_t>(carets));
       chars -= carets;
     }
@@ -109,17 +113,9 @@ class TRefReader {
         }
       } else if (command == "NAME") {
         token = NextToken();
+        // A name with no character left (colour codes, quotes or nothing at all) adds no frame.
         const std::string name = RefNormalName(token);
-        // A name with no character that a written script keeps (colour codes, quotes or nothing
-        // at all) adds no frame.
-        bool kept = false;
-        for (std::size_t i = 0; i < name.size(); ++i) {
-          if (name[i] == '^' && i + 1 < name.size() && name[i + 1] >= '0' && name[i + 1] <= '9')
-            ++i;
-          else if (name[i] != '"')
-            kept = true;
-        }
-        if (kept) result.Frames.push_back({0, name});
+        if (!name.empty()) result.Frames.push_back({0, name});
       } else if (command == "COM_MAXFPS") {
         token = NextToken();
         long long rate = 0;

@@ -131,6 +131,17 @@ TEST(EffectDialog, ShowsTheFactsOfTheFramesAndRefusesWhatCannotBeInserted) {
   box.SetSource(std::string(255, 'x'));
   EXPECT_EQ(error->text(), "a frame would have 256 characters; a name holds at most 255");
   EXPECT_FALSE(ok->isEnabled());
+
+  // A cursor no script can hold; the same character in the name is left out.
+  box.SetSource("a\"b");
+  Child<QLineEdit>(box, "edCursor")->setText("\"");
+  EXPECT_EQ(error->text(),
+            "the cursor cannot be a double quote or a line break, which a script cannot hold");
+  EXPECT_FALSE(ok->isEnabled());
+  Child<QLineEdit>(box, "edCursor")->setText("");
+  EXPECT_TRUE(ok->isEnabled());
+  ASSERT_EQ(box.Frames().size(), 2u);
+  EXPECT_EQ(box.Frames()[1].Name, "ab");
 }
 
 TEST(EffectDialog, PreviewPlaysOnThePreciseTimerAndStopsWhenTheBoxCloses) {

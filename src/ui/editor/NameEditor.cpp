@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "script/ScriptName.h"
+
 namespace gq {
 
 namespace {
@@ -211,7 +213,9 @@ bool TNameEditor::Char(unsigned char code) {
       FHost.EnableAdd();
       return false;
     default:
-      if (code < 32) return false;
+      // A name never holds a double quote: a script could not keep it. It is left out as a
+      // character the byte mapping lacks is.
+      if (code < 32 || IsLineBreakingByte(code)) return false;
       Type(code);
       return true;
   }
@@ -560,7 +564,9 @@ void TNameEditor::Paste() {
   GetClip();
   if (FClipText.empty()) return;
   AddUndo(FState.EditText);
-  std::string editClip = StrToCol(FClipText);
+  // The clipboard's double quotes are left out as a script's reader leaves them out of a name.
+  char name[MaxNameBytes];
+  std::string editClip = StrToCol({name, ScriptName(FClipText, name).Size});
   if (HasSelection()) DeleteCommand();
   // A saved script keeps a name to MaxTextLen characters: what does not fit is left out here, as
   // typing leaves it out, rather than cut from the script without a word at Save.

@@ -178,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"TypedDigitAfterCaret", "ab", 3, 0, 0, "^ 3", "ab{3}", 4, 0, 0},
         KeyCase{"CaretCodeThenText", "", 1, 0, 0, "^1ab", "{1}ab", 4, 0, 0},
         KeyCase{"LoneCaretStays", "", 1, 0, 0, "^x", "^x", 3, 0, 0},
+        // No name holds a double quote: typing one changes nothing, not even the selection.
+        KeyCase{"QuoteIsNotTyped", "abcd", 4, 2, 4, "\"", "abcd", 4, 2, 4},
         KeyCase{"SelectAllThenType", "a{2}bc", 2, 0, 0, "^A z", "z", 2, 0, 0},
         KeyCase{"SelectAllThenDelete", "a{2}bc", 2, 0, 0, "^A Del", "", 1, 0, 0},
         KeyCase{"CtrlDigitColoursCaret", "ab", 2, 0, 0, "C+4 x", "a{4}xb", 4, 0, 0},
@@ -420,6 +422,11 @@ TEST_F(EditorTest, PasteCutsClipboardText) {
       {"^2ab\rcd", "{2}ab{7}"},
       {"\nrest", ""},
       {"", ""},
+      // Double quotes are left out as a script's reader leaves them out, with a caret they would
+      // leave before a digit.
+      {"say \"hi\"", "say hi"},
+      {"x^\"5y", "x5y"},
+      {"\"\"", ""},
   };
   for (const Case& c : cases) {
     Set("", 1);

@@ -1,0 +1,105 @@
+#pragma once
+
+// A model of the game's console running a script, written from its rules alone, and the commands
+// a script written from a frame list must make it run. Tests that write scripts check with it
+// that the console would run exactly the frames' `name`, `wait` and `set com_maxfps` commands:
+// no name may end its argument or its line early, and nothing else may run.
+//
+// Header only and free of test frameworks: the fuzz targets use it as well.
+
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/FrameList.h"
+#include "support/ReferenceReader.h"
+
+namespace gq::console {
+
+// The console reads a line into a buffer of this many bytes; the bytes past it run as a line of
+// their own.
+inline constexpr std::size_t MaxLineBytes = 1023;
+
+// The commands the console runs from the bytes of a script, in order, without the blanks around
+// them; an empty command runs nothing. A line ends at every CR and every LF, inside quotes too.
+// Within a line a double quote opens or closes a quoted part (by parity, so an open one runs to
+// the end of the line), and outside quotes ";" ends a command and "//" comments out the rest.
+inline std::vector<std::string> Commands(std::string_view script) {
+  std::vector<std::string> commands;
+  const auto run = [&commands](std::string_view line) {
+    std::string command;
+    const auto end = [&] {
+      const std::size_t first = command.find_first_not_of(" \t");
+      if (first != std::string::npos)
+        commands.push_back(command.substr(first, command.find_last_not_of(" \t") + 1 - first));
+      command.clear();
+    };
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const char c = line[i];
+      if (c == '"') {
+        quoted = !quoted;
+      } else if (!quoted && c == ';') {
+        end();
+        continue;
+      } else if (!quoted && c == '/' && i + 1 < line.size() && line[i + 1] == '/') {
+        break;
+      }
+      command += c;
+    }
+    end();
+  };
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= script.size(); ++i) {
+    if (i < script.size() && script[i] != '\r' && script[i] != '\n') continue;
+    std::string_view line = script.substr(start, i - start);
+    for (; line.size() > MaxLineBytes; line.remove_prefix(MaxLineBytes))
+      run(line.substr(0, MaxLineBytes));
+    run(line);
+    start = i + 1;
+  }
+  return commands;
+}
+
+// The commands a script written from `frames` must run, from the format's rules: one frame is its
+// name alone; more set the rate to 30, give each name followed by its wait (none after the last,
+// none that rounds to 0) and set the rate back to `gameFps`. A name is its normal form without
+// the bytes no name holds, between double quotes. Nullopt when a frame's name shows nothing:
+// such a list has no script.
+inline std::optional<std::vector<std::string>> ExpectedCommands(const TFrameList& frames,
+                                                                int gameFps) {
+  std::vector<std::string> commands;
+  const int count = frames.CfgCount();
+  if (count > 1) commands.push_back("set com_maxfps 30");
+  for (int i = 0; i < count; ++i) {
+    const std::string name = reference::RefNormalName(std::string(frames.Name(i)));
+    if (name.empty()) return std::nullopt;
+    commands.push_back("name \"" + name + "\"");
+    // Wait units of 500 / 30 ms, evaluated as the format prescribes, rounded half to even.
+    const long long waits = std::llrint(30 / 500.0 * frames.Delay(i));
+    if (count > 1 && i + 1 < count && waits != 0)
+      commands.push_back("wait " + std::to_string(waits));
+  }
+  if (count > 1) commands.push_back("set com_maxfps " + std::to_string(gameFps));
+  return commands;
+}
+
+// Empty when the console runs from `script` exactly the commands of `frames`; otherwise what
+// differs first.
+inline std::string Mismatch(std::string_view script, const TFrameList& frames, int gameFps) {
+  const auto expected = ExpectedCommands(frames, gameFps);
+  if (!expected) return "a frame's name shows nothing: no script may be written";
+  const std::vector<std::string> run = Commands(script);
+  for (std::size_t i = 0; i < run.size() || i < expected->size(); ++i) {
+    if (i < run.size() && i < expected->size() && run[i] == (*expected)[i]) continue;
+    return "command " + std::to_string(i + 1) + ": the console runs " +
+           (i < run.size() ? "[" + run[i] + "]" : "nothing") + ", the frames ask for " +
+           (i < expected->size() ? "[" + (*expected)[i] + "]" : "nothing");
+  }
+  return {};
+}
+
+}  // namespace gq::console
