@@ -100,7 +100,7 @@ TEST_F(BlankName, IsRefusedAndNoFileIsTouched) {
   const std::string path = Path("t.cfg"), link = Path("u.cfg");
   { std::ofstream(path, std::ios::binary) << old; }
   // A second name makes a save write in place, where a refusal part way would cost the old bytes.
-  ASSERT_EQ(::link(path.c_str(), link.c_str()), 0);
+  std::filesystem::create_hard_link(FsPath(path), FsPath(link));
   for (const char* name : {"", "^1", "\"", "^2\"\r\n^3", "\x03\x05", "\"\n^4"}) {
     const TFrameList frames = Around(name);
     try {
