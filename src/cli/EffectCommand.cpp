@@ -210,8 +210,10 @@ int RunEffect(int argc, char** argv) {
   } else if (!PrintFrames(result.Frames)) {
     return ExitFileError;
   }
-  std::fprintf(stderr, "%zu frames, %lld ms, longest name %d\n", result.Frames.size(),
-               static_cast<long long>(result.TotalDuration), result.LongestName);
+  const std::string total = FrameCount(static_cast<long long>(result.Frames.size())) + ", " +
+                            std::to_string(result.TotalDuration) + " ms, longest name " +
+                            std::to_string(result.LongestName) + "\n";
+  std::fputs(total.c_str(), stderr);
   return ExitOk;
 }
 

@@ -141,6 +141,7 @@ int GifCommand(int argc, char** argv) {
   } catch (const TFileError& e) {
     return FileError(e.what());
   }
+  ReportTotal(script.Frames);
   return ExitOk;
 }
 

@@ -27,7 +27,7 @@ constexpr const char* Usage =
     "       glimmerquill-cli normalize IN OUT [--game-fps N] [--strict]\n"
     "       glimmerquill-cli gif IN.cfg OUT.gif [--scale N] [--font FILE] [--strict]\n"
     "       glimmerquill-cli effect KIND NAME [options]   (effect --help tells more)\n"
-    "       glimmerquill-cli --help\n";
+    "       glimmerquill-cli --help | --version\n";
 
 constexpr const char* Help =
     "Reads config scripts of animated names as Glimmerquill's File > Load does.\n"
@@ -45,6 +45,7 @@ constexpr const char* Help =
     "  --game-fps N     (normalize) The frame rate the script restores at its end,\n"
     "                   a whole number from %d to %d; %d unless given.\n"
     "  --help           Show this help.\n"
+    "  --version        Show the program's version.\n"
     "\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 usage error,\n"
     "3 an unknown command met with --strict.\n";
@@ -56,6 +57,7 @@ struct TArgs {
   std::vector<std::string> Files;
   bool Strict = false;
   bool Help = false;
+  bool Version = false;
   int GameFps = DefaultGameFPS;
   bool GameFpsGiven = false;
 };
@@ -76,6 +78,8 @@ std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
       args.Help = true;
+    } else if (arg == "--version") {
+      args.Version = true;
     } else if (arg == "--strict") {
       args.Strict = true;
     } else if (IsValueOption(arg, "--game-fps")) {
@@ -96,7 +100,9 @@ int Check(const TArgs& args) {
   TReadResult result;
   if (const auto status = ReadScriptArg(args.Files[0], args.Strict, result)) return *status;
 
-  return cli::PrintFrames(result.Frames) ? ExitOk : ExitFileError;
+  if (!cli::PrintFrames(result.Frames)) return ExitFileError;
+  ReportTotal(result.Frames);
+  return ExitOk;
 }
 
 int Normalize(const TArgs& args) {
@@ -107,6 +113,7 @@ int Normalize(const TArgs& args) {
   } catch (const TFileError& e) {
     return FileError(e.what());
   }
+  ReportTotal(result.Frames);
   return ExitOk;
 }
 
@@ -117,6 +124,11 @@ int Run(int argc, char** argv) {
     std::fputs(Usage, stdout);
     std::fputs("\n", stdout);
     std::printf(Help, MinGameFPS, MaxGameFPS, DefaultGameFPS);
+    return ExitOk;
+  }
+  if (args.Version) {
+    // The same answer as the window program's.
+    std::printf("%s %s\n", ProductName, ProductVersion);
     return ExitOk;
   }
   if (args.Command.empty()) return UsageError("no command given");

@@ -43,6 +43,7 @@ TEST_F(EffectCli, PrintsTheFramesOfEachEffect) {
        "100\t^9ab\n100\t^9ab\n",
        "2 frames, 200 ms, longest name 4\n"},
       {{"--", "flash", "--x"}, "100\t--x\n100\t^0--x\n", "2 frames, 200 ms, longest name 5\n"},
+      {{"fade", "ab", "--palette", "4"}, "100\t^4ab\n", "1 frame, 100 ms, longest name 4\n"},
   };
   for (const auto& c : cases) {
     Args args = c.Arguments;

@@ -106,7 +106,7 @@ TEST_F(GifCli, AFontFileIsDrawnWith) {
 
   const TRun bad = Gif({in, Path("bad.gif"), "--font", in});
   EXPECT_EQ(bad.Status, 1);
-  EXPECT_EQ(bad.Err, "3 frames, 370 ms\nglimmerquill-cli: Cannot read the font \"" + in + "\"\n");
+  EXPECT_EQ(bad.Err, "glimmerquill-cli: Cannot read the font \"" + in + "\"\n");
   EXPECT_FALSE(fs::exists(Path("bad.gif")));
 }
 
@@ -121,11 +121,11 @@ TEST_F(GifCli, ErrorsLeaveNoFile) {
   } cases[] = {
       {{in, Path("no/such/a.gif")},
        1,
-       "3 frames, 370 ms\nglimmerquill-cli: Cannot write \"" + Path("no/such/a.gif") +
+       "glimmerquill-cli: Cannot write \"" + Path("no/such/a.gif") +
            "\": No such file or directory\n"},
       {{empty, Path("a.gif")},
        1,
-       "0 frames, 0 ms\nglimmerquill-cli: \"" + empty + "\" has no frames; no GIF written\n"},
+       "glimmerquill-cli: \"" + empty + "\" has no frames; no GIF written\n"},
       {{Path("missing.cfg"), Path("a.gif")}, 1, "glimmerquill-cli: Cannot open \""},
       {{strict, Path("a.gif"), "--strict"}, 3, strict + ":1: unknown command \"bind\"\n"},
       {{in, Path("a.gif"), "--scale", "5"},
@@ -152,8 +152,7 @@ TEST_F(GifCli, AReadOnlyFolderIsRefused) {
   const std::string out = (Dir / "locked" / "a.gif").string();
   const TRun run = Gif({in, out}, root);
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "3 frames, 370 ms\nglimmerquill-cli: Cannot write \"" + out +
-                         "\": Permission denied\n");
+  EXPECT_EQ(run.Err, "glimmerquill-cli: Cannot write \"" + out + "\": Permission denied\n");
   EXPECT_TRUE(Entries(Dir / "locked").empty());
   ::chmod((Dir / "locked").c_str(), 0755);
 }
