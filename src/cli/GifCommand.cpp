@@ -124,7 +124,12 @@ int GifCommand(int argc, char** argv) {
   QFont font = NameFont();
   std::unique_ptr<TGameFont> gameFont;
   if (!args.FontFile.empty()) {
-    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(args.FontFile));
+    int id;
+    try {
+      id = AddFontFile(args.FontFile);
+    } catch (const TFileError& e) {
+      return FileError(e.what());
+    }
     const QStringList families =
         id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {

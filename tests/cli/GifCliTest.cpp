@@ -110,6 +110,28 @@ TEST_F(GifCli, AFontFileIsDrawnWith) {
   EXPECT_FALSE(fs::exists(Path("bad.gif")));
 }
 
+// A font is read as a script is: a FIFO would otherwise hold the command until a writer came.
+TEST_F(GifCli, AFontThatIsNoRegularFileIsRefusedAtOnce) {
+  const std::string in = Put("anim.cfg", Script);
+  const std::string fifo = Path("font.ttf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string Font, Err;
+  } cases[] = {
+      {fifo, "glimmerquill-cli: Cannot read \"" + fifo + "\": not a regular file\n"},
+      {Dir.string(),
+       "glimmerquill-cli: Cannot read \"" + Dir.string() + "\": not a regular file\n"},
+      {Path("none.ttf"),
+       "glimmerquill-cli: Cannot open \"" + Path("none.ttf") + "\": No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Gif({in, Path("a.gif"), "--font", c.Font});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, c.Err);
+    EXPECT_FALSE(fs::exists(Path("a.gif")));
+  }
+}
+
 TEST_F(GifCli, ErrorsLeaveNoFile) {
   const std::string in = Put("anim.cfg", Script);
   const std::string empty = Put("empty.cfg", "// nothing yet\n");
