@@ -154,13 +154,17 @@ bool TDocument::Load() {
   return true;
 }
 
-bool TDocument::Open(const QString& path) { return OpenNativePath(PathBytes(path)); }
+bool TDocument::Open(const QString& path) {
+  return OpenNativePath(PathBytes(QFileInfo(path).absoluteFilePath()));
+}
 
 bool TDocument::OpenNativePath(const std::string& path) {
   if (FileModified() == IDCANCEL) return false;
+  // Made absolute on the bytes: QFileInfo would pass them through a QString.
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  LoadFromNativePath(error ? path : absolute.lexically_normal().string());
+  const std::filesystem::path given(path);
+  const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+  LoadFromNativePath(given.is_absolute() || error ? path : absolute.lexically_normal().string());
   return true;
 }
 
