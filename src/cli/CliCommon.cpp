@@ -62,9 +62,17 @@ std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResu
     return FileError(e.what());
   }
   if (result.GaveUp) return ExitUnknownCommand;
-  std::fprintf(stderr, "%d frames, %lld ms\n", result.Frames.CfgCount(),
-               static_cast<long long>(result.Frames.TotalDuration()));
   return std::nullopt;
+}
+
+std::string FrameCount(long long count) {
+  return std::to_string(count) + (count == 1 ? " frame" : " frames");
+}
+
+void ReportTotal(const TFrameList& frames) {
+  const std::string line =
+      FrameCount(frames.CfgCount()) + ", " + std::to_string(frames.TotalDuration()) + " ms\n";
+  std::fputs(line.c_str(), stderr);
 }
 
 }  // namespace gq::cli

@@ -35,10 +35,16 @@ bool IsValueOption(std::string_view arg, std::string_view name);
 std::optional<std::string_view> OptionValue(std::string_view name, int argc, char** argv, int& i);
 
 // Reads `path` as Load does, answering the unknown-command question Yes (or No with `strict`)
-// and reporting skipped commands, cut names, quotes left out and the total on standard error.
-// Messages carry a script's bytes and file names, so they are made safe for the terminal; frame
-// lines on standard output stay the stored bytes. Returns an exit status when the frames are not to
-// be used.
+// and reporting skipped commands, cut names and quotes left out on standard error. Messages carry
+// a script's bytes and file names, so they are made safe for the terminal. Returns an exit status
+// when the frames are not to be used.
 std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResult& result);
+
+// "1 frame", "2 frames".
+std::string FrameCount(long long count);
+
+// Says "N frames, T ms" on standard error, once a command has done its work with the frames: a
+// command that fails says only why.
+void ReportTotal(const TFrameList& frames);
 
 }  // namespace gq::cli

@@ -11,6 +11,7 @@
 #include "cli/CliCommon.h"
 #include "cli/FrameOutput.h"
 #include "cli/GameFpsOption.h"
+#include "cli/NameArgument.h"
 #include "model/Constants.h"
 #include "model/Effects.h"
 #include "model/Names.h"
@@ -27,7 +28,8 @@ constexpr const char* Usage =
 
 constexpr const char* Help =
     "Makes a whole animation from one coloured name, as Frames > Effect... does.\n"
-    "NAME is written in caret codes, as the clipboard holds it: ^1Glim^2mer.\n"
+    "NAME is written in caret codes, as the clipboard holds it: ^1Glim^2mer; a NAME\n"
+    "that starts with -- comes after --: effect flash -- --Glimmer--.\n"
     "The frames are printed one a line (delay in ms, a tab, the name), and\n"
     "\"N frames, T ms, longest name L\" on standard error.\n"
     "\n"
@@ -185,14 +187,30 @@ int RunEffect(int argc, char** argv) {
 
   TEffectOptions options;
   for (const auto& [option, value] : args.Options) {
+    const std::string optionName = "--" + std::string(EffectOptionName(option));
     if (!EffectTakes(*kind, option))
-      return UsageError("--" + std::string(EffectOptionName(option)) + " does not apply to " +
-                        kindName);
-    if (const auto error = SetEffectOption(options, option, value)) return UsageError(*error);
+      return UsageError(optionName + " does not apply to " + kindName);
+    if (option != TEffectOption::Cursor) {
+      if (const auto error = SetEffectOption(options, option, value)) return UsageError(*error);
+      continue;
+    }
+    const TNameArgument cursor = NameArgument(value);
+    if (!cursor.Lacking.empty())
+      return UsageError(optionName + ": " + LackingCharacterError(cursor.Lacking));
+    if (auto error = SetEffectOption(options, option, cursor.Bytes)) {
+      // The message names the value as it was typed, not as the bytes it became.
+      const std::string bytes = "\"" + cursor.Bytes + "\"";
+      if (const auto at = error->find(bytes); at != std::string::npos)
+        error->replace(at, bytes.size(), "\"" + value + "\"");
+      return UsageError(*error);
+    }
   }
 
   const std::string& name = args.Positional[1];
-  const TEffectResult result = MakeEffect(*kind, StrToCol(name), options);
+  const TNameArgument nameBytes = NameArgument(name);
+  if (!nameBytes.Lacking.empty())
+    return UsageError("NAME \"" + name + "\": " + LackingCharacterError(nameBytes.Lacking));
+  const TEffectResult result = MakeEffect(*kind, StrToCol(nameBytes.Bytes), options);
   if (!result.Error.empty()) {
     if (result.Frames.empty() && result.LongestChars == 0)
       return UsageError("NAME \"" + name + "\": " + result.Error);
@@ -212,8 +230,10 @@ int RunEffect(int argc, char** argv) {
   } else if (!PrintFrames(result.Frames)) {
     return ExitFileError;
   }
-  std::fprintf(stderr, "%zu frames, %lld ms, longest name %d\n", result.Frames.size(),
-               static_cast<long long>(result.TotalDuration), result.LongestName);
+  const std::string total = FrameCount(static_cast<long long>(result.Frames.size())) + ", " +
+                            std::to_string(result.TotalDuration) + " ms, longest name " +
+                            std::to_string(result.LongestName) + "\n";
+  std::fputs(total.c_str(), stderr);
   return ExitOk;
 }
 

@@ -1,12 +1,16 @@
 #include "cli/FrameOutput.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "cli/CliCommon.h"
+#include "cli/TerminalText.h"
 
 namespace gq::cli {
 
@@ -17,12 +21,19 @@ bool PrintFrames(const TFrameList& frames) {
   const auto buffer = std::make_unique_for_overwrite<char[]>(Room);
   std::size_t used = 0;
   bool failed = false;
+  // A name's bytes are the data a pipe or file asks for, but on a terminal they could drive it.
+  const bool terminal = ::isatty(::fileno(stdout)) == 1;
+  std::string shown;
   const auto flush = [&] {
     if (used > 0 && std::fwrite(buffer.get(), 1, used, stdout) != used) failed = true;
     used = 0;
   };
   for (int i = 0; i < frames.CfgCount() && !failed; ++i) {
-    const std::string_view name = frames.Name(i);
+    std::string_view name = frames.Name(i);
+    if (terminal) {
+      shown = TerminalText(name);
+      name = shown;
+    }
     // The delay (at most 11 characters), a tab, the name and a line end.
     if (Room - used < name.size() + 16) flush();
     char* o = buffer.get() + used;

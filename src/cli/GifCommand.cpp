@@ -13,6 +13,7 @@
 #include "cli/CliCommon.h"
 #include "export/GifExport.h"
 #include "model/Constants.h"
+#include "platform/System.h"
 #include "render/NameFont.h"
 #include "script/ScriptError.h"
 #include "script/ScriptReader.h"
@@ -116,15 +117,25 @@ int GifCommand(int argc, char** argv) {
   });
   // Drawing needs a GUI application, but never a display: the offscreen platform renders alone.
   char platformOption[] = "-platform";
-  char platform[] = "offscreen";
+  char platformName[] = "offscreen";
   int qtArgc = 3;
-  char* qtArgv[] = {argv[0], platformOption, platform, nullptr};
+  char* qtArgv[] = {argv[0], platformOption, platformName, nullptr};
+  // Where no font configuration finds the system's faces for that platform (Windows), it is told
+  // their folder; names would otherwise be drawn as boxes.
+  if (const std::string fonts = platform::SystemFontFolder();
+      !fonts.empty() && qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+    qputenv("QT_QPA_FONTDIR", QByteArray::fromStdString(fonts));
   QGuiApplication app(qtArgc, qtArgv);
 
   QFont font = NameFont();
   std::unique_ptr<TGameFont> gameFont;
   if (!args.FontFile.empty()) {
-    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(args.FontFile));
+    int id;
+    try {
+      id = AddFontFile(args.FontFile);
+    } catch (const TFileError& e) {
+      return FileError(e.what());
+    }
     const QStringList families =
         id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
@@ -141,6 +152,7 @@ int GifCommand(int argc, char** argv) {
   } catch (const TFileError& e) {
     return FileError(e.what());
   }
+  ReportTotal(script.Frames);
   return ExitOk;
 }
 

@@ -4,10 +4,6 @@
 
 namespace gq {
 
-namespace {
-
-// Length of the valid UTF-8 sequence at the start of `s`, or 0 (overlong forms, surrogates and
-// code points above U+10FFFF are not valid).
 std::size_t Utf8Length(std::string_view s) {
   const auto at = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char b = at(0);
@@ -32,7 +28,18 @@ std::size_t Utf8Length(std::string_view s) {
   return n;
 }
 
-}  // namespace
+bool IsUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+    } else if (const std::size_t n = Utf8Length(s.substr(i)); n > 0) {
+      i += n;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
 
 std::string TerminalText(std::string_view text) {
   static const char hex[] = "0123456789ABCDEF";
@@ -45,6 +52,8 @@ std::string TerminalText(std::string_view text) {
       n = 1;
     } else if (b >= 0x80) {
       n = Utf8Length(text.substr(i));
+      // U+0080..U+009F are the C1 controls: a terminal takes U+009B as CSI, as it takes ESC [.
+      if (n == 2 && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F) n = 0;
     }
     if (n > 0) {
       out.append(text, i, n);

@@ -15,6 +15,7 @@
 #include "cli/GameFpsOption.h"
 #include "cli/TerminalText.h"
 #include "model/Constants.h"
+#include "platform/System.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
 
@@ -28,7 +29,7 @@ constexpr const char* Usage =
     "       glimmerquill-cli normalize IN OUT [--game-fps N] [--strict]\n"
     "       glimmerquill-cli gif IN.cfg OUT.gif [--scale N] [--font FILE] [--strict]\n"
     "       glimmerquill-cli effect KIND NAME [options]   (effect --help tells more)\n"
-    "       glimmerquill-cli --help\n";
+    "       glimmerquill-cli --help | --version\n";
 
 constexpr const char* Help =
     "Reads config scripts of animated names as Glimmerquill's File > Load does.\n"
@@ -46,6 +47,7 @@ constexpr const char* Help =
     "  --game-fps N     (normalize) The frame rate the script restores at its end,\n"
     "                   a whole number from %d to %d; %d unless given.\n"
     "  --help           Show this help.\n"
+    "  --version        Show the program's version.\n"
     "\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 usage error,\n"
     "3 an unknown command met with --strict.\n";
@@ -57,6 +59,7 @@ struct TArgs {
   std::vector<std::string> Files;
   bool Strict = false;
   bool Help = false;
+  bool Version = false;
   int GameFps = DefaultGameFPS;
   bool GameFpsGiven = false;
 };
@@ -77,6 +80,8 @@ std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
       args.Help = true;
+    } else if (arg == "--version") {
+      args.Version = true;
     } else if (arg == "--strict") {
       args.Strict = true;
     } else if (IsValueOption(arg, "--game-fps")) {
@@ -97,7 +102,9 @@ int Check(const TArgs& args) {
   TReadResult result;
   if (const auto status = ReadScriptArg(args.Files[0], args.Strict, result)) return *status;
 
-  return cli::PrintFrames(result.Frames) ? ExitOk : ExitFileError;
+  if (!cli::PrintFrames(result.Frames)) return ExitFileError;
+  ReportTotal(result.Frames);
+  return ExitOk;
 }
 
 int Normalize(const TArgs& args) {
@@ -109,6 +116,7 @@ int Normalize(const TArgs& args) {
   } catch (const TFileError& e) {
     return FileError(e.what());
   }
+  ReportTotal(result.Frames);
   if (!notice.empty()) ReportError(std::string(Program) + ": " + notice);
   return ExitOk;
 }
@@ -120,6 +128,11 @@ int Run(int argc, char** argv) {
     std::fputs(Usage, stdout);
     std::fputs("\n", stdout);
     std::printf(Help, MinGameFPS, MaxGameFPS, DefaultGameFPS);
+    return ExitOk;
+  }
+  if (args.Version) {
+    // The same answer as the window program's.
+    std::printf("%s %s\n", ProductName, ProductVersion);
     return ExitOk;
   }
   if (args.Command.empty()) return UsageError("no command given");
@@ -146,7 +159,16 @@ namespace gq {
 int GifCommand(int argc, char** argv);
 }
 
-int main(int argc, char** argv) {
+int main(int rawArgc, char** rawArgv) {
+  gq::platform::PrepareStandardStreams();
+  // The arguments as the user gave them (on Windows, UTF-8 from the wide command line).
+  std::vector<std::string> arguments = gq::platform::CommandLineArguments(rawArgc, rawArgv);
+  std::vector<char*> argvBytes;
+  for (std::string& argument : arguments) argvBytes.push_back(argument.data());
+  argvBytes.push_back(nullptr);
+  const int argc = static_cast<int>(arguments.size());
+  char** argv = argvBytes.data();
+
   int status;
   if (argc > 1 && std::string_view(argv[1]) == "gif")
     status = gq::GifCommand(argc, argv);

@@ -3,15 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 #include "render/ByteMapping.h"
+#include "render/PathText.h"
 #include "script/ScriptWriter.h"
 
 namespace gq {
 
 namespace {
-
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString FolderOf(const QString& path) {
   return QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/'));
@@ -23,6 +23,8 @@ TDocument::TDocument(IPrompts& prompts, TLoadScript loadScript, QObject* parent)
     : QObject(parent),
       Prompts(prompts),
       FLoadScript(loadScript ? std::move(loadScript) : TLoadScript(gq::LoadScript)) {}
+
+QString TDocument::FileName() const { return PathText(FPath); }
 
 void TDocument::SetModified(bool modified) {
   if (FModified == modified) return;
@@ -64,7 +66,7 @@ void TDocument::EditFrames(int first, int count, const std::function<bool(TFrame
 
 void TDocument::Clear(bool announce) {
   FCfgs.Clear();
-  FFileName.clear();
+  FPath.clear();
   FIgnoreUnknown = false;
   SetShownFileName({});
   SetModified(false);
@@ -86,7 +88,7 @@ int TDocument::FileModified() {
       QStringLiteral("File was modified. Do you want save changes?"),
       QStringLiteral("Confirmation"), TMsgButtons::YesNoCancel, TMsgIcon::Question);
   if (answer != IDYES) return answer;
-  const bool saved = FFileName.isEmpty() ? SaveAs() : Save();
+  const bool saved = FPath.empty() ? SaveAs() : Save();
   return saved ? IDYES : IDCANCEL;
 }
 
@@ -97,7 +99,7 @@ bool TDocument::New() {
 }
 
 bool TDocument::Save() {
-  if (FFileName.isEmpty()) return SaveAs();
+  if (FPath.empty()) return SaveAs();
   return WriteScriptFile() == TSaveOutcome::Saved;
 }
 
@@ -109,18 +111,18 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile() {
                                           "Do you really wish rewrite this config?"),
                            QStringLiteral("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning);
     if (answer != IDYES) return TSaveOutcome::Declined;
-    BackupScript(PathBytes(FFileName));
+    BackupScript(FPath);
     FIgnoreUnknown = false;
   }
   std::string notice;
   try {
-    notice = SaveScript(PathBytes(FFileName), FCfgs, FGameFPS);
+    notice = SaveScript(FPath, FCfgs, FGameFPS);
   } catch (const TFileError& error) {
-    ShowErrorBox(Prompts, QString::fromLocal8Bit(error.what()));
+    ShowErrorBox(Prompts, PathText(error.what()));
     return TSaveOutcome::Failed;
   }
   if (!notice.empty()) {
-    Prompts.MessageBox(ErrorText(QString::fromLocal8Bit(notice)), QString::fromLatin1(ProductName),
+    Prompts.MessageBox(ErrorText(PathText(notice)), QString::fromLatin1(ProductName),
                        TMsgButtons::Ok, TMsgIcon::Warning);
   }
   SetModified(false);
@@ -129,21 +131,21 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile() {
 
 bool TDocument::SaveAs() {
   TFileDialogOptions options = ScriptDialog(QStringLiteral("Save as"), FSaveDialogDir);
-  options.FileName = FFileName.isEmpty() ? QStringLiteral("noname") : FFileName;
+  options.FileName = FPath.empty() ? QStringLiteral("noname") : FileName();
   if (FSaveDialogDir.isEmpty()) options.InitialDir = FSaveDialogDir = FOpenDialogDir;
   const std::optional<QString> chosen = Prompts.SaveFileName(options);
   if (!chosen) return false;
 
-  const QString previous = FFileName;
-  FFileName = *chosen;
+  std::string previous = NativePath(*chosen);
+  FPath.swap(previous);
   const TSaveOutcome outcome = WriteScriptFile();
   if (outcome == TSaveOutcome::Failed) {
     // The caption still names the old file, so the next Save must not go to the new one.
-    FFileName = previous;
+    FPath = std::move(previous);
     return false;
   }
-  FSaveDialogDir = FolderOf(FFileName);
-  SetShownFileName(FFileName);
+  FSaveDialogDir = FolderOf(FileName());
+  SetShownFileName(FileName());
   return outcome == TSaveOutcome::Saved;
 }
 
@@ -157,21 +159,32 @@ bool TDocument::Load() {
 }
 
 bool TDocument::Open(const QString& path) {
+  return OpenNativePath(NativePath(QFileInfo(path).absoluteFilePath()));
+}
+
+bool TDocument::OpenNativePath(const std::string& path) {
   if (FileModified() == IDCANCEL) return false;
-  LoadFromPath(QFileInfo(path).absoluteFilePath());
+  // Made absolute on the bytes: QFileInfo would pass them through a QString.
+  std::error_code error;
+  const std::filesystem::path given(path);
+  const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+  LoadFromNativePath(given.is_absolute() || error ? path : absolute.lexically_normal().string());
   return true;
 }
 
-void TDocument::LoadFromPath(const QString& path) {
+void TDocument::LoadFromPath(const QString& path) { LoadFromNativePath(NativePath(path)); }
+
+void TDocument::LoadFromNativePath(const std::string& path) {
   // Put back if the file does not fit in memory, so the work in the window is not lost to it.
   TFrameList oldCfgs = std::move(FCfgs);
-  const QString oldFileName = FFileName, oldShownFileName = FShownFileName;
+  const std::string oldPath = FPath;
+  const QString oldShownFileName = FShownFileName;
   const bool oldIgnoreUnknown = FIgnoreUnknown, oldModified = FModified;
 
   // The views hear of the new list once, when it is read.
   Clear(false);
-  FFileName = path;
-  FOpenDialogDir = FolderOf(FFileName);
+  FPath = path;
+  FOpenDialogDir = FolderOf(FileName());
 
   TReadOptions readOptions;
   readOptions.MinDelay = FMinDelay;
@@ -189,36 +202,36 @@ void TDocument::LoadFromPath(const QString& path) {
   std::optional<QString> failure;
   TFrameList read;
   try {
-    TReadResult result = FLoadScript(PathBytes(FFileName), readOptions);
+    TReadResult result = FLoadScript(FPath, readOptions);
     oldCfgs = TFrameList();
     read = std::move(result.Frames);
     FIgnoreUnknown = result.IgnoreUnknown;
     if (result.GaveUp) {
-      FFileName.clear();
+      FPath.clear();
       read.Clear();
     }
   } catch (const TScriptMemoryError& error) {
     FCfgs = std::move(oldCfgs);
-    FFileName = oldFileName;
+    FPath = oldPath;
     FIgnoreUnknown = oldIgnoreUnknown;
     SetShownFileName(oldShownFileName);
     emit Reset();
     SetModified(oldModified);
-    ShowErrorBox(Prompts, QString::fromLocal8Bit(error.what()));
+    ShowErrorBox(Prompts, PathText(error.what()));
     return;
   } catch (const TScriptReadError& error) {
     // Keep what was read, shown as it is, but as an unnamed document: a later Save must ask
     // where to write rather than overwrite a file that was not read whole.
     read = error.Frames;
-    FFileName.clear();
+    FPath.clear();
     FIgnoreUnknown = false;
-    failure = QString::fromLocal8Bit(error.what());
+    failure = PathText(error.what());
   }
 
   if (!read.Empty()) {
     const int last = read.CfgCount() - 1;
     if (read.Delay(last) < FMinDelay) read.SetDelay(last, FMinDelay);
-    SetShownFileName(FFileName);
+    SetShownFileName(FileName());
   }
   FCfgs = std::move(read);
   emit Reset();

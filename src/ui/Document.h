@@ -30,7 +30,9 @@ class TDocument : public QObject, public IFrameStore {
 
   const TFrameList& Frames() const override { return FCfgs; }
   // Full path of the script; empty for a new document.
-  const QString& FileName() const { return FFileName; }
+  QString FileName() const;
+  // The same path as the system names the file: bytes that need not be valid in any encoding.
+  const std::string& NativePath() const { return FPath; }
   // The file the caption names. A load that read no frame keeps the plain caption, though a later
   // Save goes to the file.
   const QString& ShownFileName() const { return FShownFileName; }
@@ -70,8 +72,12 @@ class TDocument : public QObject, public IFrameStore {
   bool Load();
   // The question, then LoadFromPath of the absolute path; false when cancelled.
   bool Open(const QString& path);
+  // Open for a path given as the system's bytes (a command-line argument), which a QString
+  // could not carry unchanged when they are not valid in the system's encoding.
+  bool OpenNativePath(const std::string& path);
   // The part of Load after the file is chosen: nothing is asked about unsaved changes.
   void LoadFromPath(const QString& path);
+  void LoadFromNativePath(const std::string& path);
   // Save and Save as report whether the script was written.
   bool Save();
   bool SaveAs();
@@ -96,7 +102,7 @@ class TDocument : public QObject, public IFrameStore {
   IPrompts& Prompts;
   TLoadScript FLoadScript;
   TFrameList FCfgs;
-  QString FFileName;
+  std::string FPath;
   QString FShownFileName;
   QString FOpenDialogDir;
   QString FSaveDialogDir;

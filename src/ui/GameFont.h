@@ -2,8 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 namespace gq {
+
+// Registers the font file at `path` with Qt's application fonts, reading it as a script is read:
+// a regular file only, never waiting on a FIFO. Returns the font's id, or -1 when the file is no
+// font. Throws TFileError when the file cannot be read.
+int AddFontFile(const std::string& path);
 
 // The game font "ZID.TTF" made available to this program for the run: registered with Qt's
 // application fonts (nothing changes for other programs), removed again when this object goes.

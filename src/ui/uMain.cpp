@@ -386,6 +386,8 @@ void TfmMain::mniLoadClick() { FDoc->Load(); }
 
 void TfmMain::OpenFile(const QString& path) { FDoc->Open(path); }
 
+void TfmMain::OpenNativeFile(const std::string& path) { FDoc->OpenNativePath(path); }
+
 void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
   // While playing, the File menu is out of reach, and so is a load by drop.
   if (mnuFile->menuAction()->isEnabled() && DroppedScript(event->mimeData()))
@@ -409,11 +411,11 @@ void TfmMain::mniExportGifClick() {
   if (cfgs.Empty() || pnlAnim->Playing()) return;
   const TFrameCommands& cmd = Grid->Commands();
   const TFrameRange range = PlayedFrames(cmd.Top(), cmd.Bottom(), cfgs.CfgCount());
-  const QString& fileName = FDoc->FileName();
+  const QString fileName = FDoc->FileName();
   const QString name = fileName.isEmpty()
                            ? QString()
                            : QFileInfo(fileName).completeBaseName() + QStringLiteral(".gif");
-  GifExport->Export(Prompts(), cfgs.CopyFrames(range.First, range.Count), name, fileName);
+  GifExport->Export(Prompts(), cfgs.CopyFrames(range.First, range.Count), name, FDoc->NativePath());
 }
 
 // --- Options and Help ---

@@ -70,6 +70,8 @@ class TfmMain : public QMainWindow {
   // Load of a file named from outside (the command line, a drop on the window): the question
   // about unsaved changes, then the file read as Load reads the one chosen in its dialog.
   void OpenFile(const QString& path);
+  // The same for a path in the system's bytes, as a command-line argument gives it.
+  void OpenNativeFile(const std::string& path);
   // Save and Save as report whether the script was written.
   bool mniSaveClick();
   bool mniSaveAsClick();

@@ -79,8 +79,8 @@ TEST_F(Cli, FilesThatCannotBeReadOrWritten) {
   const std::string out = Path("none/out.cfg");
   run = Run({"normalize", in, out});
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "1 frames, 20 ms\nglimmerquill-cli: Cannot write \"" + out +
-                         "\": No such file or directory\n");
+  // The error alone: no total of frames that went nowhere.
+  EXPECT_EQ(run.Err, "glimmerquill-cli: Cannot write \"" + out + "\": No such file or directory\n");
 }
 
 TEST_F(Cli, AnAnswerThatCannotReachTheStandardOutputIsAFailure) {
@@ -242,6 +242,11 @@ TEST_F(Cli, MessagesShowControlAndInvalidBytesAsHex) {
       {"caf\xc3\xa9-\xe2\x82\xac-\xf0\x9f\x99\x82", "caf\xc3\xa9-\xe2\x82\xac-\xf0\x9f\x99\x82"},
       {"\xff\xc3(\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80\xe2\x82",
        "\\xFF\\xC3(\\xC0\\xAF\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80\\xE2\\x82"},
+      // C1 controls in UTF-8 (the 8-bit CSI U+009B, NEL U+0085) are controls too; U+00A0 is not.
+      {"\xc2\x9b"
+       "2J\xc2\x85\xc2\x80\xc2\x9f\xc2\xa0",
+       "\\xC2\\x9B"
+       "2J\\xC2\\x85\\xC2\\x80\\xC2\\x9F\xc2\xa0"},
   };
   std::string script = "name \x1b[2Jx\n", expected;
   int line = 2;
@@ -255,7 +260,7 @@ TEST_F(Cli, MessagesShowControlAndInvalidBytesAsHex) {
   Put("e\x1b[1m.cfg", script);
   const TRun run = Run({"check", file});
   EXPECT_EQ(run.Status, 0);
-  EXPECT_EQ(run.Err, expected + "1 frames, 20 ms\n");
+  EXPECT_EQ(run.Err, expected + "1 frame, 20 ms\n");
   // Frame lines are data: the stored bytes, unchanged.
   EXPECT_EQ(run.Out, "20\t\x1b[2Jx\n");
 
@@ -271,7 +276,7 @@ TEST_F(Cli, EveryCommandReportsTheScriptItReadsAlike) {
   const std::string file = Put("t\x1b[1m.cfg", "name " + std::string(300, 'x') + "\n\x1b]0\n");
   const std::string shown = Path("t\\x1B[1m.cfg");
   const std::string report = shown + ":1: name cut to 255 characters\n" + shown +
-                             ":2: unknown command \"\\x1B]0\" skipped\n1 frames, 20 ms\n";
+                             ":2: unknown command \"\\x1B]0\" skipped\n1 frame, 20 ms\n";
   const std::vector<std::string> commands[] = {
       {"check", file},
       {"normalize", file, Path("out.cfg")},
@@ -286,6 +291,53 @@ TEST_F(Cli, EveryCommandReportsTheScriptItReadsAlike) {
   const std::string empty = Put("e\x07.cfg", "// nothing yet\n");
   const TRun run = Run({"gif", empty, Path("out2.gif")});
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "0 frames, 0 ms\nglimmerquill-cli: \"" + Path("e\\x07.cfg") +
-                         "\" has no frames; no GIF written\n");
+  EXPECT_EQ(run.Err,
+            "glimmerquill-cli: \"" + Path("e\\x07.cfg") + "\" has no frames; no GIF written\n");
+}
+
+// On a terminal a name's bytes could drive it as a message's could, so frame lines are shown as
+// messages are; a pipe or a file gets the stored bytes.
+TEST_F(Cli, FrameLinesAreShownSafelyOnATerminalAndStayBytesElsewhere) {
+  const std::string file = Put("t.cfg",
+                               "name \x1b[2Jx; wait 6\n"
+                               "name a\xc2\x9b"
+                               "1mb; wait 6\n"
+                               "name caf\xc3\xa9\xff\n");
+  const std::string bytes =
+      "100\t\x1b[2Jx\n100\ta\xc2\x9b"
+      "1mb\n20\tcaf\xc3\xa9\xff\n";
+  const std::string shown =
+      "100\t\\x1B[2Jx\n100\ta\\xC2\\x9B"
+      "1mb\n20\tcaf\xc3\xa9\\xFF\n";
+
+  TRun run = RunOnTerminal({"check", file});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, shown);
+  EXPECT_EQ(run.Err, "3 frames, 220 ms\n");
+  EXPECT_EQ(Run({"check", file}).Out, bytes);
+
+  const std::vector<std::string> effect = {"effect", "flash",
+                                           "a\x1b[1m\x9b"
+                                           "b",
+                                           "--color", "1"};
+  run = RunOnTerminal(effect);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out,
+            "100\ta\\x1B[1m\\x9B"
+            "b\n100\t^1a\\x1B[1m\\x9B"
+            "b\n");
+  EXPECT_EQ(Run(effect).Out,
+            "100\ta\x1b[1m\x9b"
+            "b\n100\t^1a\x1b[1m\x9b"
+            "b\n");
+}
+
+TEST_F(Cli, VersionAnswersAsTheWindowProgramDoes) {
+  const TRun window = RunProgram(GQ_APP_PATH, {"--version"});
+  ASSERT_EQ(window.Status, 0) << window.Err;
+  EXPECT_TRUE(window.Out.starts_with("Glimmerquill ")) << window.Out;
+  const TRun cli = Run({"--version"});
+  EXPECT_EQ(cli.Status, 0);
+  EXPECT_EQ(cli.Out, window.Out);
+  EXPECT_EQ(cli.Err, "");
 }

@@ -43,6 +43,20 @@ TEST_F(EffectCli, PrintsTheFramesOfEachEffect) {
        "100\t^9ab\n100\t^9ab\n",
        "2 frames, 200 ms, longest name 4\n"},
       {{"--", "flash", "--x"}, "100\t--x\n100\t^0--x\n", "2 frames, 200 ms, longest name 5\n"},
+      {{"fade", "ab", "--palette", "4"}, "100\t^4ab\n", "1 frame, 100 ms, longest name 4\n"},
+      // UTF-8 is read as characters of the names' code page; other bytes are taken as they are.
+      {{"flash", "\xc3\xa9\xe2\x82\xac", "--color", "1"},
+       "100\t\xe9\x80\n100\t^1\xe9\x80\n",
+       "2 frames, 200 ms, longest name 4\n"},
+      {{"flash", "\xe9\x80", "--color", "1"},
+       "100\t\xe9\x80\n100\t^1\xe9\x80\n",
+       "2 frames, 200 ms, longest name 4\n"},
+      {{"type", "^2ab", "--cursor", "\xc3\xa9", "--hold", "500"},
+       "100\t^2a^7\xe9\n500\t^2ab^7\xe9\n",
+       "2 frames, 600 ms, longest name 7\n"},
+      {{"type", "^2ab", "--cursor=\xfe", "--hold", "500"},
+       "100\t^2a^7\xfe\n500\t^2ab^7\xfe\n",
+       "2 frames, 600 ms, longest name 7\n"},
   };
   for (const auto& c : cases) {
     Args args = c.Arguments;
@@ -122,6 +136,13 @@ TEST_F(EffectCli, UsageErrorsNameTheProblem) {
       {{"sparkle", "ab", "--chance", "2"}, "chance must be a number from 0 to 1"},
       {{"type", "ab", "--cursor", "\""}, "the cursor cannot be a double quote or a line break"},
       {{"type", "ab", "--cursor", "\n"}, "the cursor cannot be a double quote or a line break"},
+      {{"flash", "a\xe2\x98\x83"},
+       "NAME \"a\xe2\x98\x83\": \"\xe2\x98\x83\" (U+2603) is not a character a name can hold"},
+      {{"flash", "\xf0\x9f\x99\x82"}, "\"\xf0\x9f\x99\x82\" (U+1F642) is not a character"},
+      {{"type", "ab", "--cursor", "\xe2\x98\x83"},
+       "--cursor: \"\xe2\x98\x83\" (U+2603) is not a character a name can hold"},
+      {{"type", "ab", "--cursor", "\xc3\xa9\xc3\xa9"},
+       "cursor must be one character, not \"\xc3\xa9\xc3\xa9\""},
   };
   for (const auto& c : cases) {
     Args args = c.Arguments;
@@ -136,4 +157,14 @@ TEST_F(EffectCli, UsageErrorsNameTheProblem) {
     EXPECT_NE(run.Err.find("Usage: glimmerquill-cli effect KIND NAME"), std::string::npos);
     EXPECT_FALSE(fs::exists(Path("out.cfg"))) << testing::PrintToString(args);
   }
+}
+
+TEST_F(EffectCli, HelpTellsHowToGiveANameThatStartsWithTwoDashes) {
+  const gq::TCliRun run = Run({"effect", "--help"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_NE(run.Out.find("that starts with -- comes after --: effect flash -- --Glimmer--."),
+            std::string::npos)
+      << run.Out;
+  EXPECT_EQ(Run({"effect", "flash", "--", "--Glimmer--"}).Out,
+            "100\t--Glimmer--\n100\t^0--Glimmer--\n");
 }

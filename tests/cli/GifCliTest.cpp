@@ -32,8 +32,9 @@ class GifCli : public gq::TTempFolderTest {
 
   // Runs `gif` with `args`, as the user nobody when `asNobody` (root could write anywhere), with
   // no display to draw on.
-  TRun Gif(std::vector<std::string> args, bool asNobody = false) const {
-    args.insert(args.begin(), {GQ_CLI_PATH, "gif"});
+  TRun Gif(std::vector<std::string> args, bool asNobody = false,
+           const std::string& program = GQ_CLI_PATH) const {
+    args.insert(args.begin(), {program, "gif"});
     if (asNobody)
       args.insert(args.begin(),
                   {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
@@ -75,6 +76,52 @@ class GifCli : public gq::TTempFolderTest {
   }
 };
 
+// A copy of the TrueType font `from` whose family is `family`: its name table replaced by one
+// that holds the family, the style "Regular", the full name and the PostScript name.
+void WriteRenamedFont(const std::string& from, const std::string& to, const std::string& family) {
+  std::ifstream file(from, std::ios::binary);
+  std::string font{std::istreambuf_iterator<char>(file), {}};
+  const auto u16 = [](std::string& out, unsigned v) {
+    out += static_cast<char>(v >> 8);
+    out += static_cast<char>(v & 0xFF);
+  };
+  std::string records, strings;
+  for (const unsigned platform : {1u, 3u}) {
+    for (const auto& [id, text] :
+         {std::pair<unsigned, std::string>{1, family}, {2, "Regular"}, {4, family}, {6, family}}) {
+      std::string encoded;
+      for (const char c : text) {
+        if (platform == 3) encoded += '\0';  // UTF-16BE on the Windows platform
+        encoded += c;
+      }
+      for (const unsigned v :
+           {platform, platform == 3 ? 1u : 0u, platform == 3 ? 0x409u : 0u, id,
+            static_cast<unsigned>(encoded.size()), static_cast<unsigned>(strings.size())})
+        u16(records, v);
+      strings += encoded;
+    }
+  }
+  std::string name;
+  u16(name, 0);
+  u16(name, 8);
+  u16(name, static_cast<unsigned>(6 + records.size()));
+  name += records + strings;
+  font.resize((font.size() + 3) / 4 * 4, '\0');
+  const std::size_t offset = font.size();
+  font += name;
+  const auto put32 = [&font](std::size_t at, std::size_t v) {
+    for (int i = 0; i < 4; ++i) font[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+  };
+  const unsigned tables =
+      static_cast<unsigned char>(font[4]) << 8 | static_cast<unsigned char>(font[5]);
+  for (unsigned i = 0; i < tables; ++i)
+    if (font.compare(12 + 16 * i, 4, "name") == 0) {
+      put32(12 + 16 * i + 8, offset);
+      put32(12 + 16 * i + 12, name.size());
+    }
+  std::ofstream(to, std::ios::binary) << font;
+}
+
 // Waits of 6 and 15 at 30 a second: 100 and 250 ms; the last frame gets 20 ms.
 const char* const Script =
     "name \"^1Glim\"; wait 6\n"
@@ -106,8 +153,55 @@ TEST_F(GifCli, AFontFileIsDrawnWith) {
 
   const TRun bad = Gif({in, Path("bad.gif"), "--font", in});
   EXPECT_EQ(bad.Status, 1);
-  EXPECT_EQ(bad.Err, "3 frames, 370 ms\nglimmerquill-cli: Cannot read the font \"" + in + "\"\n");
+  EXPECT_EQ(bad.Err, "glimmerquill-cli: Cannot read the font \"" + in + "\"\n");
   EXPECT_FALSE(fs::exists(Path("bad.gif")));
+}
+
+// The game font is looked for as the window looks for it: beside the program, read only when it
+// is a regular file.
+TEST_F(GifCli, TheGameFontBesideTheProgramIsFoundAsTheWindowFindsIt) {
+  const std::string serif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+  if (!fs::exists(serif)) GTEST_SKIP() << "no font file to stand in";
+  const std::string in = Put("anim.cfg", Script);
+  fs::create_directory(Dir / "bin");
+  const std::string program = (Dir / "bin" / "glimmerquill-cli").string();
+  const std::string zid = (Dir / "bin" / "ZID.TTF").string();
+  fs::copy_file(GQ_CLI_PATH, program);
+  WriteRenamedFont(serif, zid, "ZID");
+
+  ASSERT_EQ(Gif({in, Path("beside.gif")}, false, program).Status, 0);
+  ASSERT_EQ(Gif({in, Path("given.gif"), "--font", zid}).Status, 0);
+  ASSERT_EQ(Gif({in, Path("none.gif")}).Status, 0);
+  EXPECT_EQ(Contents(Path("beside.gif")), Contents(Path("given.gif")));
+  EXPECT_NE(Contents(Path("beside.gif")), Contents(Path("none.gif")));
+
+  fs::remove(zid);
+  ASSERT_EQ(::mkfifo(zid.c_str(), 0600), 0);
+  const TRun run = Gif({in, Path("fifo.gif")}, false, program);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(Contents(Path("fifo.gif")), Contents(Path("none.gif")));
+}
+
+// A font is read as a script is: a FIFO would otherwise hold the command until a writer came.
+TEST_F(GifCli, AFontThatIsNoRegularFileIsRefusedAtOnce) {
+  const std::string in = Put("anim.cfg", Script);
+  const std::string fifo = Path("font.ttf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string Font, Err;
+  } cases[] = {
+      {fifo, "glimmerquill-cli: Cannot read \"" + fifo + "\": not a regular file\n"},
+      {Dir.string(),
+       "glimmerquill-cli: Cannot read \"" + Dir.string() + "\": not a regular file\n"},
+      {Path("none.ttf"),
+       "glimmerquill-cli: Cannot open \"" + Path("none.ttf") + "\": No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Gif({in, Path("a.gif"), "--font", c.Font});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, c.Err);
+    EXPECT_FALSE(fs::exists(Path("a.gif")));
+  }
 }
 
 TEST_F(GifCli, ErrorsLeaveNoFile) {
@@ -121,11 +215,11 @@ TEST_F(GifCli, ErrorsLeaveNoFile) {
   } cases[] = {
       {{in, Path("no/such/a.gif")},
        1,
-       "3 frames, 370 ms\nglimmerquill-cli: Cannot write \"" + Path("no/such/a.gif") +
+       "glimmerquill-cli: Cannot write \"" + Path("no/such/a.gif") +
            "\": No such file or directory\n"},
       {{empty, Path("a.gif")},
        1,
-       "0 frames, 0 ms\nglimmerquill-cli: \"" + empty + "\" has no frames; no GIF written\n"},
+       "glimmerquill-cli: \"" + empty + "\" has no frames; no GIF written\n"},
       {{Path("missing.cfg"), Path("a.gif")}, 1, "glimmerquill-cli: Cannot open \""},
       {{strict, Path("a.gif"), "--strict"}, 3, strict + ":1: unknown command \"bind\"\n"},
       {{in, Path("a.gif"), "--scale", "5"},
@@ -175,8 +269,7 @@ TEST_F(GifCli, AReadOnlyFolderIsRefused) {
   const std::string out = (Dir / "locked" / "a.gif").string();
   const TRun run = Gif({in, out}, root);
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "3 frames, 370 ms\nglimmerquill-cli: Cannot write \"" + out +
-                         "\": Permission denied\n");
+  EXPECT_EQ(run.Err, "glimmerquill-cli: Cannot write \"" + out + "\": Permission denied\n");
   EXPECT_TRUE(Entries(Dir / "locked").empty());
   ::chmod((Dir / "locked").c_str(), 0755);
 }

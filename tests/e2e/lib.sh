@@ -4,7 +4,7 @@
 # of its own, driven with xdotool.
 #
 #   source "$(dirname "$0")/lib.sh"
-#   e2e_start "$BIN_DIR"          # BIN_DIR holds the built glimmerquill
+#   e2e_start "$BIN_DIR" [ARG...]  # BIN_DIR holds the built glimmerquill
 #   e2e_key ctrl+o; e2e_type "/path/x.cfg"; e2e_key Return
 #   e2e_wait_title "^Glimmerquill - x.cfg$"
 #   e2e_close_and_wait
@@ -103,14 +103,16 @@ e2e_prepare_app() {
   cp "$bin_dir/glimmerquill" "$E2E_APP_DIR/"
 }
 
+# Arguments after BIN_DIR go to the program.
 e2e_start() {
   local bin_dir=$1
+  shift
   [ -x "$E2E_APP_DIR/glimmerquill" ] || e2e_prepare_app "$bin_dir"
   e2e_start_x
   HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config" QT_QPA_PLATFORM=xcb \
-    "$E2E_APP_DIR/glimmerquill" >"$E2E_TMP/app.log" 2>&1 </dev/null &
+    "$E2E_APP_DIR/glimmerquill" "$@" >"$E2E_TMP/app.log" 2>&1 </dev/null &
   E2E_APP_PID=$!
-  E2E_WIN=$(e2e_find_window '^Glimmerquill$') || e2e_fail "the main window did not appear"
+  E2E_WIN=$(e2e_find_window '^Glimmerquill( - .*)?$') || e2e_fail "the main window did not appear"
   e2e_focus "$E2E_WIN"
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
@@ -165,6 +169,37 @@ TEST(DocumentLoadTest, AFileReadInPartKeepsItsFramesAsAnUnnamedModifiedDocument)
   EXPECT_TRUE(doc.ShownFileName().isEmpty());
   EXPECT_EQ(fileNameChanged.size(), 0);
   EXPECT_TRUE(doc.Modified());
+}
+
+}  // namespace
+
+namespace {
+
+// A file name that is no valid UTF-8 (from another system, say) reaches the reader and the
+// writer as the bytes the command line gave, never through a QString that would change it.
+TEST_F(DocumentTest, AFileNamedInBytesThatAreNoTextIsReadAndSavedUnderThatName) {
+  const std::string dir = QFile::encodeName(Dir.path()).toStdString();
+  const std::string path = dir + "/bad\xff\xfe.cfg";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << TwoFramesScript.toStdString();
+  }
+  const std::string previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  EXPECT_TRUE(Doc.OpenNativePath("./bad\xff\xfe.cfg"));
+  std::filesystem::current_path(previous);
+
+  EXPECT_TRUE(Prompts.Messages.empty());
+  ASSERT_EQ(Doc.Frames().CfgCount(), 2);
+  EXPECT_EQ(Doc.Frames().Cfg(0), (TCfg{100, "^1Hi"}));
+  EXPECT_EQ(Doc.NativePath(), path);
+  EXPECT_EQ(Doc.OpenDialogDir(), Dir.path() + "/");
+
+  Doc.RemoveFrames(1, 1);
+  EXPECT_TRUE(Doc.Save());
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "name \"^1Hi\"\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,17 @@ TEST(GameFont, IsRegisteredFromTheFirstFolderThatHoldsItAndRemovedAtTheEnd) {
     EXPECT_FALSE(QFontDatabase::applicationFontFamilies(id).isEmpty());
   }
   EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).isEmpty());
+}
+
+// A FIFO in the font's place has nothing to give; the program must not wait on it to start.
+TEST(GameFont, AFileThatIsNoRegularFileIsPassedOver) {
+  if (!QFile::exists(AnyFont)) GTEST_SKIP() << "no font file to stand in";
+  QTemporaryDir appDir, dataDir;
+  ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(appDir.path()).filePath("ZID.TTF")).constData(), 0600),
+            0);
+  ASSERT_TRUE(QFile::copy(AnyFont, QDir(dataDir.path()).filePath("ZID.TTF")));
+  const TGameFont font({appDir.path(), dataDir.path()});
+  EXPECT_TRUE(font.Loaded());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "export/GifExport.h"
 #include "render/NameFont.h"
+#include "render/PathText.h"
 #include "script/ScriptError.h"
 #include "ui/settings/Prompts.h"
 
@@ -49,7 +50,7 @@ void TGifExportCommand::SetScale(int scale) {
 }
 
 bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
-                               const QString& suggestedName, const QString& scriptFileName) {
+                               const QString& suggestedName, const std::string& scriptPath) {
   if (frames.empty()) return false;
   TFileDialogOptions options;
   options.Title = QStringLiteral("Export GIF");
@@ -63,8 +64,7 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    ExportGif(QFile::encodeName(*path).toStdString(), frames, NameFont(), FScale,
-              QFile::encodeName(scriptFileName).toStdString());
+    ExportGif(NativePath(*path), frames, NameFont(), FScale, scriptPath);
   } catch (const TFileError& e) {
     QApplication::restoreOverrideCursor();
     ShowErrorBox(prompts, QString::fromUtf8(e.what()));

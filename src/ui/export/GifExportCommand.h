@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <span>
+#include <string>
 
 #include "model/FrameList.h"
 
@@ -45,10 +46,11 @@ class TGifExportCommand : public QObject {
   void SetScale(int scale);
 
   // Asks where to write through `prompts` and writes `frames`; the error box tells when it fails.
-  // `suggestedName` is the file name the dialog proposes; `scriptFileName`, the script the frames
-  // come from (empty for none), is never written over. True when the GIF was written.
+  // `suggestedName` is the file name the dialog proposes; `scriptPath`, the path bytes of the
+  // script the frames come from (empty for none), is never written over. True when the GIF was
+  // written.
   bool Export(IPrompts& prompts, std::span<const TCfg> frames, const QString& suggestedName,
-              const QString& scriptFileName = {});
+              const std::string& scriptPath = {});
 
  private:
   QAction* mniExportGif;

@@ -78,8 +78,10 @@ TSettings TSettingsFile::Read() {
   }
 
   TSettings settings;
+  // A rate the Game FPS box could not have set would end every saved script with it.
   if (const auto text = FIni.ReadString(Section, "GameFPS"))
-    settings.GameFPS = ParseIniInt(*text).value_or(settings.GameFPS);
+    if (const auto fps = ParseIniInt(*text); fps && *fps >= MinGameFPS && *fps <= MaxGameFPS)
+      settings.GameFPS = *fps;
   if (const auto text = FIni.ReadString(Section, "Loop"))
     if (const auto loop = ParseIniInt(*text)) settings.Loop = *loop != 0;
   settings.LoadPath = ReadPath(FIni, "LoadPath");

@@ -35,12 +35,17 @@ TEST_F(SettingsFileTest, FirstStartHasTheDefaultsAndCloseWritesTheKeysInOrder) {
             "ExportScale=3\n");
 }
 
-TEST_F(SettingsFileTest, ValuesThatAreNotNumbersFallBackToTheDefaults) {
+TEST_F(SettingsFileTest, ValuesThatAreNotNumbersOrOutOfBoundsFallBackToTheDefaults) {
   const std::tuple<const char*, int, bool> cases[] = {
       {"GameFPS=abc\nLoop=x", 125, true},
       {"GameFPS=0x40\nLoop=0", 64, false},
-      {"GameFPS=-5\nLoop=2", -5, true},
-      {"GameFPS=5000\nLoop=-1", 5000, true},
+      {"GameFPS=-5\nLoop=2", 125, true},
+      {"GameFPS=5000\nLoop=-1", 125, true},
+      {"GameFPS=-2147483648", 125, true},
+      {"GameFPS=1001", 125, true},
+      {"GameFPS=0", 0, true},
+      {"GameFPS=1000", 1000, true},
+      {"GameFPS=0x3E8", 1000, true},
   };
   for (const auto& [keys, gameFps, loop] : cases) {
     Spill(Path, QByteArray("[Main]\n") + keys + "\n");
