@@ -11,6 +11,7 @@ if [ ! -f "$GQ_WINDOWS_PREFIX/.complete" ]; then
   exit 1
 fi
 
+bash "$GQ_REPO_ROOT/scripts/install-deps.sh" windows
 cmake -S "$GQ_REPO_ROOT" -B "$GQ_WINDOWS_BUILD" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$GQ_TOOLCHAIN" \
   -DGQ_WINDOWS_PREFIX="$GQ_WINDOWS_PREFIX" \
