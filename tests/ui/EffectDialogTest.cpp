@@ -192,6 +192,7 @@ TEST_F(EffectWindowTest, OkInsertsTheFramesBeforeTheSelectedRowAndSelectsThem) {
   EXPECT_EQ(ui.lblDuration->text(), "180 ms ");
   EXPECT_TRUE(fm->Document().Modified());
   EXPECT_TRUE(ui.mniSave->isEnabled());
+  EXPECT_EQ(ui.mniUndoFrames->text(), "Undo Insert effect fade (2 frames)");
 
   // Into the empty row: appended at the end.
   ui.Grid->SelectRows(5, 5);

@@ -116,6 +116,10 @@ TEST_F(FramesWindowTest, ModifyDelayAppliesTheChosenRowToTheSelectedFrames) {
   fm->mniDelayClick();
   EXPECT_EQ(Names(), "a/38 b/52 c/40 ");
   EXPECT_FALSE(fm->Document().Modified());
+
+  EXPECT_EQ(ui.mniUndoFrames->text(), "Undo Modify delay of 2 frames");
+  ui.mniUndoFrames->trigger();
+  EXPECT_EQ(Names(), "a/25 b/35 c/40 ");
 }
 
 TEST_F(FramesWindowTest, NewDurationOpensOnTheSelectionsTotalAndScalesIt) {

@@ -107,6 +107,10 @@ TEST_F(UndoWindowTest, RedoKeysRedoTheFramesOutsideTheEditor) {
   ui.Grid->setFocus();
   Press(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Names(), "a/40 ");
+  // In the name editor the redo key leaves the frames alone.
+  ui.pnlEdit->setFocus();
+  Press(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Names(), "a/40 ");
   ui.btnSymbol->setFocus();
   Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Names(), "a/40 b/40 ");
