@@ -29,8 +29,8 @@ using TLoadScript = std::function<TReadResult(const std::string& path, const TRe
 // The script being edited: its frames, the file it came from and whether it changed. Every change
 // of the frames goes through it as one step of its undo stack and is announced, so the views
 // (grid, total, Save items, caption) follow without being told by the command that made it, and
-// Undo and Redo alike. Modified is the stack's distance from the state last saved or loaded. The
-// file commands ask their questions through the prompts and need no window.
+// Undo and Redo alike. It is modified whenever the stack stands elsewhere than at the state last
+// saved or loaded. The file commands ask their questions through the prompts and need no window.
 class TDocument : public QObject, public IFrameStore {
   Q_OBJECT
 
