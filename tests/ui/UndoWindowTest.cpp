@@ -174,3 +174,20 @@ TEST_F(UndoWindowTest, PlaybackDisablesUndoAndRedo) {
   EXPECT_TRUE(ui.mniUndoFrames->isEnabled());
   EXPECT_TRUE(ui.mniRedoFrames->isEnabled());
 }
+
+TEST_F(UndoWindowTest, AFrameTakenBackAndAddedAgainIsUndoneInOneStep) {
+  Add("a", 40);
+  Add("b", 50);
+  ui.Grid->SelectRows(1, 1);
+  ui.Grid->setFocus();
+  Press(Qt::Key_Return, {});
+  EXPECT_EQ(ui.mniUndoFrames->text(), "Undo Take back frame");
+  ui.speDelay->SetValue(70);
+  ui.btnAdd->click();
+  EXPECT_EQ(Names(), "a/70 b/50 ");
+  EXPECT_EQ(ui.mniUndoFrames->text(), "Undo Add frame");
+  ui.mniUndoFrames->trigger();
+  EXPECT_EQ(Names(), "a/40 b/50 ");
+  EXPECT_EQ(ui.Grid->Commands().Top(), 1);
+  EXPECT_EQ(ui.Grid->Commands().Bottom(), 1);
+}
