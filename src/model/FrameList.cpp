@@ -97,6 +97,59 @@ void TFrameList::Remove(int index, int count) {
   CompactIfMostlyDead();
 }
 
+TFrameList TFrameList::TakeFrames(int index, int count) {
+  assert(index >= 0 && count >= 0 && index + count <= CfgCount());
+  TFrameList taken;
+  if (count == CfgCount()) {
+    taken.Entries.Swap(Entries);
+    taken.Bytes.Swap(Bytes);
+    std::swap(taken.Dead, Dead);
+    return taken;
+  }
+  std::size_t bytes = 0;
+  for (int i = index; i < index + count; ++i) bytes += At(i).Length;
+  taken.Reserve(static_cast<std::size_t>(count), bytes);
+  for (int i = index; i < index + count; ++i) {
+    const TEntry& e = At(i);
+    const std::uint64_t offset = taken.Bytes.Size();
+    if (e.Length > 0) std::memcpy(taken.Bytes.Data() + offset, Bytes.Data() + e.Offset, e.Length);
+    taken.Bytes.SetSize(offset + e.Length);
+    taken.Entries.PushBack({offset, e.Length, e.Delay});
+  }
+  Remove(index, count);
+  return taken;
+}
+
+void TFrameList::PutFrames(int index, TFrameList&& frames, bool asOne) {
+  assert(index >= 0 && index <= CfgCount());
+  const int n = frames.CfgCount();
+  if (n == 0) return;
+  if (asOne && n == 1)
+    GrowForOne();
+  else if (CfgCount() + n > FCapacity)
+    FCapacity = CfgCount() + n + GrowBy;
+  if (Empty()) {
+    Entries.Swap(frames.Entries);
+    Bytes.Swap(frames.Bytes);
+    std::swap(Dead, frames.Dead);
+    frames.Clear();
+    return;
+  }
+  // Both arrays grow before anything moves, so a failure leaves the list as it was.
+  const std::size_t live = frames.Bytes.Size() - frames.Dead;
+  Bytes.MakeRoom(live);
+  Entries.MakeRoom(static_cast<std::size_t>(n));
+  Entries.Open(static_cast<std::size_t>(index), static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const TEntry& e = frames.At(i);
+    const std::uint64_t offset = Bytes.Size();
+    if (e.Length > 0) std::memcpy(Bytes.Data() + offset, frames.Bytes.Data() + e.Offset, e.Length);
+    Bytes.SetSize(offset + e.Length);
+    At(index + i) = {offset, e.Length, e.Delay};
+  }
+  frames.Clear();
+}
+
 void TFrameList::Clear() {
   Entries.SetSize(0);
   Bytes.SetSize(0);

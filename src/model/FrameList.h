@@ -187,6 +187,13 @@ class TFrameList {
   void InsertFrames(int index, const std::vector<TCfg>& frames);
   // Removes `count` frames starting at `index`.
   void Remove(int index, int count);
+  // Moves `count` frames from `index` on into a list of their own, as a step that can be taken
+  // back keeps them. All of the frames move without a copy.
+  TFrameList TakeFrames(int index, int count);
+  // Moves every frame of `frames` in before `index`, leaving `frames` empty; into an empty list
+  // they move without a copy. The capacity grows as for one added frame when `asOne`, else as
+  // for a paste.
+  void PutFrames(int index, TFrameList&& frames, bool asOne = false);
   // Empties the list; the room stays.
   void Clear();
 

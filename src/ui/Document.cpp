@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUndoStack>
 #include <filesystem>
 
 #include "render/ByteMapping.h"
 #include "render/PathText.h"
 #include "script/ScriptWriter.h"
+#include "ui/DocumentCommands.h"
 
 namespace gq {
 
@@ -22,14 +24,22 @@ QString FolderOf(const QString& path) {
 TDocument::TDocument(IPrompts& prompts, TLoadScript loadScript, QObject* parent)
     : QObject(parent),
       Prompts(prompts),
-      FLoadScript(loadScript ? std::move(loadScript) : TLoadScript(gq::LoadScript)) {}
+      FLoadScript(loadScript ? std::move(loadScript) : TLoadScript(gq::LoadScript)),
+      FUndoStack(new QUndoStack(this)) {
+  FUndoStack->setUndoLimit(UndoLimit);
+  connect(FUndoStack, &QUndoStack::cleanChanged, this,
+          [this](bool clean) { emit ModifiedChanged(!clean); });
+}
+
+bool TDocument::Modified() const { return !FUndoStack->isClean(); }
 
 QString TDocument::FileName() const { return PathText(FPath); }
 
 void TDocument::SetModified(bool modified) {
-  if (FModified == modified) return;
-  FModified = modified;
-  emit ModifiedChanged(modified);
+  if (modified)
+    FUndoStack->resetClean();
+  else
+    FUndoStack->setClean();
 }
 
 void TDocument::SetShownFileName(const QString& fileName) {
@@ -38,30 +48,58 @@ void TDocument::SetShownFileName(const QString& fileName) {
   emit FileNameChanged(fileName);
 }
 
-void TDocument::InsertFrame(int index, TCfg frame) {
-  FCfgs.Insert(index, std::move(frame));
-  emit FramesInserted(index, 1);
-  SetModified(true);
+void TDocument::ReplaceFrames(TFrameEdit edit, int index, int count,
+                              const std::vector<TCfg>& frames) {
+  const int named = edit == TFrameEdit::Delete || edit == TFrameEdit::Cut
+                        ? count
+                        : static_cast<int>(frames.size());
+  PushReplace(FrameEditText(edit, named), edit, index, count, frames);
 }
 
-void TDocument::InsertFrames(int index, const std::vector<TCfg>& frames) {
-  if (frames.empty()) return;
-  FCfgs.InsertFrames(index, frames);
-  emit FramesInserted(index, static_cast<int>(frames.size()));
-  SetModified(true);
+void TDocument::InsertEffect(int index, const std::vector<TCfg>& frames,
+                             const std::string& effectName) {
+  PushReplace(
+      QStringLiteral("Insert effect %1 (%2)")
+          .arg(QString::fromStdString(effectName), FramesText(static_cast<int>(frames.size()))),
+      TFrameEdit::Paste, index, 0, frames);
 }
 
-void TDocument::RemoveFrames(int index, int count) {
-  if (count <= 0) return;
-  FCfgs.Remove(index, count);
-  emit FramesRemoved(index, count);
-  SetModified(true);
+void TDocument::PushReplace(const QString& text, TFrameEdit edit, int index, int count,
+                            const std::vector<TCfg>& frames) {
+  if (count <= 0 && frames.empty()) return;
+  TFrameList in;
+  in.InsertFrames(0, frames);
+  FUndoStack->push(new TReplaceFramesCommand(*this, text, edit, index, count, std::move(in)));
 }
 
-void TDocument::EditFrames(int first, int count, const std::function<bool(TFrameList&)>& edit) {
+void TDocument::EditDelays(TDelayEdit kind, int first, int count,
+                           const std::function<bool(TFrameList&)>& edit) {
+  std::vector<std::int32_t> old(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) old[static_cast<std::size_t>(i)] = FCfgs.Delay(first + i);
   if (!edit(FCfgs)) return;
-  emit FramesChanged(first, count);
-  SetModified(true);
+  const QString text = kind == TDelayEdit::ModifyDelay
+                           ? QStringLiteral("Modify delay of ") + FramesText(count)
+                           : QStringLiteral("New duration of ") + FramesText(count);
+  FUndoStack->push(new TDelaysCommand(*this, text, first, std::move(old)));
+}
+
+TFrameList TDocument::SpliceFrames(int index, int count, TFrameList&& frames, bool asOne) {
+  TFrameList out = FCfgs.TakeFrames(index, count);
+  if (count > 0) emit FramesRemoved(index, count);
+  const int in = frames.CfgCount();
+  FCfgs.PutFrames(index, std::move(frames), asOne);
+  if (in > 0) emit FramesInserted(index, in);
+  return out;
+}
+
+void TDocument::SwapDelays(int first, std::vector<std::int32_t>& delays) {
+  for (std::size_t i = 0; i < delays.size(); ++i) {
+    const int row = first + static_cast<int>(i);
+    const std::int32_t delay = FCfgs.Delay(row);
+    FCfgs.SetDelay(row, delays[i]);
+    delays[i] = delay;
+  }
+  emit FramesChanged(first, static_cast<int>(delays.size()));
 }
 
 void TDocument::Clear(bool announce) {
@@ -69,7 +107,7 @@ void TDocument::Clear(bool announce) {
   FPath.clear();
   FIgnoreUnknown = false;
   SetShownFileName({});
-  SetModified(false);
+  FUndoStack->clear();
   if (announce) emit Reset();
 }
 
@@ -83,7 +121,7 @@ TFileDialogOptions TDocument::ScriptDialog(const QString& title, const QString& 
 }
 
 int TDocument::FileModified() {
-  if (!FModified) return 0;
+  if (!Modified()) return 0;
   const int answer = Prompts.MessageBox(
       QStringLiteral("File was modified. Do you want save changes?"),
       QStringLiteral("Confirmation"), TMsgButtons::YesNoCancel, TMsgIcon::Question);
@@ -179,10 +217,13 @@ void TDocument::LoadFromNativePath(const std::string& path) {
   TFrameList oldCfgs = std::move(FCfgs);
   const std::string oldPath = FPath;
   const QString oldShownFileName = FShownFileName;
-  const bool oldIgnoreUnknown = FIgnoreUnknown, oldModified = FModified;
+  const bool oldIgnoreUnknown = FIgnoreUnknown;
 
-  // The views hear of the new list once, when it is read.
-  Clear(false);
+  // The views hear of the new list once, when it is read. The undo steps stay until then: they
+  // belong to the old frames if these come back.
+  FCfgs.Clear();
+  FIgnoreUnknown = false;
+  SetShownFileName({});
   FPath = path;
   FOpenDialogDir = FolderOf(FileName());
 
@@ -216,7 +257,6 @@ void TDocument::LoadFromNativePath(const std::string& path) {
     FIgnoreUnknown = oldIgnoreUnknown;
     SetShownFileName(oldShownFileName);
     emit Reset();
-    SetModified(oldModified);
     ShowErrorBox(Prompts, PathText(error.what()));
     return;
   } catch (const TScriptReadError& error) {
@@ -234,9 +274,10 @@ void TDocument::LoadFromNativePath(const std::string& path) {
     SetShownFileName(FileName());
   }
   FCfgs = std::move(read);
+  FUndoStack->clear();
   emit Reset();
   // A document that was not read whole holds changes the file does not.
-  SetModified(failure && !FCfgs.Empty());
+  if (failure && !FCfgs.Empty()) SetModified(true);
   if (failure) ShowErrorBox(Prompts, *failure);
 }
 

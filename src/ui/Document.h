@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,14 +14,23 @@
 #include "ui/frames/FrameStore.h"
 #include "ui/settings/Prompts.h"
 
+class QUndoStack;
+
 namespace gq {
+
+class TDelaysCommand;
+class TReplaceFramesCommand;
+
+// The two dialogs that change the delays of the selected frames.
+enum class TDelayEdit { ModifyDelay, NewDuration };
 
 using TLoadScript = std::function<TReadResult(const std::string& path, const TReadOptions&)>;
 
 // The script being edited: its frames, the file it came from and whether it changed. Every change
-// of the frames goes through it and is announced, so the views (grid, total, Save items, caption)
-// follow without being told by the command that made it. The file commands ask their questions
-// through the prompts and need no window.
+// of the frames goes through it as one step of its undo stack and is announced, so the views
+// (grid, total, Save items, caption) follow without being told by the command that made it, and
+// Undo and Redo alike. It is modified whenever the stack stands elsewhere than at the state last
+// saved or loaded. The file commands ask their questions through the prompts and need no window.
 class TDocument : public QObject, public IFrameStore {
   Q_OBJECT
 
@@ -36,8 +46,13 @@ class TDocument : public QObject, public IFrameStore {
   // The file the caption names. A load that read no frame keeps the plain caption, though a later
   // Save goes to the file.
   const QString& ShownFileName() const { return FShownFileName; }
-  bool Modified() const { return FModified; }
+  bool Modified() const;
+  // False makes this state the one Undo comes back to unmodified; true marks the document
+  // modified whatever is undone.
   void SetModified(bool modified);
+  // At most UndoLimit steps; New and Load start it afresh.
+  static constexpr int UndoLimit = 100;
+  QUndoStack& UndoStack() const { return *FUndoStack; }
   // The script loaded last held commands that were skipped: the next save warns.
   bool IgnoreUnknown() const { return FIgnoreUnknown; }
 
@@ -53,13 +68,17 @@ class TDocument : public QObject, public IFrameStore {
     FSaveDialogDir = saveDir;
   }
 
-  // --- Edits; each marks the document modified. ---
-  void InsertFrame(int index, TCfg frame) override;
-  void InsertFrames(int index, const std::vector<TCfg>& frames) override;
-  void RemoveFrames(int index, int count) override;
-  // Runs an edit of the frames first .. first + count - 1 in place (their delays, their names);
-  // the edit returns false when it changed nothing.
-  void EditFrames(int first, int count, const std::function<bool(TFrameList&)>& edit);
+  // --- Edits; each is one undo step and marks the document modified. ---
+  void ReplaceFrames(TFrameEdit edit, int index, int count,
+                     const std::vector<TCfg>& frames) override;
+  void InsertFrame(int index, TCfg frame) { ReplaceFrames(TFrameEdit::Add, index, 0, {frame}); }
+  void RemoveFrames(int index, int count) { ReplaceFrames(TFrameEdit::Delete, index, count, {}); }
+  // Frames made by an effect, the step named after it: "Insert effect cycle (9 frames)".
+  void InsertEffect(int index, const std::vector<TCfg>& frames, const std::string& effectName);
+  // Runs an edit of the delays of frames first .. first + count - 1 in place; the edit returns
+  // false when it changed nothing. It must change no name: the step keeps only the old delays.
+  void EditDelays(TDelayEdit kind, int first, int count,
+                  const std::function<bool(TFrameList&)>& edit);
 
   // --- File commands. ---
   // Asks about unsaved changes: 0 when there are none, else IDYES, IDNO or IDCANCEL. A Yes whose
@@ -88,11 +107,22 @@ class TDocument : public QObject, public IFrameStore {
   void FramesInserted(int index, int count);
   void FramesRemoved(int index, int count);
   void FramesChanged(int first, int count);
+  // After Undo or Redo: the frames first .. first + count - 1 are those that came back or changed;
+  // a count of 0 names the place `first` where frames went. The views select and show them.
+  void FramesShown(int first, int count);
   void ModifiedChanged(bool modified);
   void FileNameChanged(const QString& shownFileName);
 
  private:
   enum class TSaveOutcome { Saved, Declined, Failed };
+  friend class TDelaysCommand;
+  friend class TReplaceFramesCommand;
+
+  // The undo steps' own edits, announced as any edit is.
+  TFrameList SpliceFrames(int index, int count, TFrameList&& frames, bool asOne);
+  void SwapDelays(int first, std::vector<std::int32_t>& delays);
+  void PushReplace(const QString& text, TFrameEdit edit, int index, int count,
+                   const std::vector<TCfg>& frames);
 
   void Clear(bool announce);
   void SetShownFileName(const QString& fileName);
@@ -106,7 +136,7 @@ class TDocument : public QObject, public IFrameStore {
   QString FShownFileName;
   QString FOpenDialogDir;
   QString FSaveDialogDir;
-  bool FModified = false;
+  QUndoStack* FUndoStack;
   bool FIgnoreUnknown = false;
   int FMinDelay = 0;
   int FGameFPS = DefaultGameFPS;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <QUndoStack>
 #include <algorithm>
 
 #include "model/Constants.h"
@@ -160,6 +161,7 @@ void TfmMain::CreateComponents() {
     connect(FDoc, signal, Grid, &TFrameGrid::FramesReset);
     connect(FDoc, signal, this, &TfmMain::UpdateDuration);
   }
+  connect(FDoc, &TDocument::FramesShown, Grid, &TFrameGrid::ShowFrames);
   connect(FDoc, &TDocument::ModifiedChanged, this, &TfmMain::EnableMenu);
   connect(FDoc, &TDocument::FileNameChanged, this, &TfmMain::SetCaption);
   connect(Grid, &TFrameGrid::TakeBackRequested, this, &TfmMain::GridDblClick);
@@ -220,6 +222,21 @@ void TfmMain::CreateMenus() {
   mniSave->setEnabled(false);
   mniSaveAs->setEnabled(false);
 
+  mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
+  mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+  mniUndoFrames = item(mnuEdit, "mniUndoFrames", QStringLiteral("Undo"),
+                       QKeySequence(QStringLiteral("Ctrl+Z")), &TfmMain::mniUndoFramesClick);
+  mniRedoFrames = item(mnuEdit, "mniRedoFrames", QStringLiteral("Redo"),
+                       QKeySequence(QStringLiteral("Ctrl+Y")), &TfmMain::mniRedoFramesClick);
+  mniRedoFrames->setShortcuts(
+      {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+  const QUndoStack& stack = FDoc->UndoStack();
+  for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+    connect(&stack, signal, this, &TfmMain::EnableUndo);
+  for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+    connect(&stack, signal, this, &TfmMain::EnableUndo);
+  EnableUndo();
+
   mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
   mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
   mniGameFPS =
@@ -230,7 +247,8 @@ void TfmMain::CreateMenus() {
   mniEffect = item(mnuFrames, "mniEffect", QStringLiteral("Effect..."),
                    QKeySequence(QStringLiteral("Ctrl+E")), &TfmMain::mniEffectClick);
   // At the top of the grid's popup, so that the frame commands keep their places from the bottom.
-  Grid->InsertPopupAction(mniEffect);
+  Grid->InsertPopupActions({mniEffect});
+  Grid->InsertPopupActions({mniUndoFrames, mniRedoFrames});
   mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
   mniAbout = item(mnuHelp, "mniAbout", QStringLiteral("About..."), {}, &TfmMain::mniAboutClick);
@@ -318,10 +336,28 @@ void TfmMain::EnableMenu() {
   mniExportGif->setEnabled(!FDoc->Frames().Empty() && !pnlAnim->Playing());
 }
 
+void TfmMain::EnableUndo() {
+  // A '&' in an effect's name is shown, not taken for a menu accelerator.
+  const auto caption = [](const char* verb, const QString& step) {
+    QString text = QString::fromLatin1(verb);
+    if (!step.isEmpty())
+      text += QLatin1Char(' ') + QString(step).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return text;
+  };
+  const QUndoStack& stack = FDoc->UndoStack();
+  mniUndoFrames->setText(caption("Undo", stack.undoText()));
+  mniRedoFrames->setText(caption("Redo", stack.redoText()));
+  mniUndoFrames->setEnabled(FControlsEnabled && stack.canUndo());
+  mniRedoFrames->setEnabled(FControlsEnabled && stack.canRedo());
+}
+
 void TfmMain::EnableControls(bool enable) {
-  for (QMenu* menu : {mnuFile, mnuOptions, mnuFrames, mnuHelp})
+  for (QMenu* menu : {mnuFile, mnuEdit, mnuOptions, mnuFrames, mnuHelp})
     menu->menuAction()->setEnabled(enable);
   mniEffect->setEnabled(enable);
+  // Their keys would act with their menu closed.
+  FControlsEnabled = enable;
+  EnableUndo();
   for (QWidget* child : Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child != pnlAnim) child->setEnabled(enable);
   mniExportGif->setEnabled(enable && !FDoc->Frames().Empty());
@@ -463,7 +499,7 @@ void TfmMain::mniDelayClick() {
   if (result < DelayPlus || result > DelayEqual) return;
   const int first = cmd.FirstSelectedFrame();
   const int count = cmd.SelectedFrameCount();
-  FDoc->EditFrames(first, count, [&](TFrameList& cfgs) {
+  FDoc->EditDelays(TDelayEdit::ModifyDelay, first, count, [&](TFrameList& cfgs) {
     ModifyDelays(cfgs, first, count, static_cast<TDelayResult>(result), fmDelay->Inputs(),
                  speDelay->MinValue(), speDelay->MaxValue());
     return true;
@@ -480,7 +516,7 @@ void TfmMain::mniDurationClick() {
   fmDuration->SetField(field.MinValue, field.MaxValue, field.Value);
   if (Prompts().ExecDialog(*fmDuration) != IDOK) return;
   std::optional<std::string> error;
-  FDoc->EditFrames(first, count, [&](TFrameList& cfgs) {
+  FDoc->EditDelays(TDelayEdit::NewDuration, first, count, [&](TFrameList& cfgs) {
     error = ScaleDelays(cfgs, first, count, fmDuration->Duration(), FMinDelay);
     return !error;
   });
@@ -496,14 +532,22 @@ void TfmMain::mniEffectClick() {
   // Remembering the choice is a convenience: a settings file that cannot be written is told of
   // when the window closes.
   WriteEffectChoice(FSettings->FilePath(), fmEffect.Choice());
-  InsertFrames(fmEffect.Frames());
+  InsertFrames(fmEffect.Frames(), EffectInfo(fmEffect.Choice().Kind).Name);
 }
 
-void TfmMain::InsertFrames(const std::vector<TCfg>& frames) {
+void TfmMain::InsertFrames(const std::vector<TCfg>& frames, const std::string& effectName) {
   if (frames.empty()) return;
   const int row = Grid->Commands().Bottom();
-  FDoc->InsertFrames(row - 1, frames);
+  FDoc->InsertEffect(row - 1, frames, effectName);
   Grid->SelectRows(row, row + static_cast<int>(frames.size()) - 1);
+}
+
+void TfmMain::mniUndoFramesClick() {
+  if (mniUndoFrames->isEnabled()) FDoc->UndoStack().undo();
+}
+
+void TfmMain::mniRedoFramesClick() {
+  if (mniRedoFrames->isEnabled()) FDoc->UndoStack().redo();
 }
 
 }  // namespace gq

@@ -88,8 +88,11 @@ class TfmMain : public QMainWindow {
   void mniDurationClick();
   // Frames > Effect...: the frames of an effect made from the editor's text go in as Add puts one.
   void mniEffectClick();
-  // Puts frames in before the selection's bottom row and selects them.
-  void InsertFrames(const std::vector<TCfg>& frames);
+  // Puts an effect's frames in before the selection's bottom row and selects them.
+  void InsertFrames(const std::vector<TCfg>& frames, const std::string& effectName);
+  // Edit > Undo and Redo: the last change of the frames, whichever control has the focus.
+  void mniUndoFramesClick();
+  void mniRedoFramesClick();
   // Everything but the preview strip, as Play and Stop set it.
   void EnableControls(bool enable);
 
@@ -115,6 +118,8 @@ class TfmMain : public QMainWindow {
   void UpdateDuration();
   void EnableAdd();
   void EnableMenu();
+  // Undo and Redo name the step they would take, and rest while playing.
+  void EnableUndo();
   void speDelayKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
   // --- Components, named and placed as the window's layout gives them. ---
@@ -130,6 +135,7 @@ class TfmMain : public QMainWindow {
   TFrameGrid* Grid = nullptr;
   TPreviewStrip* pnlAnim = nullptr;
   QMenu* mnuFile = nullptr;
+  QMenu* mnuEdit = nullptr;
   QMenu* mnuOptions = nullptr;
   QMenu* mnuFrames = nullptr;
   QMenu* mnuHelp = nullptr;
@@ -139,6 +145,8 @@ class TfmMain : public QMainWindow {
   QAction* mniSaveAs = nullptr;
   QAction* mniExportGif = nullptr;
   QAction* mniExit = nullptr;
+  QAction* mniUndoFrames = nullptr;  // also in the grid's popup menu
+  QAction* mniRedoFrames = nullptr;  // also in the grid's popup menu
   QAction* mniGameFPS = nullptr;
   QAction* mniEffect = nullptr;  // also in the grid's popup menu
   QAction* mniAbout = nullptr;
@@ -158,6 +166,7 @@ class TfmMain : public QMainWindow {
   std::unique_ptr<TAppMessage> FAppMessage;
   TfmDelay* fmDelay = nullptr;
   TfmDuration* fmDuration = nullptr;
+  bool FControlsEnabled = true;
   bool FShown = false;
   bool FClosed = false;
 };

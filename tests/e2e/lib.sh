@@ -169,9 +169,10 @@ e2e_click() {
 
 # Menu bar titles, by their x in the main window (the window font is fixed: see WindowFont).
 E2E_MENU_FILE=28
-E2E_MENU_OPTIONS=71
-E2E_MENU_FRAMES=112
-E2E_MENU_HELP=156
+E2E_MENU_EDIT=48
+E2E_MENU_OPTIONS=104
+E2E_MENU_FRAMES=145
+E2E_MENU_HELP=189
 
 # Opens the menu whose title lies at x = $1 in the menu bar with the mouse and chooses its item
 # number $2 (counted from 1, separators not counted) with the keys.

@@ -60,7 +60,7 @@ TEST(FrameListStorage, RandomEditsMatchAPlainArray) {
         return static_cast<int>(random() % static_cast<unsigned>(n));
       };
       const std::size_t deadBefore = list.DeadBytes();
-      switch (pick(10)) {
+      switch (pick(11)) {
         case 0:
         case 1: {
           const int at = pick(count + 1);
@@ -134,6 +134,28 @@ TEST(FrameListStorage, RandomEditsMatchAPlainArray) {
             // Copies and moves keep every frame.
             TFrameList copy = list;
             list = std::move(copy);
+          }
+          break;
+        case 10:
+          if (count > 0) {
+            // A range taken out and put in elsewhere, as undo steps move frames; sometimes all
+            // of them, which moves the buffers themselves.
+            const bool all = pick(4) == 0;
+            const int at = all ? 0 : pick(count);
+            const int n = all ? count : 1 + pick(std::min(count - at, 30));
+            TFrameList taken = list.TakeFrames(at, n);
+            const std::vector<TCfg> range(model.Frames.begin() + at, model.Frames.begin() + at + n);
+            ASSERT_EQ(taken.ToVector(), range) << "step " << step;
+            model.Frames.erase(model.Frames.begin() + at, model.Frames.begin() + at + n);
+            ExpectSame(list, model, step);
+            const int to = pick(list.CfgCount() + 1);
+            const bool asOne = n == 1 && pick(2) == 0;
+            list.PutFrames(to, std::move(taken), asOne);
+            if (asOne)
+              model.Insert(to, range[0]);
+            else
+              model.Paste(to, range);
+            ASSERT_TRUE(taken.Empty());
           }
           break;
       }

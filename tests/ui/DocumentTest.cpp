@@ -31,7 +31,7 @@ struct DocumentTest : ::testing::Test {
   QSignalSpy FileNameChanged{&Doc, &TDocument::FileNameChanged};
 
   QString Path(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
-  void AddTwoFrames() { Doc.InsertFrames(0, {{100, "^1Hi"}, {20, "^2Hi"}}); }
+  void AddTwoFrames() { Doc.ReplaceFrames(TFrameEdit::Paste, 0, 0, {{100, "^1Hi"}, {20, "^2Hi"}}); }
 };
 
 TEST_F(DocumentTest, EditsAnnounceTheirRangeAndMarkTheDocumentModifiedOnce) {
@@ -54,10 +54,10 @@ TEST_F(DocumentTest, EditsAnnounceTheirRangeAndMarkTheDocumentModifiedOnce) {
 
   // An edit that changed nothing neither announces nor marks.
   Doc.SetModified(false);
-  Doc.EditFrames(0, 2, [](TFrameList&) { return false; });
+  Doc.EditDelays(TDelayEdit::ModifyDelay, 0, 2, [](TFrameList&) { return false; });
   EXPECT_EQ(changed.size(), 0);
   EXPECT_FALSE(Doc.Modified());
-  Doc.EditFrames(1, 1, [](TFrameList& cfgs) {
+  Doc.EditDelays(TDelayEdit::ModifyDelay, 1, 1, [](TFrameList& cfgs) {
     cfgs.SetDelay(1, 70);
     return true;
   });
@@ -67,7 +67,7 @@ TEST_F(DocumentTest, EditsAnnounceTheirRangeAndMarkTheDocumentModifiedOnce) {
 
   // Empty edits are no edits.
   Doc.SetModified(false);
-  Doc.InsertFrames(0, {});
+  Doc.ReplaceFrames(TFrameEdit::Paste, 0, 0, {});
   Doc.RemoveFrames(0, 0);
   EXPECT_FALSE(Doc.Modified());
 }

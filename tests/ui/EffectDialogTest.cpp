@@ -203,6 +203,7 @@ TEST_F(EffectWindowTest, OkInsertsTheFramesBeforeTheSelectedRowAndSelectsThem) {
   EXPECT_EQ(ui.lblDuration->text(), "180 ms ");
   EXPECT_TRUE(fm->Document().Modified());
   EXPECT_TRUE(ui.mniSave->isEnabled());
+  EXPECT_EQ(ui.mniUndoFrames->text(), "Undo Insert effect fade (2 frames)");
 
   // Into the empty row: appended at the end.
   ui.Grid->SelectRows(5, 5);
@@ -231,12 +232,13 @@ TEST_F(EffectWindowTest, TheMenuItemsAreThereAndOffWhilePlaying) {
   EXPECT_EQ(ui.mnuFrames->title(), "Frames");
   EXPECT_EQ(ui.mniEffect->text(), "Effect...");
   EXPECT_EQ(ui.mniEffect->shortcut(), QKeySequence("Ctrl+E"));
-  EXPECT_EQ(ui.popGrid->actions().value(0), ui.mniEffect);
+  // Below Undo and Redo at the top of the grid's popup.
+  EXPECT_EQ(ui.popGrid->actions().value(3), ui.mniEffect);
   const QList<QAction*> bar = fm->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 4);
-  EXPECT_EQ(bar[1], ui.mnuOptions->menuAction());
-  EXPECT_EQ(bar[2], ui.mnuFrames->menuAction());
-  EXPECT_EQ(bar[3], ui.mnuHelp->menuAction());
+  ASSERT_EQ(bar.size(), 5);
+  EXPECT_EQ(bar[2], ui.mnuOptions->menuAction());
+  EXPECT_EQ(bar[3], ui.mnuFrames->menuAction());
+  EXPECT_EQ(bar[4], ui.mnuHelp->menuAction());
 
   Add("A", 40);
   ui.btnLoop->setChecked(true);

@@ -77,7 +77,7 @@ TEST_F(FramesWindowTest, AddByMouseLeavesTheEditorFocusedWithItsTextSelected) {
 TEST_F(FramesWindowTest, TakingAFrameBackPutsItInTheEditorAndTheDelayField) {
   Add("a", 40);
   Add("b", 50);
-  fm->Document().EditFrames(0, 1, [](TFrameList& cfgs) {
+  fm->Document().EditDelays(TDelayEdit::ModifyDelay, 0, 1, [](TFrameList& cfgs) {
     cfgs.SetDelay(0, 0);
     return true;
   });  // as a script can give
@@ -116,6 +116,10 @@ TEST_F(FramesWindowTest, ModifyDelayAppliesTheChosenRowToTheSelectedFrames) {
   fm->mniDelayClick();
   EXPECT_EQ(Names(), "a/38 b/52 c/40 ");
   EXPECT_FALSE(fm->Document().Modified());
+
+  EXPECT_EQ(ui.mniUndoFrames->text(), "Undo Modify delay of 2 frames");
+  ui.mniUndoFrames->trigger();
+  EXPECT_EQ(Names(), "a/25 b/35 c/40 ");
 }
 
 TEST_F(FramesWindowTest, NewDurationOpensOnTheSelectionsTotalAndScalesIt) {
@@ -147,11 +151,11 @@ TEST_F(FramesWindowTest, NewDurationPastTheUpperBoundScalesToTheUpperBound) {
 TEST_F(FramesWindowTest, NewDurationOverFramesOfDelayZeroReportsTheDivision) {
   Add("a", 40);
   Add("b", 40);
-  fm->Document().EditFrames(0, 1, [](TFrameList& cfgs) {
+  fm->Document().EditDelays(TDelayEdit::ModifyDelay, 0, 1, [](TFrameList& cfgs) {
     cfgs.SetDelay(0, 0);
     return true;
   });
-  fm->Document().EditFrames(1, 1, [](TFrameList& cfgs) {
+  fm->Document().EditDelays(TDelayEdit::ModifyDelay, 1, 1, [](TFrameList& cfgs) {
     cfgs.SetDelay(1, 0);
     return true;
   });

@@ -46,6 +46,7 @@ struct TMainParts {
         mniDelay(Child<QAction>(fm, "mniDelay")),
         mniDuration(Child<QAction>(fm, "mniDuration")),
         mnuFile(Child<QMenu>(fm, "mnuFile")),
+        mnuEdit(Child<QMenu>(fm, "mnuEdit")),
         mnuOptions(Child<QMenu>(fm, "mnuOptions")),
         mnuFrames(Child<QMenu>(fm, "mnuFrames")),
         mnuHelp(Child<QMenu>(fm, "mnuHelp")),
@@ -56,6 +57,8 @@ struct TMainParts {
         mniSaveAs(Child<QAction>(fm, "mniSaveAs")),
         mniExportGif(Child<QAction>(fm, "mniExportGif")),
         mniExit(Child<QAction>(fm, "mniExit")),
+        mniUndoFrames(Child<QAction>(fm, "mniUndoFrames")),
+        mniRedoFrames(Child<QAction>(fm, "mniRedoFrames")),
         mniGameFPS(Child<QAction>(fm, "mniGameFPS")),
         mniEffect(Child<QAction>(fm, "mniEffect")),
         mniAbout(Child<QAction>(fm, "mniAbout")),
@@ -89,6 +92,7 @@ struct TMainParts {
   QAction* mniDelay = nullptr;
   QAction* mniDuration = nullptr;
   QMenu* mnuFile = nullptr;
+  QMenu* mnuEdit = nullptr;
   QMenu* mnuOptions = nullptr;
   QMenu* mnuFrames = nullptr;
   QMenu* mnuHelp = nullptr;
@@ -99,6 +103,8 @@ struct TMainParts {
   QAction* mniSaveAs = nullptr;
   QAction* mniExportGif = nullptr;
   QAction* mniExit = nullptr;
+  QAction* mniUndoFrames = nullptr;
+  QAction* mniRedoFrames = nullptr;
   QAction* mniGameFPS = nullptr;
   QAction* mniEffect = nullptr;
   QAction* mniAbout = nullptr;

@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, ComponentsSitAtTheirPlaces) {
 TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndStartingStates) {
   QStringList menus;
   for (QAction* a : fm->menuBar()->actions()) menus << a->text();
-  EXPECT_EQ(menus, QStringList({"File", "Options", "Frames", "Help"}));
+  EXPECT_EQ(menus, QStringList({"File", "Edit", "Options", "Frames", "Help"}));
 
   struct TItem {
     QAction* Action;
@@ -104,10 +104,16 @@ TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndStartingStates) {
     bool Enabled;
   };
   const TItem items[] = {
-      {ui.mniNew, "New", "Ctrl+N", true},    {ui.mniLoad, "Load", "Ctrl+O", true},
-      {ui.mniSave, "Save", "Ctrl+S", false}, {ui.mniSaveAs, "Save as...", "Ctrl+Shift+S", false},
-      {ui.mniExit, "Exit", "Alt+F4", true},  {ui.mniGameFPS, "Game FPS", "", true},
-      {ui.mniAbout, "About...", "", true},   {ui.mniExportGif, "Export GIF...", "Ctrl+G", false},
+      {ui.mniNew, "New", "Ctrl+N", true},
+      {ui.mniLoad, "Load", "Ctrl+O", true},
+      {ui.mniSave, "Save", "Ctrl+S", false},
+      {ui.mniSaveAs, "Save as...", "Ctrl+Shift+S", false},
+      {ui.mniExit, "Exit", "Alt+F4", true},
+      {ui.mniGameFPS, "Game FPS", "", true},
+      {ui.mniAbout, "About...", "", true},
+      {ui.mniExportGif, "Export GIF...", "Ctrl+G", false},
+      {ui.mniUndoFrames, "Undo", "Ctrl+Z", false},
+      {ui.mniRedoFrames, "Redo", "Ctrl+Y", false},
   };
   for (const TItem& item : items) {
     EXPECT_EQ(item.Action->text(), item.Caption);
@@ -118,6 +124,7 @@ TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndStartingStates) {
   ASSERT_EQ(file.size(), 7);
   EXPECT_EQ(file[4], ui.mniExportGif);
   EXPECT_TRUE(file[5]->isSeparator());
+  EXPECT_EQ(ui.mniRedoFrames->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
   EXPECT_FALSE(ui.btnPlay->isEnabled());
   EXPECT_FALSE(ui.btnStop->isEnabled());
   EXPECT_TRUE(ui.btnLoop->isChecked());

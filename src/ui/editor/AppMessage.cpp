@@ -1,5 +1,6 @@
 #include "ui/editor/AppMessage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -100,6 +101,10 @@ bool TAppMessage::GateOpen(QObject* watched) const {
 // editor's own commands are left to their shortcuts while they are enabled; disabled, their keys
 // still do what they do in the editor (Del without a selection deletes a character).
 bool TAppMessage::EditorOwns(const QKeyEvent& event) const {
+  // Undo and redo keys stay with the name being typed, never reaching the window's undo of the
+  // frames, which has Ctrl+Z too: KeyPress runs the popup's Undo for them.
+  const std::string keyChars = Characters(event);
+  if (keyChars.size() == 1 && (keyChars[0] == CharUndo || keyChars[0] == CharRedo)) return true;
   if (pnlEdit->IsActionKey(event)) return false;
   const int vk = VirtualKey(event);
   const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
@@ -120,11 +125,9 @@ bool TAppMessage::EditorOwns(const QKeyEvent& event) const {
       break;
   }
   if (vk >= VK_0 && vk <= VK_9 && mods == Qt::ControlModifier) return true;
-  const std::string chars = Characters(event);
-  if (chars.empty()) return false;
-  const auto c = static_cast<unsigned char>(chars[0]);
-  return c >= 32 || c == CharSelectAll || c == CharCopy || c == CharPaste || c == CharCut ||
-         c == CharUndo;
+  if (keyChars.empty()) return false;
+  const auto c = static_cast<unsigned char>(keyChars[0]);
+  return c >= 32 || c == CharSelectAll || c == CharCopy || c == CharPaste || c == CharCut;
 }
 
 bool TAppMessage::KeyPress(QKeyEvent& event) {
@@ -135,6 +138,13 @@ bool TAppMessage::KeyPress(QKeyEvent& event) {
     // A modifier released while another control had the focus is never seen here; the held
     // modifiers of this very key press are the truth.
     editor.SetModifiers(mods & Qt::ShiftModifier, mods & Qt::ControlModifier);
+  }
+  // Ctrl+Z, kept from the window's shortcut by EditorOwns, runs the popup's Undo as its own
+  // shortcut would.
+  if (QAction* action = pnlEdit->ActionForKey(event);
+      action && Characters(event) == std::string(1, static_cast<char>(CharUndo))) {
+    action->trigger();
+    return true;
   }
   if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) {
     // Alt+Backspace undoes; other Alt keys stay with the menus.

@@ -159,12 +159,12 @@ void TEditPanel::UpdateActions() {
   mniUndo->setEnabled(FEditor.CanUndo());
 }
 
-bool TEditPanel::IsActionKey(const QKeyEvent& event) const {
+QAction* TEditPanel::ActionForKey(const QKeyEvent& event) const {
   const QKeySequence key(
       QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
-  for (const QAction* action : actions())
-    if (action->isEnabled() && action->shortcut() == key) return true;
-  return false;
+  for (QAction* action : actions())
+    if (action->isEnabled() && action->shortcut() == key) return action;
+  return nullptr;
 }
 
 int TEditPanel::ViewWidth() const { return FImage->width(); }

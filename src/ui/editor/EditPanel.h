@@ -54,8 +54,9 @@ class TEditPanel : public QFrame, public IEditorHost {
 
   // Refreshes the clipboard text and the items' enabled states, as opening the menu does.
   void popEditPopup();
-  // The key is the shortcut of an enabled popup command, which Qt's shortcut handling then runs.
-  bool IsActionKey(const QKeyEvent& event) const;
+  // The enabled popup command whose shortcut the key is, if any; Qt's shortcut handling runs it.
+  QAction* ActionForKey(const QKeyEvent& event) const;
+  bool IsActionKey(const QKeyEvent& event) const { return ActionForKey(event) != nullptr; }
 
   // IEditorHost
   int ViewWidth() const override;

@@ -47,6 +47,7 @@ enum TControlChar : unsigned char {
   CharCopy = 3,       // Ctrl+C
   CharPaste = 22,     // Ctrl+V
   CharCut = 24,       // Ctrl+X
+  CharRedo = 25,      // Ctrl+Y: the editor has none
   CharUndo = 26,      // Ctrl+Z
 };
 

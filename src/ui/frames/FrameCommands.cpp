@@ -22,7 +22,7 @@ int TFrameCommands::SelectedFrameCount() const {
 
 bool TFrameCommands::Add(TCfg frame) {
   const int p = Bottom();
-  Store.InsertFrame(p - 1, std::move(frame));
+  Store.ReplaceFrames(TFrameEdit::Add, p - 1, 0, {std::move(frame)});
   SelectRow(p + 1);
   return true;
 }
@@ -31,8 +31,8 @@ std::optional<TCfg> TFrameCommands::TakeBack() {
   const int b = Bottom();
   if (b == EmptyRow()) return std::nullopt;
   TCfg frame = Frames().Cfg(b - 1);
+  Store.ReplaceFrames(TFrameEdit::TakeBack, b - 1, 1, {});
   SelectRow(b);
-  GridDelete();
   return frame;
 }
 
@@ -45,23 +45,25 @@ bool TFrameCommands::GridCopy() {
 bool TFrameCommands::GridCut() {
   if (!CanGridAction()) return false;
   GridCopy();
-  return GridDelete();
+  return RemoveSelected(TFrameEdit::Cut);
 }
 
-bool TFrameCommands::GridDelete() {
+bool TFrameCommands::GridDelete() { return RemoveSelected(TFrameEdit::Delete); }
+
+bool TFrameCommands::RemoveSelected(TFrameEdit edit) {
   if (!CanGridAction()) return false;
   const int top = Top();
-  Store.RemoveFrames(FirstSelectedFrame(), SelectedFrameCount());
+  Store.ReplaceFrames(edit, FirstSelectedFrame(), SelectedFrameCount(), {});
   SelectRow(top);
   return true;
 }
 
 bool TFrameCommands::GridPaste() {
   if (Clip.empty()) return false;
-  // Pasting over a range replaces it; over one row it inserts before that row.
-  if (Top() != Bottom()) GridDelete();
+  // Pasting over a range replaces it, in one step; over one row it inserts before that row.
   const int p = Top();
-  Store.InsertFrames(p - 1, Clip);
+  const int replaced = Top() != Bottom() ? SelectedFrameCount() : 0;
+  Store.ReplaceFrames(TFrameEdit::Paste, p - 1, replaced, Clip);
   SelectRow(p + static_cast<int>(Clip.size()));
   return true;
 }

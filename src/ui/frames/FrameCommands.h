@@ -63,6 +63,8 @@ class TFrameCommands {
   bool GridPaste();
 
  private:
+  bool RemoveSelected(TFrameEdit edit);
+
   std::unique_ptr<IFrameStore> OwnStore;
   IFrameStore& Store;
   TGridSelection Sel;

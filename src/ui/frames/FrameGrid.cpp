@@ -91,9 +91,9 @@ void TFrameGrid::UpdateColumns() {
   FDelayColWidth = std::max<int>(MinDelayColWidth, DelayTextLeft + text + DelayTextLeft);
 }
 
-void TFrameGrid::InsertPopupAction(QAction* action) {
+void TFrameGrid::InsertPopupActions(const QList<QAction*>& actions) {
   QAction* first = popGrid->actions().value(0);
-  popGrid->insertAction(first, action);
+  popGrid->insertActions(first, actions);
   popGrid->insertSeparator(first);
 }
 
@@ -166,6 +166,13 @@ void TFrameGrid::FramesReset() {
   FCmd.Revalidate();
   UpdateScrollRange();
   SelectionChanged();
+}
+
+void TFrameGrid::ShowFrames(int first, int count) {
+  const int top = first + 1, bottom = first + std::max(count, 1);
+  FCmd.Select(top, bottom);
+  SelectionChanged();
+  EnsureRowsVisible(FCmd.Top(), FCmd.Bottom());
 }
 
 void TFrameGrid::ScrollToTop() { verticalScrollBar()->setValue(0); }

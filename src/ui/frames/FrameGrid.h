@@ -34,8 +34,8 @@ class TFrameGrid : public QAbstractScrollArea {
   TFrameCommands& Commands() { return FCmd; }
   const TFrameCommands& Commands() const { return FCmd; }
 
-  // Puts an item of the owner's at the top of the popup menu, above a separator.
-  void InsertPopupAction(QAction* action);
+  // Puts items of the owner's at the top of the popup menu, above a separator.
+  void InsertPopupActions(const QList<QAction*>& actions);
   // Sets the enabled states of the popup menu's items and of their keys. Done whenever the
   // selection, the frames or the frame clipboard change.
   void popGridPopup();
@@ -51,6 +51,9 @@ class TFrameGrid : public QAbstractScrollArea {
   void SelectRows(int top, int bottom);
   // After the frame list was replaced or edited elsewhere (New, Load, the delay dialogs).
   void FramesReset();
+  // Selects frames first .. first + count - 1, or the row of frame `first` when count is 0, and
+  // scrolls them into view: what Undo and Redo changed.
+  void ShowFrames(int first, int count);
   void ScrollToTop();
 
   // The first grid row shown below the header, and the grid row at a viewport position (-1 when

@@ -120,6 +120,17 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
+    case QEvent::ShortcutOverride: {
+      // The field keeps Ctrl+Z and Ctrl+Y only while it has a typing step to undo or redo;
+      // otherwise they reach the window's commands.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->matches(QKeySequence::Undo) && !FEdit->isUndoAvailable()) ||
+          (key->matches(QKeySequence::Redo) && !FEdit->isRedoAvailable())) {
+        key->ignore();
+        return true;
+      }
+      break;
+    }
     case QEvent::FocusOut: {
       // Only a move to another control is leaving the field; a menu or another window is not.
       if (MovesBetweenControls(static_cast<QFocusEvent*>(event)->reason())) ApplyBounds();
