@@ -174,7 +174,7 @@ bool TDocument::SaveAs() {
   const std::optional<QString> chosen = Prompts.SaveFileName(options);
   if (!chosen) return false;
 
-  std::string previous = NativePath(*chosen);
+  std::string previous = PathToBytes(*chosen);
   FPath.swap(previous);
   const TSaveOutcome outcome = WriteScriptFile();
   if (outcome == TSaveOutcome::Failed) {
@@ -197,7 +197,7 @@ bool TDocument::Load() {
 }
 
 bool TDocument::Open(const QString& path) {
-  return OpenNativePath(NativePath(QFileInfo(path).absoluteFilePath()));
+  return OpenNativePath(PathToBytes(QFileInfo(path).absoluteFilePath()));
 }
 
 bool TDocument::OpenNativePath(const std::string& path) {
@@ -210,7 +210,7 @@ bool TDocument::OpenNativePath(const std::string& path) {
   return true;
 }
 
-void TDocument::LoadFromPath(const QString& path) { LoadFromNativePath(NativePath(path)); }
+void TDocument::LoadFromPath(const QString& path) { LoadFromNativePath(PathToBytes(path)); }
 
 void TDocument::LoadFromNativePath(const std::string& path) {
   // Put back if the file does not fit in memory, so the work in the window is not lost to it.

@@ -31,7 +31,7 @@ TGameFont::TGameFont(const QStringList& folders) {
   for (const QString& folder : folders) {
     const QString path = QDir(folder).filePath(QString::fromLatin1(FontFile));
     try {
-      FId = AddFontFile(NativePath(path));
+      FId = AddFontFile(PathToBytes(path));
     } catch (const TFileError&) {
       continue;
     }

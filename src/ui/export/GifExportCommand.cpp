@@ -64,7 +64,7 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    ExportGif(NativePath(*path), frames, NameFont(), FScale, scriptPath);
+    ExportGif(PathToBytes(*path), frames, NameFont(), FScale, scriptPath);
   } catch (const TFileError& e) {
     QApplication::restoreOverrideCursor();
     ShowErrorBox(prompts, QString::fromUtf8(e.what()));

@@ -39,10 +39,13 @@ bool IsInstalled(const QString& appDir) {
 // Whether the settings can be kept at `portable`, found by trying: permissions can say yes where
 // writing fails (Program Files, as Qt reads its permissions on Windows).
 bool CanWriteSettingsAt(const QString& portable, const QString& appDir) {
-  if (QFileInfo::exists(portable)) {
+  const QFileInfo info(portable);
+  if (info.isFile()) {
     QFile file(portable);
     return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
   }
+  // Something else by that name (a folder) is the user's to clear: the failed write says so.
+  if (info.exists()) return info.isWritable();
   QTemporaryFile probe(QDir(appDir).filePath(QStringLiteral(".Glimmerquill-XXXXXX")));
   return probe.open();
 }

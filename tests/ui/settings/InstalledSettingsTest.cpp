@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "ui/TestFiles.h"
@@ -20,9 +19,12 @@ TEST(InstalledSettings, StayInTheUsersConfigurationFolderEvenWhenTheProgramsFold
   // Even a file left there by an earlier version is not taken up.
   Spill(QDir(bin).filePath(QStringLiteral("Glimmerquill.ini")), "[Main]\r\nGameFPS=60\r\n");
 
+  // The XDG rules' configuration folder, whatever this test program is called.
+  const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+  const QString config = xdg.startsWith('/') ? QString::fromUtf8(xdg)
+                                             : QDir::home().filePath(QStringLiteral(".config"));
   const QString path = SettingsFilePath(bin);
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  EXPECT_EQ(path, QDir(config).filePath(QStringLiteral("Glimmerquill.ini")));
+  EXPECT_EQ(path, QDir(config).filePath(QStringLiteral("Glimmerquill/Glimmerquill.ini")));
   EXPECT_FALSE(path.startsWith(root.path()));
 }
 
