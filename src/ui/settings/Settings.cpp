@@ -61,10 +61,9 @@ QString SettingsFilePath(const QString& appDir) {
   if (!IsInstalled(appDir) && CanWriteSettingsAt(portable, appDir)) return portable;
   const std::string base = platform::UserConfigFolder();
   const QString configDir =
-      base.empty()
-          ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-          : QDir(QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size())))
-                .filePath(QString::fromLatin1(ProductName));
+      base.empty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                   : QDir(QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size())))
+                         .filePath(QString::fromLatin1(ProductName));
   return QDir(configDir).filePath(QString::fromLatin1(SettingsFileName));
 }
 
