@@ -11,6 +11,7 @@
 #include "cli/CliCommon.h"
 #include "cli/FrameOutput.h"
 #include "cli/GameFpsOption.h"
+#include "cli/TerminalText.h"
 #include "model/Constants.h"
 #include "model/Effects.h"
 #include "model/Names.h"
