@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <utility>
 
 #include "model/Constants.h"
 #include "model/Names.h"
@@ -144,14 +145,13 @@ std::optional<std::string> CheckOptions(TEffectKind kind, const TEffectOptions& 
   }
   if (EffectTakes(kind, Color) && o.Color && (*o.Color < 0 || *o.Color > 9))
     return "color " + std::to_string(*o.Color) + " is not 0 to 9";
-  if (EffectTakes(kind, Width) && o.Width && *o.Width < 1)
-    return "width must be at least 1, not " + std::to_string(*o.Width);
-  if (EffectTakes(kind, Gap) && (o.Gap < 0 || o.Gap > MaxEffectGap))
-    return "gap must be from 0 to " + std::to_string(MaxEffectGap) + ", not " +
-           std::to_string(o.Gap);
-  if (EffectTakes(kind, Frames) && (o.Frames < 1 || o.Frames > MaxEffectFrames))
-    return "frames must be from 1 to " + std::to_string(MaxEffectFrames) + ", not " +
-           std::to_string(o.Frames);
+  const std::pair<TEffectOption, int> numbers[] = {
+      {Width, o.Width.value_or(1)}, {Gap, o.Gap}, {Frames, o.Frames}};
+  for (const auto& [option, value] : numbers) {
+    const TEffectBounds b = *EffectBounds(option);
+    if (EffectTakes(kind, option) && (value < b.Min || value > b.Max))
+      return OutOfBounds(EffectOptionName(option), b, std::to_string(value));
+  }
   if (EffectTakes(kind, Chance) && !(o.Chance >= 0.0 && o.Chance <= 1.0))
     return "chance must be from 0 to 1";
   if (EffectTakes(kind, Cursor) && o.Cursor && IsMark(*o.Cursor))

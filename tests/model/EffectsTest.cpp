@@ -216,7 +216,7 @@ TEST(Effects, RefuseWhatCannotMakeFrames) {
          o.Width = 0;
          return o;
        }(),
-       "width must be at least 1, not 0"},
+       "width must be at least 1, not \"0\""},
       {"a cursor past 255 characters", TEffectKind::Type, full, With({{Cursor, "_"}}),
        "a frame would have 256 characters; a name holds at most 255"},
       {"a scroll window past 255 characters", TEffectKind::Scroll, "ab", With({{Width, "300"}}),

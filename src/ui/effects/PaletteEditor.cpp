@@ -65,9 +65,6 @@ TPaletteEditor::TPaletteEditor(QWidget* parent) : QWidget(parent) {
     auto* swatch = new TSwatch(0, this);
     swatch->setObjectName(QStringLiteral("swatch%1").arg(i));
     swatch->setCheckable(true);
-    swatch->setToolTip(
-        QStringLiteral("Click to choose; on the chosen colour the arrow keys choose another, "
-                       "0 to 9 add a colour after it and Delete removes it"));
     swatch->installEventFilter(this);
     swatch->hide();
     connect(swatch, &TSwatch::clicked, this, [this, i] { Choose(i); });
@@ -187,7 +184,14 @@ void TPaletteEditor::Rebuild() {
       std::any_of(FPool.begin(), FPool.end(), [](TSwatch* s) { return s->hasFocus(); });
   for (int i = 0; i < static_cast<int>(FPool.size()); ++i) {
     TSwatch* swatch = FPool[static_cast<std::size_t>(i)];
-    if (i < n) swatch->SetCode(FPalette[static_cast<std::size_t>(i)]);
+    if (i < n) {
+      swatch->SetCode(FPalette[static_cast<std::size_t>(i)]);
+      swatch->setToolTip(
+          QStringLiteral("Colour %1: click to choose; on the chosen colour the arrow "
+                         "keys choose another, 0 to 9 add one after it and Delete "
+                         "removes it")
+              .arg(swatch->Code()));
+    }
     swatch->setChecked(i == FChosen);
     // Only the chosen swatch is a tab stop, as in a group of radio buttons.
     swatch->setFocusPolicy(i == FChosen ? Qt::StrongFocus : Qt::NoFocus);
