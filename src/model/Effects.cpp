@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <random>
+#include <utility>
 
 #include "model/Constants.h"
 #include "model/Names.h"
@@ -73,9 +75,9 @@ std::optional<T> ParseNumber(std::string_view text) {
   return value;
 }
 
-// A delay of any number of digits is held as the delay field holds it: past the range of an int it
-// stands at that end of the range, which the bounds then bring to 20 or 60000 ms.
-std::optional<int> ParseDelay(std::string_view text) {
+// A whole number of any number of digits reads as the delay field reads it: past the range of an
+// int it stands at that end of the range, which the bounds then hold or refuse.
+std::optional<int> ParseWhole(std::string_view text) {
   int value{};
   const char* end = text.data() + text.size();
   const auto [ptr, error] = std::from_chars(text.data(), end, value);
@@ -103,23 +105,53 @@ std::optional<unsigned char> DigitAfterCaret(const TCells& frame) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+std::string PaletteTooLong(std::size_t colors) {
+  return "the palette holds at most " + std::to_string(MaxPaletteColors) + " colours, not " +
+         std::to_string(colors);
+}
+
+// Why a whole number is refused by its bounds: the range where there is an upper bound.
+std::string OutOfBounds(const std::string& name, const TEffectBounds& b, std::string_view text) {
+  if (b.Max == std::numeric_limits<int>::max())
+    return name + " must be at least " + std::to_string(b.Min) + ", not " + Quoted(text);
+  return name + " must be a whole number from " + std::to_string(b.Min) + " to " +
+         std::to_string(b.Max) + ", not " + Quoted(text);
+}
+
+// The most common colour among the characters, the lowest code on a tie.
+int MostCommonColor(const TCells& cells) {
+  int counts[10] = {};
+  for (const TCell& c : cells) ++counts[c.Color];
+  return static_cast<int>(std::max_element(std::begin(counts), std::end(counts)) - counts);
+}
+
+int SweepColorFor(const TCells& cells) { return MostCommonColor(cells) == 7 ? 3 : 7; }
+
+// A blank shows nothing, whatever its colour.
+bool DrawnAlike(const TCells& a, const TCells& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].Char != b[i].Char || (a[i].Char != ' ' && a[i].Color != b[i].Color)) return false;
+  return true;
+}
+
 // The options' limits, checked alike whether they came from the command line or the dialog.
 std::optional<std::string> CheckOptions(TEffectKind kind, const TEffectOptions& o) {
   if (EffectTakes(kind, Palette)) {
     if (o.Palette.empty()) return "the palette is empty";
+    if (o.Palette.size() > MaxPaletteColors) return PaletteTooLong(o.Palette.size());
     for (int code : o.Palette)
       if (code < 0 || code > 9) return "palette code " + std::to_string(code) + " is not 0 to 9";
   }
   if (EffectTakes(kind, Color) && o.Color && (*o.Color < 0 || *o.Color > 9))
     return "color " + std::to_string(*o.Color) + " is not 0 to 9";
-  if (EffectTakes(kind, Width) && o.Width && *o.Width < 1)
-    return "width must be at least 1, not " + std::to_string(*o.Width);
-  if (EffectTakes(kind, Gap) && (o.Gap < 0 || o.Gap > MaxEffectGap))
-    return "gap must be from 0 to " + std::to_string(MaxEffectGap) + ", not " +
-           std::to_string(o.Gap);
-  if (EffectTakes(kind, Frames) && (o.Frames < 1 || o.Frames > MaxEffectFrames))
-    return "frames must be from 1 to " + std::to_string(MaxEffectFrames) + ", not " +
-           std::to_string(o.Frames);
+  const std::pair<TEffectOption, int> numbers[] = {
+      {Width, o.Width.value_or(1)}, {Gap, o.Gap}, {Frames, o.Frames}};
+  for (const auto& [option, value] : numbers) {
+    const TEffectBounds b = *EffectBounds(option);
+    if (EffectTakes(kind, option) && (value < b.Min || value > b.Max))
+      return OutOfBounds(EffectOptionName(option), b, std::to_string(value));
+  }
   if (EffectTakes(kind, Chance) && !(o.Chance >= 0.0 && o.Chance <= 1.0))
     return "chance must be from 0 to 1";
   if (EffectTakes(kind, Cursor) && o.Cursor && IsMark(*o.Cursor))
@@ -144,7 +176,7 @@ std::vector<TCells> Cycle(const TCells& src, const TEffectOptions& o) {
 std::vector<TCells> Sweep(const TCells& src, const TEffectOptions& o) {
   const int n = static_cast<int>(src.size());
   const int w = o.Width.value_or(1);
-  const int color = o.Color.value_or(7);
+  const int color = o.Color.value_or(SweepColorFor(src));
   std::vector<int> starts;
   for (int f = 0; f < n; ++f) starts.push_back(f);
   if (o.Bounce)
@@ -225,6 +257,8 @@ std::vector<TCells> Sparkle(const TCells& src, const TEffectOptions& o, std::uin
 
 }  // namespace
 
+int SweepDefaultColor(std::string_view source) { return SweepColorFor(CellsOf(source)); }
+
 const std::vector<TEffectInfo>& EffectTable() {
   static const std::vector<TEffectInfo> table = {
       {TEffectKind::Cycle,
@@ -234,7 +268,7 @@ const std::vector<TEffectInfo>& EffectTable() {
       {TEffectKind::Sweep,
        "sweep",
        "a highlight runs across the name",
-       {{Color, "7"}, {Width, "1"}, {Bounce, "off"}, {Delay, "100"}}},
+       {{Color, "7, or 3 on a mostly white name"}, {Width, "1"}, {Bounce, "off"}, {Delay, "100"}}},
       {TEffectKind::Fade,
        "fade",
        "the whole name takes each palette colour in turn",
@@ -293,6 +327,23 @@ std::optional<TEffectOption> FindEffectOption(std::string_view name) {
 
 bool IsEffectSwitch(TEffectOption option) { return option == Bounce || option == Reverse; }
 
+std::optional<TEffectBounds> EffectBounds(TEffectOption option) {
+  switch (option) {
+    case Delay:
+    case Hold:
+      return TEffectBounds{ComputeMinDelay(AnimFPS), MaxDelay, true};
+    case Width:
+      // A window wider than a name can be is refused by the frame length, with its own message.
+      return TEffectBounds{1, std::numeric_limits<int>::max(), false};
+    case Gap:
+      return TEffectBounds{0, MaxEffectGap, false};
+    case Frames:
+      return TEffectBounds{1, MaxEffectFrames, false};
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<std::string> SetEffectOption(TEffectOptions& o, TEffectOption option,
                                            std::string_view text) {
   const std::string name = EffectOptionName(option);
@@ -312,43 +363,46 @@ std::optional<std::string> SetEffectOption(TEffectOptions& o, TEffectOption opti
         if (rest.empty()) return "palette code \"\" is not 0 to 9";
       }
       if (palette.empty()) return std::string("the palette is empty");
+      if (palette.size() > MaxPaletteColors) return PaletteTooLong(palette.size());
       o.Palette = std::move(palette);
       return std::nullopt;
     }
     case Delay:
-    case Hold: {
-      const auto value = ParseDelay(text);
-      if (!value) return name + " must be a whole number, not " + Quoted(text);
-      (option == Delay ? o.Delay : o.Hold) = *value;
+    case Hold:
+    case Width:
+    case Gap:
+    case Frames: {
+      const TEffectBounds bounds = *EffectBounds(option);
+      const auto value = ParseWhole(text);
+      if (!value) {
+        if (bounds.Held || bounds.Max == std::numeric_limits<int>::max())
+          return name + " must be a whole number, not " + Quoted(text);
+        return OutOfBounds(name, bounds, text);
+      }
+      if (!bounds.Held && (*value < bounds.Min || *value > bounds.Max))
+        return OutOfBounds(name, bounds, text);
+      switch (option) {
+        case Delay:
+          o.Delay = *value;
+          break;
+        case Hold:
+          o.Hold = *value;
+          break;
+        case Width:
+          o.Width = *value;
+          break;
+        case Gap:
+          o.Gap = *value;
+          break;
+        default:
+          o.Frames = *value;
+      }
       return std::nullopt;
     }
     case Color: {
       const auto value = ParseNumber<int>(text);
       if (!value || *value < 0 || *value > 9) return "color must be 0 to 9, not " + Quoted(text);
       o.Color = *value;
-      return std::nullopt;
-    }
-    case Width: {
-      const auto value = ParseNumber<int>(text);
-      if (!value) return "width must be a whole number, not " + Quoted(text);
-      if (*value < 1) return "width must be at least 1, not " + Quoted(text);
-      o.Width = *value;
-      return std::nullopt;
-    }
-    case Gap: {
-      const auto value = ParseNumber<int>(text);
-      if (!value || *value < 0 || *value > MaxEffectGap)
-        return "gap must be a whole number from 0 to " + std::to_string(MaxEffectGap) + ", not " +
-               Quoted(text);
-      o.Gap = *value;
-      return std::nullopt;
-    }
-    case Frames: {
-      const auto value = ParseNumber<int>(text);
-      if (!value || *value < 1 || *value > MaxEffectFrames)
-        return "frames must be a whole number from 1 to " + std::to_string(MaxEffectFrames) +
-               ", not " + Quoted(text);
-      o.Frames = *value;
       return std::nullopt;
     }
     case Chance: {
@@ -495,6 +549,10 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
                    "\" in one colour, which the game reads as a colour code";
     result.Frames.clear();
   }
+  if (!result.Frames.empty() && std::all_of(cells.begin(), cells.end(), [&](const TCells& frame) {
+        return DrawnAlike(frame, cells.front());
+      }))
+    result.Warning = "every frame looks the same: the name will not change";
   // The box shows the total beside the frame count: no frames last no time.
   if (result.Frames.empty()) result.TotalDuration = 0;
   return result;

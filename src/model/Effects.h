@@ -15,6 +15,7 @@
 namespace gq {
 
 enum class TEffectKind { Cycle, Sweep, Fade, Type, Scroll, Flash, Sparkle };
+inline constexpr int EffectCount = 7;
 
 enum class TEffectOption {
   Palette,
@@ -75,6 +76,20 @@ std::optional<TEffectOption> FindEffectOption(std::string_view name);
 // Options without a value.
 bool IsEffectSwitch(TEffectOption option);
 
+// Most colours a palette may hold.
+inline constexpr int MaxPaletteColors = 32;
+
+// The bounds of an option that is a whole number, shared by the command line and the Effect box.
+// A number beyond them is held at the nearer bound (the delays, as the delay field holds them) or
+// refused with a message that names the bounds.
+struct TEffectBounds {
+  int Min;
+  int Max;
+  bool Held;
+};
+// Nothing for the options that are not whole numbers.
+std::optional<TEffectBounds> EffectBounds(TEffectOption option);
+
 // Sets one option from its text ("1,3,2", "150", "_", "0.25"); the message says what is wrong.
 // The switches take "1"/"0". Kept apart from the effects so that the command line and the
 // settings file read options alike.
@@ -90,10 +105,16 @@ inline constexpr int MaxEffectNameChars = 255;
 inline constexpr int MaxEffectFrames = 100000;
 inline constexpr int MaxEffectGap = 255;
 
+// The highlight a sweep takes when none is given: white, or yellow on a name that is mostly white,
+// so that the highlight shows.
+int SweepDefaultColor(std::string_view source);
+
 struct TEffectResult {
   std::vector<TCfg> Frames;
   // Why there are no frames (a source with no visible character, a frame that would be too long).
   std::string Error;
+  // Set when every frame draws the same, so the name would never change; the frames are kept.
+  std::string Warning;
   // Bytes of the longest frame name in caret codes, and how many characters it shows.
   int LongestName = 0;
   int LongestChars = 0;

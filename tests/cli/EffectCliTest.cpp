@@ -42,6 +42,8 @@ TEST_F(EffectCli, PrintsTheFramesOfEachEffect) {
       {{"sparkle", "ab", "--chance", "1", "--palette", "9", "--frames", "2", "--seed", "4"},
        "100\t^9ab\n100\t^9ab\n",
        "2 frames, 200 ms, longest name 4\n"},
+      // On a white name the default highlight is yellow, so that it shows.
+      {{"sweep", "ab"}, "100\t^3a^7b\n100\ta^3b\n", "2 frames, 200 ms, longest name 6\n"},
       {{"--", "flash", "--x"}, "100\t--x\n100\t^0--x\n", "2 frames, 200 ms, longest name 5\n"},
       {{"fade", "ab", "--palette", "4"}, "100\t^4ab\n", "1 frame, 100 ms, longest name 4\n"},
       // UTF-8 is read as characters of the names' code page; other bytes are taken as they are.
@@ -105,7 +107,7 @@ TEST_F(EffectCli, ListsTheEffectsWithTheirOptions) {
   EXPECT_EQ(run.Status, 0);
   for (const char* line :
        {"cycle: ", "\n  --palette CODES   default 1,3,2,5,4,6\n",
-        "\nsweep: ", "\n  --color C         default 7\n",
+        "\nsweep: ", "\n  --color C         default 7, or 3 on a mostly white name\n",
         "\nfade: ", "\ntype: ", "\n  --cursor CHAR     default none\n", "\nscroll: ", "\nflash: ",
         "\n  --color C         default 0\n", "\nsparkle: ", "\n  --chance X        default 0.3\n",
         "\n  --frames N        default 12\n", "\n  --seed S          default random\n"})
@@ -123,6 +125,11 @@ TEST_F(EffectCli, UsageErrorsNameTheProblem) {
       {{"cycle", "a", "b"}, "\"b\" is extra"},
       {{"cycle", "ab", "--palette", "1,12"}, "palette code \"12\" is not 0 to 9"},
       {{"cycle", "ab", "--palette", ""}, "the palette is empty"},
+      {{"cycle", "ab", "--palette",
+        "1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1,2,3"},
+       "the palette holds at most 32 colours, not 33"},
+      {{"sparkle", "ab", "--frames", "100001"},
+       "frames must be a whole number from 1 to 100000, not \"100001\""},
       {{"sweep", "ab", "--width", "-1"}, "width must be at least 1, not \"-1\""},
       {{"cycle", "ab", "--bounce"}, "--bounce does not apply to cycle"},
       {{"flash", "ab", "--palette", "1"}, "--palette does not apply to flash"},

@@ -78,7 +78,16 @@ TEST(Effects, MakeTheFramesOfEachEffect) {
        M("<1>ab"),
        {},
        {"a^1b", "^1a^7b"}},
-      {"sweep of one character bouncing", TEffectKind::Sweep, "a", With({{Bounce, "1"}}), {"a"}},
+      {"sweep of one character bouncing",
+       TEffectKind::Sweep,
+       "a",
+       With({{Bounce, "1"}, {Color, "7"}}),
+       {"a"}},
+      {"sweep of a mostly white name highlights in yellow",
+       TEffectKind::Sweep,
+       M("a<1>b<7>c"),
+       {},
+       {"^3a^1b^7c", "a^3b^7c", "a^1b^3c"}},
       {"fade", TEffectKind::Fade, Abc, With({{Palette, "1,3,2"}}), {"^1abc", "^3abc", "^2abc"}},
       {"fade bouncing",
        TEffectKind::Fade,
@@ -194,13 +203,20 @@ TEST(Effects, RefuseWhatCannotMakeFrames) {
          return o;
        }(),
        "palette code 10 is not 0 to 9"},
+      {"33 colours", TEffectKind::Fade, "ab",
+       [] {
+         TEffectOptions o;
+         o.Palette.assign(33, 4);
+         return o;
+       }(),
+       "the palette holds at most 32 colours, not 33"},
       {"width 0", TEffectKind::Sweep, "ab",
        [] {
          TEffectOptions o;
          o.Width = 0;
          return o;
        }(),
-       "width must be at least 1, not 0"},
+       "width must be at least 1, not \"0\""},
       {"a cursor past 255 characters", TEffectKind::Type, full, With({{Cursor, "_"}}),
        "a frame would have 256 characters; a name holds at most 255"},
       {"a scroll window past 255 characters", TEffectKind::Scroll, "ab", With({{Width, "300"}}),
@@ -235,6 +251,41 @@ TEST(Effects, RefuseWhatCannotMakeFrames) {
   EXPECT_EQ(MakeEffect(TEffectKind::Type, full, {}).Frames.size(), 255u);
 }
 
+TEST(Effects, WarnWhenEveryFrameLooksTheSame) {
+  struct {
+    const char* Label;
+    TEffectKind Kind;
+    std::string Source;
+    TEffectOptions Options;
+    bool Warned;
+  } cases[] = {
+      {"a white highlight over a white name", TEffectKind::Sweep, "Glimmer", With({{Color, "7"}}),
+       true},
+      {"the default highlight over a white name", TEffectKind::Sweep, "Glimmer", {}, false},
+      {"a black flash over a black name", TEffectKind::Flash, M("<0>ab"), {}, true},
+      {"a cycle of one colour repeated", TEffectKind::Cycle, "ab", With({{Palette, "2,2"}}), true},
+      {"a cycle of two colours", TEffectKind::Cycle, "ab", With({{Palette, "1,2"}}), false},
+      {"a scroll of one letter repeated", TEffectKind::Scroll, "aaa", With({{Gap, "0"}}), true},
+      // Only a blank changes colour: its bytes differ, what it draws does not.
+      {"a highlight over a blank", TEffectKind::Sweep, M("<1>a<2> "), With({{Color, "1"}}), true},
+      {"type", TEffectKind::Type, "ab", {}, false},
+  };
+  for (const auto& c : cases) {
+    const TEffectResult result = MakeEffect(c.Kind, c.Source, c.Options);
+    EXPECT_EQ(result.Error, "") << c.Label;
+    EXPECT_FALSE(result.Frames.empty()) << c.Label;
+    EXPECT_EQ(result.Warning,
+              c.Warned ? "every frame looks the same: the name will not change" : "")
+        << c.Label;
+  }
+  // A refusal is not also a warning.
+  EXPECT_EQ(MakeEffect(TEffectKind::Fade, "", {}).Warning, "");
+
+  EXPECT_EQ(SweepDefaultColor("ab"), 3);
+  EXPECT_EQ(SweepDefaultColor(M("<1>ab<7>c")), 7);
+  EXPECT_EQ(SweepDefaultColor(M("<0>a<7>b")), 7);  // a tie goes to the lower code
+}
+
 TEST(EffectOptions, ReadFromTextOrSayWhatIsWrong) {
   struct {
     TEffectOption Option;
@@ -261,6 +312,17 @@ TEST(EffectOptions, ReadFromTextOrSayWhatIsWrong) {
       {Cursor, "ab", "cursor must be one character, not \"ab\""},
       {Frames, "0", "frames must be a whole number from 1 to 100000, not \"0\""},
       {Gap, "-1", "gap must be a whole number from 0 to 255, not \"-1\""},
+      {Gap, "256", "gap must be a whole number from 0 to 255, not \"256\""},
+      {Frames, "100000", nullptr},
+      {Frames, "100001", "frames must be a whole number from 1 to 100000, not \"100001\""},
+      {Width, "300", nullptr},
+      {Width, "0", "width must be at least 1, not \"0\""},
+      // Delays are held when the frames are made, not refused.
+      {Delay, "5", nullptr},
+      {Hold, "999999", nullptr},
+      {Palette, "1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1,2", nullptr},
+      {Palette, "1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1,2,3",
+       "the palette holds at most 32 colours, not 33"},
       {Bounce, "1", nullptr},
       {Bounce, "yes", "bounce is on (1) or off (0), not \"yes\""},
   };

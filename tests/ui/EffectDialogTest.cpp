@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "support/Child.h"
 #include "ui/Document.h"
@@ -42,9 +44,31 @@ std::vector<int> PaletteOf(const TPaletteEditor& editor) {
 TEffectChoice Choice(TEffectKind kind, std::vector<int> palette = {1, 3, 2, 5, 4, 6}) {
   TEffectChoice choice;
   choice.Kind = kind;
-  choice.Options.Palette = std::move(palette);
-  choice.Options.Seed = 1;
+  choice.Options().Palette = std::move(palette);
+  choice.Options().Seed = 1;
   return choice;
+}
+
+// The swatches the row shows, in order on the screen, whichever widgets they are.
+std::vector<int> ShownSwatches(const TPaletteEditor& editor, const QWidget& box) {
+  std::vector<std::pair<QPoint, int>> shown;
+  for (TSwatch* s : editor.findChildren<TSwatch*>())
+    if (s->objectName().startsWith("swatch") && s->isVisibleTo(&box))
+      shown.push_back({s->mapTo(&box, QPoint(0, 0)), s->Code()});
+  std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+    return std::pair(a.first.y(), a.first.x()) < std::pair(b.first.y(), b.first.x());
+  });
+  std::vector<int> codes;
+  for (const auto& [at, code] : shown) codes.push_back(code);
+  return codes;
+}
+
+// Types into a number field and leaves it, as Tab would.
+void TypeAndLeave(QSpinBox& field, const QString& text) {
+  field.selectAll();
+  QTest::keyClicks(&field, text);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(&field, &out);
 }
 
 }  // namespace
@@ -117,13 +141,21 @@ TEST(EffectDialog, ShowsTheFactsOfTheFramesAndRefusesWhatCannotBeInserted) {
   const QLabel* error = Child<QLabel>(box, "lblError");
   const QPushButton* ok = Child<QPushButton>(box, "btnOK");
   EXPECT_EQ(frames->text(), "6 frames,");
-  EXPECT_EQ(Child<QLabel>(box, "lblDuration")->text(), "600 ms,");
-  EXPECT_EQ(Child<QLabel>(box, "lblLongest")->text(), "longest name 21 characters");
+  const QLabel* longest = Child<QLabel>(box, "lblLongest");
+  EXPECT_EQ(Child<QLabel>(box, "lblDuration")->text(), "600 ms");
+  EXPECT_EQ(longest->text(), "longest name 7 characters (21 bytes in caret codes)");
+  EXPECT_TRUE(longest->isVisibleTo(&box));
   EXPECT_TRUE(ok->isEnabled());
+
+  // The limit a name is held to counts characters, not the codes between them.
+  box.SetChoice(Choice(TEffectKind::Cycle, {1, 2}));
+  box.SetSource(std::string(255, 'x'));
+  EXPECT_EQ(longest->text(), "longest name 255 characters (765 bytes in caret codes)");
 
   box.SetSource(std::string("\x03"));
   EXPECT_EQ(frames->text(), "0 frames,");
   EXPECT_EQ(error->text(), "the name has no visible character");
+  EXPECT_FALSE(longest->isVisibleTo(&box));
   EXPECT_FALSE(ok->isEnabled());
 
   Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Type));
@@ -269,7 +301,7 @@ TEST_F(EffectWindowTest, TheChoiceIsRememberedInItsOwnSection) {
   EXPECT_TRUE(written.startsWith(
       "; mine\r\n[Main]\r\nLoop=0\r\nGameFPS=90\r\n[Effects]\r\nEffect=type\r\n"))
       << written.toStdString();
-  EXPECT_TRUE(written.contains("\r\nCursor=32\r\n"));
+  EXPECT_TRUE(written.contains("\r\nTypeCursor=32\r\n"));
 
   // The next opening starts from there.
   TEffectChoice seen;
@@ -279,7 +311,216 @@ TEST_F(EffectWindowTest, TheChoiceIsRememberedInItsOwnSection) {
   };
   fm->mniEffectClick();
   EXPECT_EQ(seen.Kind, TEffectKind::Type);
-  EXPECT_EQ(seen.Options.Cursor, std::optional<unsigned char>(' '));
-  EXPECT_EQ(seen.Options.Hold, 700);
+  EXPECT_EQ(seen.Options().Cursor, std::optional<unsigned char>(' '));
+  EXPECT_EQ(seen.Options().Hold, 700);
   EXPECT_EQ(Names(), "a /100 ab /700 ");
+}
+
+TEST(EffectDialog, ThePaletteRowShowsExactlyThePaletteAndKeepsTheBoxWidth) {
+  // A remembered palette replaces the one the box was made with.
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Cycle, {1, 3, 2}));
+  box.SetSource("ab");
+  box.show();
+  TPaletteEditor& palette = *Child<TPaletteEditor>(box, "Palette");
+  EXPECT_EQ(ShownSwatches(palette, box), (std::vector<int>{1, 3, 2}));
+
+  box.SetChoice(Choice(TEffectKind::Cycle));
+  QTest::mouseClick(palette.Swatches()[3], Qt::LeftButton);
+  QPushButton* remove = Child<QPushButton>(palette, "btnRemove");
+  const std::vector<int> after[] = {{1, 3, 2, 4, 6}, {1, 3, 2, 6}, {1, 3, 2}};
+  for (const std::vector<int>& expected : after) {
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(ShownSwatches(palette, box), expected);
+    EXPECT_EQ(palette.Palette(), expected);
+    // One tab stop in the row: the chosen swatch.
+    int stops = 0;
+    for (TSwatch* s : palette.findChildren<TSwatch*>())
+      if (s->isVisibleTo(&box) && (s->focusPolicy() & Qt::TabFocus)) ++stops;
+    EXPECT_EQ(stops, 1);
+  }
+
+  // At most 32 colours; the row wraps, so the box is no wider for them.
+  const int width = box.width();
+  box.SetChoice(Choice(TEffectKind::Cycle, std::vector<int>(32, 4)));
+  QApplication::processEvents();
+  EXPECT_EQ(ShownSwatches(palette, box).size(), 32u);
+  EXPECT_EQ(box.width(), width);
+  EXPECT_FALSE(palette.AddButton(5)->isEnabled());
+  QTest::mouseClick(palette.AddButton(5), Qt::LeftButton);
+  EXPECT_EQ(palette.Palette().size(), 32u);
+}
+
+TEST(EffectDialog, ThePaletteAnswersTheKeyboardOnTheChosenSwatch) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Fade, {1, 3}));
+  box.SetSource("ab");
+  box.show();
+  TPaletteEditor& palette = *Child<TPaletteEditor>(box, "Palette");
+  QTest::keyClick(palette.Swatches()[0], Qt::Key_Right);
+  EXPECT_EQ(palette.Chosen(), 1);
+  QTest::keyClick(palette.Swatches()[1], Qt::Key_5);
+  EXPECT_EQ(palette.Palette(), (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(palette.Chosen(), 2);
+  QTest::keyClick(palette.Swatches()[2], Qt::Key_Delete);
+  EXPECT_EQ(palette.Palette(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(box.Frames().size(), 2u);
+}
+
+TEST(EffectDialog, EachEffectKeepsItsOwnOptions) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Sweep));
+  box.SetSource("abcdef");
+  auto* effect = Child<QComboBox>(box, "cmbEffect");
+  auto* width = Child<QSpinBox>(box, "speWidth");
+  auto* color = Child<QComboBox>(box, "cmbColor");
+  width->setValue(3);
+  color->setCurrentIndex(1 + 4);
+
+  effect->setCurrentIndex(static_cast<int>(TEffectKind::Scroll));
+  EXPECT_EQ(width->text(), "whole name");
+  ASSERT_FALSE(box.Frames().empty());
+  EXPECT_EQ(box.Frames()[0].Name, "abcdef");
+  effect->setCurrentIndex(static_cast<int>(TEffectKind::Flash));
+  EXPECT_EQ(color->currentIndex(), 0);
+  EXPECT_EQ(box.Frames()[1].Name, "^0abcdef");
+  effect->setCurrentIndex(static_cast<int>(TEffectKind::Sweep));
+  EXPECT_EQ(width->value(), 3);
+  EXPECT_EQ(color->currentIndex(), 1 + 4);
+
+  // The settings file keeps them apart too.
+  QTemporaryDir dir;
+  const QString ini = dir.filePath("gq.ini");
+  Spill(ini, "[Main]\r\nLoop=1\r\n");
+  ASSERT_TRUE(WriteEffectChoice(ini, box.Choice()));
+  const TEffectChoice back = ReadEffectChoice(ini);
+  EXPECT_EQ(back.Kind, TEffectKind::Sweep);
+  EXPECT_EQ(back.Of(TEffectKind::Sweep).Width, std::optional<int>(3));
+  EXPECT_EQ(back.Of(TEffectKind::Sweep).Color, std::optional<int>(4));
+  EXPECT_EQ(back.Of(TEffectKind::Scroll).Width, std::nullopt);
+  EXPECT_EQ(back.Of(TEffectKind::Flash).Color, std::nullopt);
+  const QByteArray written = Slurp(ini);
+  EXPECT_TRUE(written.contains("\r\nSweepWidth=3\r\n")) << written.toStdString();
+  EXPECT_TRUE(written.contains("\r\nScrollWidth=\r\n")) << written.toStdString();
+
+  // A file from before keeps its options for the effect it names, and only for that one.
+  Spill(ini, "[Effects]\r\nEffect=sweep\r\nWidth=3\r\nColor=4\r\nDelay=250\r\n");
+  const TEffectChoice old = ReadEffectChoice(ini);
+  EXPECT_EQ(old.Of(TEffectKind::Sweep).Width, std::optional<int>(3));
+  EXPECT_EQ(old.Of(TEffectKind::Sweep).Delay, 250);
+  EXPECT_EQ(old.Of(TEffectKind::Scroll).Width, std::nullopt);
+  EXPECT_EQ(old.Of(TEffectKind::Flash).Color, std::nullopt);
+}
+
+TEST(EffectDialog, NumberFieldsHoldAndRefuseAsTheCommandLineDoes) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Flash));
+  box.SetSource("ab");
+  const QLabel* error = Child<QLabel>(box, "lblError");
+  const QPushButton* ok = Child<QPushButton>(box, "btnOK");
+  auto* delay = Child<QSpinBox>(box, "speDelay");
+
+  // Delays are held within 20 and 60000 ms, however many digits are typed.
+  const struct {
+    const char* Typed;
+    const char* Shown;
+    int Delay;
+  } delays[] = {{"5", "20 ms", 20}, {"999999", "60000 ms", 60000}, {"250", "250 ms", 250}};
+  for (const auto& c : delays) {
+    TypeAndLeave(*delay, c.Typed);
+    EXPECT_EQ(delay->text(), c.Shown) << c.Typed;
+    ASSERT_EQ(box.Frames().size(), 2u) << c.Typed;
+    EXPECT_EQ(box.Frames()[0].Delay, c.Delay) << c.Typed;
+  }
+
+  // The other numbers are refused beyond their bounds, with the command line's words; the field
+  // keeps what was typed.
+  const struct {
+    TEffectKind Kind;
+    const char* Field;
+    const char* Typed;
+    const char* Error;
+  } refused[] = {
+      {TEffectKind::Sparkle, "speFrames", "100001",
+       "frames must be a whole number from 1 to 100000, not \"100001\""},
+      {TEffectKind::Sparkle, "speFrames", "0",
+       "frames must be a whole number from 1 to 100000, not \"0\""},
+      {TEffectKind::Scroll, "speGap", "256",
+       "gap must be a whole number from 0 to 255, not \"256\""},
+      {TEffectKind::Scroll, "speWidth", "300",
+       "a frame would have 300 characters; a name holds at most 255"},
+  };
+  for (const auto& c : refused) {
+    Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(c.Kind));
+    auto* field = Child<QSpinBox>(box, c.Field);
+    TypeAndLeave(*field, c.Typed);
+    EXPECT_EQ(field->text(), c.Typed) << c.Field;
+    EXPECT_EQ(error->text(), c.Error) << c.Field;
+    EXPECT_FALSE(ok->isEnabled()) << c.Field;
+    box.SetChoice(Choice(TEffectKind::Flash));
+  }
+  // What the command line takes, the box takes.
+  box.SetSource("a");
+  Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Sparkle));
+  TypeAndLeave(*Child<QSpinBox>(box, "speFrames"), "20000");
+  EXPECT_EQ(box.Frames().size(), 20000u);
+  // The arrows step within the bounds.
+  auto* gap = Child<QSpinBox>(box, "speGap");
+  Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Scroll));
+  TypeAndLeave(*gap, "300");
+  gap->stepDown();
+  EXPECT_EQ(gap->value(), 255);
+  gap->stepUp();
+  EXPECT_EQ(gap->value(), 255);
+  EXPECT_TRUE(ok->isEnabled());
+}
+
+TEST(EffectDialog, SaysSoWhenEveryFrameLooksTheSame) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Sweep));
+  box.SetSource("Glimmer");
+  const QLabel* warning = Child<QLabel>(box, "lblWarning");
+  auto* color = Child<QComboBox>(box, "cmbColor");
+  // The default highlight differs from a white name.
+  EXPECT_EQ(color->itemText(0), "default (3)");
+  EXPECT_FALSE(warning->isVisibleTo(&box));
+  EXPECT_EQ(box.Frames()[0].Name, "^3G^7limmer");
+
+  color->setCurrentIndex(1 + 7);
+  EXPECT_TRUE(warning->isVisibleTo(&box));
+  EXPECT_EQ(warning->text(), "every frame looks the same: the name will not change");
+  EXPECT_TRUE(Child<QPushButton>(box, "btnOK")->isEnabled());
+  EXPECT_EQ(box.Frames().size(), 7u);
+}
+
+TEST(EffectDialog, BehavesAsADialogOfFixedSizeWithTabsTopToBottom) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Cycle));
+  box.SetSource("ab");
+  box.show();
+  EXPECT_FALSE(box.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(box.windowFlags() & Qt::CustomizeWindowHint);
+  EXPECT_EQ(box.minimumSize(), box.maximumSize());
+
+  box.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  Child<QComboBox>(box, "cmbEffect")->setFocus(Qt::TabFocusReason);
+  QStringList order;
+  int top = 0;
+  for (int i = 0; i < 12; ++i) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    QWidget* control = focused->focusProxy() ? focused->focusProxy() : focused;
+    if (qobject_cast<QLineEdit*>(control) && qobject_cast<QSpinBox*>(control->parentWidget()))
+      control = control->parentWidget();
+    order << control->objectName();
+    const int y = control->mapTo(&box, QPoint(0, 0)).y();
+    EXPECT_GE(y, top) << order.join(' ').toStdString();
+    top = y;
+    if (control->objectName() == "btnOK") break;
+    QTest::keyClick(focused, Qt::Key_Tab);
+  }
+  EXPECT_EQ(order.mid(0, 6), QStringList({"cmbEffect", "swatch0", "btnRight", "btnRemove",
+                                          "chkReverse", "speDelay"}));
+  EXPECT_EQ(order.last(), "btnOK");
 }

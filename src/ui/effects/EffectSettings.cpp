@@ -12,12 +12,18 @@ namespace {
 
 constexpr const char* Section = "Effects";
 
-// The key of an option in the file: its command-line name with a capital, as the file's keys are.
-std::string Key(TEffectOption option) {
-  std::string key = EffectOptionName(option);
-  key[0] = static_cast<char>(key[0] - 'a' + 'A');
-  return key;
+std::string Capitalized(std::string word) {
+  word[0] = static_cast<char>(word[0] - 'a' + 'A');
+  return word;
 }
+
+// The key of an effect's option in the file: the effect's and the option's command-line names with
+// capitals ("SweepWidth"), as the file's keys are. Files from before effects kept their own options
+// have the option's name alone, for the effect they name.
+std::string Key(TEffectKind kind, TEffectOption option) {
+  return Capitalized(EffectInfo(kind).Name) + Capitalized(EffectOptionName(option));
+}
+std::string SharedKey(TEffectOption option) { return Capitalized(EffectOptionName(option)); }
 
 TIniFile ReadIni(const QString& path) {
   QFile file(path);
@@ -31,18 +37,21 @@ TEffectChoice ReadEffectChoice(const QString& settingsPath) {
   TEffectChoice choice;
   if (const auto name = ini.ReadString(Section, "Effect"))
     choice.Kind = FindEffect(*name).value_or(choice.Kind);
-  for (int i = 0; i < EffectOptionCount; ++i) {
-    const auto option = static_cast<TEffectOption>(i);
-    auto text = ini.ReadString(Section, Key(option));
-    if (!text || text->empty()) continue;
-    // The cursor is kept as its byte's number: a blank or a quote would not survive the file.
-    if (option == TEffectOption::Cursor) {
-      const auto code = ParseIniInt(*text);
-      if (!code || *code < 10 || *code > 255) continue;
-      *text = std::string(1, static_cast<char>(*code));
+  for (const TEffectInfo& info : EffectTable()) {
+    TEffectOptions& options = choice.Of(info.Kind);
+    for (const TEffectOptionInfo& o : info.Options) {
+      auto text = ini.ReadString(Section, Key(info.Kind, o.Option));
+      if (!text && info.Kind == choice.Kind) text = ini.ReadString(Section, SharedKey(o.Option));
+      if (!text || text->empty()) continue;
+      // The cursor is kept as its byte's number: a blank or a quote would not survive the file.
+      if (o.Option == TEffectOption::Cursor) {
+        const auto code = ParseIniInt(*text);
+        if (!code || *code < 10 || *code > 255) continue;
+        *text = std::string(1, static_cast<char>(*code));
+      }
+      TEffectOptions candidate = options;
+      if (!SetEffectOption(candidate, o.Option, *text)) options = candidate;
     }
-    TEffectOptions candidate = choice.Options;
-    if (!SetEffectOption(candidate, option, *text)) choice.Options = candidate;
   }
   return choice;
 }
@@ -50,14 +59,14 @@ TEffectChoice ReadEffectChoice(const QString& settingsPath) {
 bool WriteEffectChoice(const QString& settingsPath, const TEffectChoice& choice) {
   TIniFile ini = ReadIni(settingsPath);
   ini.WriteString(Section, "Effect", EffectInfo(choice.Kind).Name);
-  for (int i = 0; i < EffectOptionCount; ++i) {
-    const auto option = static_cast<TEffectOption>(i);
-    std::string text = EffectOptionText(choice.Options, option);
-    if (option == TEffectOption::Cursor && !text.empty())
-      text = std::to_string(static_cast<unsigned char>(text[0]));
-    ini.WriteString(Section, Key(option), text);
+  for (const TEffectInfo& info : EffectTable()) {
+    for (const TEffectOptionInfo& o : info.Options) {
+      std::string text = EffectOptionText(choice.Of(info.Kind), o.Option);
+      if (o.Option == TEffectOption::Cursor && !text.empty())
+        text = std::to_string(static_cast<unsigned char>(text[0]));
+      ini.WriteString(Section, Key(info.Kind, o.Option), text);
+    }
   }
-
   return WriteSettingsText(settingsPath, ini.Text());
 }
 

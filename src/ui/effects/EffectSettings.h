@@ -1,15 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 #include "model/Effects.h"
 
 namespace gq {
 
-// The Effect box's last choice, kept in a section of its own in the settings file.
+// The Effect box's last choice, kept in a section of its own in the settings file. Each effect
+// keeps its own options: a sweep's highlight width is not a scroll's window.
 struct TEffectChoice {
   TEffectKind Kind = TEffectKind::Cycle;
-  TEffectOptions Options;
+  std::array<TEffectOptions, EffectCount> PerEffect;
+
+  TEffectOptions& Of(TEffectKind kind) { return PerEffect[static_cast<std::size_t>(kind)]; }
+  const TEffectOptions& Of(TEffectKind kind) const {
+    return PerEffect[static_cast<std::size_t>(kind)];
+  }
+  TEffectOptions& Options() { return Of(Kind); }
+  const TEffectOptions& Options() const { return Of(Kind); }
 };
 
 // Missing file, section or keys, and values that do not read, give the defaults.

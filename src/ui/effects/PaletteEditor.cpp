@@ -1,6 +1,8 @@
 #include "ui/effects/PaletteEditor.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -8,14 +10,28 @@
 #include <algorithm>
 
 #include "model/Constants.h"
+#include "model/Effects.h"
 #include "render/NameFont.h"
 
 namespace gq {
+
+namespace {
+
+// Swatches in a row: 16 of 22 px stay within the width of the box's preview.
+constexpr int SwatchesPerRow = 16;
+
+}  // namespace
 
 TSwatch::TSwatch(int code, QWidget* parent) : QAbstractButton(parent), FCode(code) {
   setFixedSize(22, 22);
   setCursor(Qt::PointingHandCursor);
   setToolTip(QStringLiteral("Colour %1").arg(code));
+}
+
+void TSwatch::SetCode(int code) {
+  if (code == FCode) return;
+  FCode = code;
+  update();
 }
 
 void TSwatch::paintEvent(QPaintEvent*) {
@@ -43,9 +59,20 @@ TPaletteEditor::TPaletteEditor(QWidget* parent) : QWidget(parent) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
 
-  FSwatchRow = new QHBoxLayout;
-  FSwatchRow->setSpacing(1);
-  column->addLayout(FSwatchRow);
+  auto* swatchRows = new QGridLayout;
+  swatchRows->setSpacing(1);
+  for (int i = 0; i < MaxPaletteColors; ++i) {
+    auto* swatch = new TSwatch(0, this);
+    swatch->setObjectName(QStringLiteral("swatch%1").arg(i));
+    swatch->setCheckable(true);
+    swatch->installEventFilter(this);
+    swatch->hide();
+    connect(swatch, &TSwatch::clicked, this, [this, i] { Choose(i); });
+    FPool.push_back(swatch);
+    swatchRows->addWidget(swatch, i / SwatchesPerRow, i % SwatchesPerRow);
+  }
+  swatchRows->setColumnStretch(SwatchesPerRow, 1);
+  column->addLayout(swatchRows);
 
   auto* tools = new QHBoxLayout;
   tools->setSpacing(1);
@@ -53,6 +80,8 @@ TPaletteEditor::TPaletteEditor(QWidget* parent) : QWidget(parent) {
   for (int code = 0; code <= 9; ++code) {
     auto* button = new TSwatch(code, this);
     button->setToolTip(QStringLiteral("Add colour %1").arg(code));
+    // The digit keys on the chosen swatch add colours: ten more tab stops would only be in the way.
+    button->setFocusPolicy(Qt::NoFocus);
     connect(button, &TSwatch::clicked, this, [this, code] { AddColor(code); });
     FAddButtons.push_back(button);
     tools->addWidget(button);
@@ -81,7 +110,12 @@ TPaletteEditor::TPaletteEditor(QWidget* parent) : QWidget(parent) {
   Rebuild();
 }
 
+std::vector<TSwatch*> TPaletteEditor::Swatches() const {
+  return {FPool.begin(), FPool.begin() + static_cast<std::ptrdiff_t>(FPalette.size())};
+}
+
 void TPaletteEditor::SetPalette(std::vector<int> palette) {
+  if (palette.size() > FPool.size()) palette.resize(FPool.size());
   FPalette = std::move(palette);
   FChosen = FPalette.empty() ? -1 : 0;
   Rebuild();
@@ -94,6 +128,7 @@ void TPaletteEditor::Choose(int index) {
 }
 
 void TPaletteEditor::AddColor(int code) {
+  if (FPalette.size() >= FPool.size()) return;
   const int at = FChosen < 0 ? static_cast<int>(FPalette.size()) : FChosen + 1;
   FPalette.insert(FPalette.begin() + at, code);
   FChosen = at;
@@ -119,24 +154,52 @@ void TPaletteEditor::MoveChosen(int delta) {
   emit Changed();
 }
 
+bool TPaletteEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+    return QWidget::eventFilter(watched, event);
+  switch (key->key()) {
+    case Qt::Key_Left:
+      Choose(FChosen - 1);
+      return true;
+    case Qt::Key_Right:
+      Choose(FChosen + 1);
+      return true;
+    case Qt::Key_Delete:
+      RemoveChosen();
+      return true;
+    default:
+      if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) {
+        AddColor(key->key() - Qt::Key_0);
+        return true;
+      }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void TPaletteEditor::Rebuild() {
-  for (TSwatch* s : FSwatches) {
-    FSwatchRow->removeWidget(s);
-    s->deleteLater();
-  }
-  FSwatches.clear();
-  if (QLayoutItem* stretch = FSwatchRow->takeAt(0)) delete stretch;
-  for (int i = 0; i < static_cast<int>(FPalette.size()); ++i) {
-    auto* swatch = new TSwatch(FPalette[static_cast<std::size_t>(i)], this);
-    swatch->setObjectName(QStringLiteral("swatch%1").arg(i));
-    swatch->setCheckable(true);
-    swatch->setChecked(i == FChosen);
-    connect(swatch, &TSwatch::clicked, this, [this, i] { Choose(i); });
-    FSwatches.push_back(swatch);
-    FSwatchRow->addWidget(swatch);
-  }
-  FSwatchRow->addStretch();
   const int n = static_cast<int>(FPalette.size());
+  const bool rowHasFocus =
+      std::any_of(FPool.begin(), FPool.end(), [](TSwatch* s) { return s->hasFocus(); });
+  for (int i = 0; i < static_cast<int>(FPool.size()); ++i) {
+    TSwatch* swatch = FPool[static_cast<std::size_t>(i)];
+    if (i < n) {
+      swatch->SetCode(FPalette[static_cast<std::size_t>(i)]);
+      swatch->setToolTip(
+          QStringLiteral("Colour %1: click to choose; on the chosen colour the arrow "
+                         "keys choose another, 0 to 9 add one after it and Delete "
+                         "removes it")
+              .arg(swatch->Code()));
+    }
+    swatch->setChecked(i == FChosen);
+    // Only the chosen swatch is a tab stop, as in a group of radio buttons.
+    swatch->setFocusPolicy(i == FChosen ? Qt::StrongFocus : Qt::NoFocus);
+    swatch->setVisible(i < n);
+  }
+  if (rowHasFocus && FChosen >= 0) FPool[static_cast<std::size_t>(FChosen)]->setFocus();
+  const bool full = n >= static_cast<int>(FPool.size());
+  for (TSwatch* add : FAddButtons) add->setEnabled(!full);
   btnRemove->setEnabled(FChosen >= 0 && n > 1);
   btnLeft->setEnabled(FChosen > 0);
   btnRight->setEnabled(FChosen >= 0 && FChosen < n - 1);

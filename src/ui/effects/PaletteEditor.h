@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <vector>
 
-class QHBoxLayout;
+class QGridLayout;
 class QPushButton;
 
 namespace gq {
@@ -16,6 +16,7 @@ class TSwatch : public QAbstractButton {
  public:
   TSwatch(int code, QWidget* parent = nullptr);
   int Code() const { return FCode; }
+  void SetCode(int code);
   QSize sizeHint() const override { return {22, 22}; }
 
  protected:
@@ -25,8 +26,10 @@ class TSwatch : public QAbstractButton {
   int FCode;
 };
 
-// The palette of an effect as swatches in order. A click on a swatch chooses it; the ten game
-// colours below add a colour after the chosen swatch; Remove and the arrows act on the chosen one.
+// The palette of an effect as swatches in order, in rows that wrap so the box keeps its width. A
+// click on a swatch chooses it; the ten game colours below add a colour after the chosen swatch;
+// Remove and the arrows act on the chosen one. From the keyboard the chosen swatch is the row's one
+// stop: the arrow keys choose, a digit adds that colour, Delete removes.
 class TPaletteEditor : public QWidget {
   Q_OBJECT
 
@@ -44,20 +47,24 @@ class TPaletteEditor : public QWidget {
   void MoveChosen(int delta);
 
   // The swatches of the palette, in order, and the buttons that add each game colour.
-  std::vector<TSwatch*> Swatches() const { return FSwatches; }
+  std::vector<TSwatch*> Swatches() const;
   TSwatch* AddButton(int code) const { return FAddButtons[static_cast<std::size_t>(code)]; }
 
  signals:
   void Changed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Rebuild();
 
   std::vector<int> FPalette;
   int FChosen = -1;
-  std::vector<TSwatch*> FSwatches;
+  // One swatch for every place a palette may have, made once: the row never holds a swatch that
+  // is not in the palette, and the tab order stays where the row is.
+  std::vector<TSwatch*> FPool;
   std::vector<TSwatch*> FAddButtons;
-  QHBoxLayout* FSwatchRow = nullptr;
   QPushButton* btnRemove = nullptr;
   QPushButton* btnLeft = nullptr;
   QPushButton* btnRight = nullptr;

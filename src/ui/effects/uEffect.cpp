@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 #include "model/Constants.h"
@@ -25,14 +26,11 @@
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
 #include "ui/settings/Prompts.h"
+#include "ui/widgets/SpinEdit.h"
 
 namespace gq {
 
 namespace {
-
-// The box offers fewer sparkle frames than the command line: a preview of more would keep the
-// player waiting at every change.
-constexpr int MaxDialogFrames = 10000;
 
 QIcon ColorIcon(int code) {
   QPixmap pixmap(12, 12);
@@ -40,12 +38,80 @@ QIcon ColorIcon(int code) {
   return QIcon(pixmap);
 }
 
+bool IsWholeNumberText(const QString& text) {
+  qsizetype i = text.startsWith(u'-') ? 1 : 0;
+  if (i == text.size()) return false;
+  for (; i < text.size(); ++i)
+    if (text[i] < u'0' || text[i] > u'9') return false;
+  return true;
+}
+
 }  // namespace
 
-TfmEffect::TfmEffect(int minDelay, QWidget* parent) : QDialog(parent) {
+TOptionSpinBox::TOptionSpinBox(TEffectOption option, bool unset, QWidget* parent)
+    : QSpinBox(parent), FOption(option) {
+  const TEffectBounds bounds = *EffectBounds(option);
+  FLow = unset ? bounds.Min - 1 : bounds.Min;
+  FHigh = bounds.Max;
+  // A held option's field holds within the bounds when it is left; a refused one keeps any number,
+  // and the box says why it is refused.
+  if (bounds.Held)
+    setRange(FLow, FHigh);
+  else
+    setRange(unset ? FLow : std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+QString TOptionSpinBox::Stripped(const QString& text) const {
+  QString t = text;
+  if (!prefix().isEmpty() && t.startsWith(prefix())) t.remove(0, prefix().size());
+  if (!suffix().isEmpty() && t.endsWith(suffix())) t.chop(suffix().size());
+  return t.trimmed();
+}
+
+QString TOptionSpinBox::Typed() const {
+  const QString text = cleanText();
+  if (!specialValueText().isEmpty() && text == specialValueText()) return {};
+  return text;
+}
+
+QValidator::State TOptionSpinBox::validate(QString& text, int&) const {
+  if (!specialValueText().isEmpty() && text == specialValueText()) return QValidator::Acceptable;
+  const QString t = Stripped(text);
+  if (t.isEmpty() || t == u"-") return QValidator::Intermediate;
+  return IsWholeNumberText(t) ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+void TOptionSpinBox::fixup(QString& text) const {
+  if (Stripped(text).isEmpty() && !specialValueText().isEmpty()) text = specialValueText();
+}
+
+int TOptionSpinBox::valueFromText(const QString& text) const {
+  if (!specialValueText().isEmpty() && text == specialValueText()) return minimum();
+  return ParseWholeNumber(Stripped(text)).value_or(minimum());
+}
+
+void TOptionSpinBox::stepBy(int steps) {
+  setValue(static_cast<int>(
+      std::clamp<long long>(static_cast<long long>(value()) + steps, FLow, FHigh)));
+  selectAll();
+}
+
+QAbstractSpinBox::StepEnabled TOptionSpinBox::stepEnabled() const {
+  StepEnabled enabled = StepNone;
+  if (isReadOnly()) return enabled;
+  if (value() < FHigh) enabled |= StepUpEnabled;
+  if (value() > FLow) enabled |= StepDownEnabled;
+  return enabled;
+}
+
+// The delays' bounds are the effect table's, the same as the window's minimum delay.
+TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Effect"));
   setFont(WindowFont());
   setModal(true);
+  // The box keeps the size its contents give it: no maximise button.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
 
   auto* column = new QVBoxLayout(this);
   FForm = new QFormLayout;
@@ -81,9 +147,8 @@ TfmEffect::TfmEffect(int minDelay, QWidget* parent) : QDialog(parent) {
   for (int code = 0; code <= 9; ++code) cmbColor->addItem(ColorIcon(code), QString::number(code));
   row(TEffectOption::Color, QStringLiteral("Colour:"), cmbColor);
 
-  speWidth = new QSpinBox(this);
+  speWidth = new TOptionSpinBox(TEffectOption::Width, true, this);
   speWidth->setObjectName(QStringLiteral("speWidth"));
-  speWidth->setRange(0, MaxEffectNameChars);
   speWidth->setSpecialValueText(QStringLiteral("default"));
   row(TEffectOption::Width, QStringLiteral("Width:"), speWidth);
 
@@ -102,20 +167,17 @@ TfmEffect::TfmEffect(int minDelay, QWidget* parent) : QDialog(parent) {
   edCursor->setFixedWidth(40);
   row(TEffectOption::Cursor, QStringLiteral("Cursor:"), edCursor);
 
-  speHold = new QSpinBox(this);
+  speHold = new TOptionSpinBox(TEffectOption::Hold, false, this);
   speHold->setObjectName(QStringLiteral("speHold"));
-  speHold->setRange(minDelay, MaxDelay);
   speHold->setSuffix(QStringLiteral(" ms"));
   row(TEffectOption::Hold, QStringLiteral("Last frame:"), speHold);
 
-  speGap = new QSpinBox(this);
+  speGap = new TOptionSpinBox(TEffectOption::Gap, false, this);
   speGap->setObjectName(QStringLiteral("speGap"));
-  speGap->setRange(0, MaxEffectGap);
   row(TEffectOption::Gap, QStringLiteral("Gap:"), speGap);
 
-  speFrames = new QSpinBox(this);
+  speFrames = new TOptionSpinBox(TEffectOption::Frames, false, this);
   speFrames->setObjectName(QStringLiteral("speFrames"));
-  speFrames->setRange(1, MaxDialogFrames);
   row(TEffectOption::Frames, QStringLiteral("Frames:"), speFrames);
 
   speChance = new QDoubleSpinBox(this);
@@ -139,9 +201,8 @@ TfmEffect::TfmEffect(int minDelay, QWidget* parent) : QDialog(parent) {
   seedRow->addWidget(btnNewSeed);
   row(TEffectOption::Seed, QStringLiteral("Seed:"), seedBox);
 
-  speDelay = new QSpinBox(this);
+  speDelay = new TOptionSpinBox(TEffectOption::Delay, false, this);
   speDelay->setObjectName(QStringLiteral("speDelay"));
-  speDelay->setRange(minDelay, MaxDelay);
   speDelay->setSuffix(QStringLiteral(" ms"));
   row(TEffectOption::Delay, QStringLiteral("Delay:"), speDelay);
 
@@ -163,9 +224,16 @@ TfmEffect::TfmEffect(int minDelay, QWidget* parent) : QDialog(parent) {
   lblLongest->setObjectName(QStringLiteral("lblLongest"));
   facts->addWidget(lblFrames);
   facts->addWidget(lblDuration);
-  facts->addWidget(lblLongest);
   facts->addStretch();
   column->addLayout(facts);
+  // A line of its own: with the bytes beside the characters it is as wide as the preview.
+  column->addWidget(lblLongest);
+
+  lblWarning = new QLabel(this);
+  lblWarning->setObjectName(QStringLiteral("lblWarning"));
+  lblWarning->setStyleSheet(QStringLiteral("color: #8a5a00"));
+  lblWarning->setWordWrap(true);
+  column->addWidget(lblWarning);
 
   lblError = new QLabel(this);
   lblError->setObjectName(QStringLiteral("lblError"));
@@ -186,13 +254,19 @@ TfmEffect::TfmEffect(int minDelay, QWidget* parent) : QDialog(parent) {
 
   auto changed = [this] { UpdateFrames(); };
   connect(cmbEffect, &QComboBox::currentIndexChanged, this, [this] {
+    if (FLoading) return;
+    FChoice.Options() = ReadOptions(nullptr);
+    FChoice.Kind = Kind();
+    LoadOptions(FChoice.Options());
     ShowOptions();
     UpdateFrames();
   });
   connect(Palette, &TPaletteEditor::Changed, this, changed);
   connect(cmbColor, &QComboBox::currentIndexChanged, this, changed);
-  for (QSpinBox* spin : {speWidth, speHold, speGap, speFrames, speSeed, speDelay})
-    connect(spin, &QSpinBox::valueChanged, this, changed);
+  // The text, not the value: a number out of bounds is the option's to hold or refuse.
+  for (TOptionSpinBox* spin : {speWidth, speHold, speGap, speFrames, speDelay})
+    connect(spin, &QSpinBox::textChanged, this, changed);
+  connect(speSeed, &QSpinBox::valueChanged, this, changed);
   connect(speChance, &QDoubleSpinBox::valueChanged, this, changed);
   connect(chkBounce, &QCheckBox::toggled, this, changed);
   connect(chkReverse, &QCheckBox::toggled, this, changed);
@@ -219,20 +293,30 @@ void TfmEffect::ShowOptions() {
   }
   const bool scroll = Kind() == TEffectKind::Scroll;
   speWidth->setSpecialValueText(scroll ? QStringLiteral("whole name") : QStringLiteral("1"));
-  cmbColor->setItemText(0, Kind() == TEffectKind::Flash ? QStringLiteral("default (0)")
-                                                        : QStringLiteral("default (7)"));
+  const int color = Kind() == TEffectKind::Flash ? 0 : SweepDefaultColor(FSource);
+  cmbColor->setItemText(0, QStringLiteral("default (%1)").arg(color));
 }
 
 void TfmEffect::SetSource(const std::string& source) {
   FSource = source;
   imgSource->ShowName(ColToStr(source));
+  ShowOptions();
   UpdateFrames();
 }
 
 void TfmEffect::SetChoice(const TEffectChoice& choice) {
   FLoading = true;
-  const TEffectOptions& o = choice.Options;
+  FChoice = choice;
   cmbEffect->setCurrentIndex(static_cast<int>(choice.Kind));
+  LoadOptions(FChoice.Options());
+  FLoading = false;
+  ShowOptions();
+  UpdateFrames();
+}
+
+void TfmEffect::LoadOptions(const TEffectOptions& o) {
+  const bool loading = FLoading;
+  FLoading = true;
   Palette->SetPalette(o.Palette);
   speDelay->setValue(o.Delay);
   cmbColor->setCurrentIndex(o.Color ? *o.Color + 1 : 0);
@@ -248,35 +332,56 @@ void TfmEffect::SetChoice(const TEffectChoice& choice) {
   speSeed->setValue(o.Seed ? static_cast<int>(*o.Seed & 0x7FFFFFFF)
                            : static_cast<int>(QRandomGenerator::global()->bounded(
                                  static_cast<quint32>(std::numeric_limits<int>::max()))));
-  FLoading = false;
-  ShowOptions();
-  UpdateFrames();
+  FLoading = loading;
 }
 
-TEffectOptions TfmEffect::ReadOptions() const {
-  TEffectOptions o;
+TEffectOptions TfmEffect::ReadOptions(std::string* error) const {
+  TEffectOptions o = FChoice.Of(Kind());
   o.Palette = Palette->Palette();
-  o.Delay = speDelay->value();
-  if (cmbColor->currentIndex() > 0) o.Color = cmbColor->currentIndex() - 1;
-  if (speWidth->value() > 0) o.Width = speWidth->value();
+  if (cmbColor->currentIndex() > 0)
+    o.Color = cmbColor->currentIndex() - 1;
+  else
+    o.Color.reset();
+  // The numbers are read from their text as the command line reads them, with its messages.
+  for (const TOptionSpinBox* field : {speDelay, speWidth, speHold, speGap, speFrames}) {
+    if (!OptionShown(field->Option())) continue;
+    const std::string typed = field->Typed().toStdString();
+    if (typed.empty() && field == speWidth) {
+      o.Width.reset();
+      continue;
+    }
+    const auto refused = SetEffectOption(o, field->Option(), typed);
+    if (refused && error && error->empty()) *error = *refused;
+  }
   o.Bounce = chkBounce->isChecked();
   o.Reverse = chkReverse->isChecked();
   const std::string cursor = TextToBytes(edCursor->text());
   if (cursor.size() == 1 && !IsMark(static_cast<unsigned char>(cursor[0])))
     o.Cursor = static_cast<unsigned char>(cursor[0]);
-  o.Hold = speHold->value();
-  o.Gap = speGap->value();
-  o.Frames = speFrames->value();
+  else
+    o.Cursor.reset();
   o.Chance = speChance->value();
   o.Seed = static_cast<std::uint32_t>(speSeed->value());
   return o;
 }
 
-TEffectChoice TfmEffect::Choice() const { return {Kind(), ReadOptions()}; }
+TEffectChoice TfmEffect::Choice() const {
+  TEffectChoice choice = FChoice;
+  choice.Kind = Kind();
+  choice.Options() = ReadOptions(nullptr);
+  return choice;
+}
 
 void TfmEffect::UpdateFrames() {
   if (FLoading) return;
-  FResult = MakeEffect(Kind(), FSource, ReadOptions());
+  std::string refused;
+  const TEffectOptions options = ReadOptions(&refused);
+  if (refused.empty()) {
+    FResult = MakeEffect(Kind(), FSource, options);
+  } else {
+    FResult = {};
+    FResult.Error = refused;
+  }
 
   StopPreview();
   FPreviewFrames.Clear();
@@ -288,10 +393,16 @@ void TfmEffect::UpdateFrames() {
   if (!FResult.Frames.empty() && isVisible()) pnlAnim->btnPlayClick();
 
   lblFrames->setText(QStringLiteral("%1 frames,").arg(FResult.Frames.size()));
-  lblDuration->setText(QStringLiteral("%1 ms,").arg(FResult.TotalDuration));
-  lblLongest->setText(QStringLiteral("longest name %1 characters").arg(FResult.LongestName));
+  lblDuration->setText(QStringLiteral("%1 ms").arg(FResult.TotalDuration));
+  // Characters, as the editor's limit counts them; the caret codes are what the game is sent.
+  lblLongest->setText(QStringLiteral("longest name %1 characters (%2 bytes in caret codes)")
+                          .arg(FResult.LongestChars)
+                          .arg(FResult.LongestName));
+  lblLongest->setVisible(!FResult.Frames.empty());
   lblError->setText(QString::fromStdString(FResult.Error));
   lblError->setVisible(!FResult.Error.empty());
+  lblWarning->setText(QString::fromStdString(FResult.Warning));
+  lblWarning->setVisible(!FResult.Warning.empty());
   btnOK->setEnabled(!FResult.Frames.empty());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSpinBox>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace gq {
 
@@ -23,6 +23,36 @@ class TFrameGrid;
 class TNamePreview;
 class TPaletteEditor;
 class TPreviewStrip;
+
+// The field of an option that is a whole number. It takes any number typed, so that the option's
+// own rule decides, as on the command line: the box reads its text as the command line reads an
+// argument. The arrows step within the option's bounds; leaving the field holds a held option
+// (a delay) within them, while a refused one keeps what was typed beside the box's reason.
+class TOptionSpinBox : public QSpinBox {
+  Q_OBJECT
+
+ public:
+  // `unset` offers a value below the bounds that stands for the effect's default.
+  TOptionSpinBox(TEffectOption option, bool unset, QWidget* parent = nullptr);
+  TEffectOption Option() const { return FOption; }
+  // The number as typed, without the suffix; empty for the default.
+  QString Typed() const;
+
+  QValidator::State validate(QString& text, int& pos) const override;
+  void fixup(QString& text) const override;
+  void stepBy(int steps) override;
+
+ protected:
+  int valueFromText(const QString& text) const override;
+  StepEnabled stepEnabled() const override;
+
+ private:
+  QString Stripped(const QString& text) const;
+
+  TEffectOption FOption;
+  int FLow;
+  int FHigh;
+};
 
 // The Effect box: the source name, the effect and its options, and a preview that plays the
 // frames as the window's preview strip does (it is one, over the box's own frames). The frames
@@ -54,22 +84,26 @@ class TfmEffect : public QDialog {
 
  private:
   TEffectKind Kind() const;
-  TEffectOptions ReadOptions() const;
+  // The chosen effect's options from the fields; `error` gets the first a field's text is refused
+  // with.
+  TEffectOptions ReadOptions(std::string* error) const;
   void ShowOptions();
+  // Puts the options of the chosen effect into the fields.
+  void LoadOptions(const TEffectOptions& options);
   void StopPreview();
 
   TNamePreview* imgSource = nullptr;
   QComboBox* cmbEffect = nullptr;
   TPaletteEditor* Palette = nullptr;
-  QSpinBox* speDelay = nullptr;
+  TOptionSpinBox* speDelay = nullptr;
   QComboBox* cmbColor = nullptr;
-  QSpinBox* speWidth = nullptr;
+  TOptionSpinBox* speWidth = nullptr;
   QCheckBox* chkBounce = nullptr;
   QCheckBox* chkReverse = nullptr;
   QLineEdit* edCursor = nullptr;
-  QSpinBox* speHold = nullptr;
-  QSpinBox* speGap = nullptr;
-  QSpinBox* speFrames = nullptr;
+  TOptionSpinBox* speHold = nullptr;
+  TOptionSpinBox* speGap = nullptr;
+  TOptionSpinBox* speFrames = nullptr;
   QDoubleSpinBox* speChance = nullptr;
   QSpinBox* speSeed = nullptr;
   QPushButton* btnNewSeed = nullptr;
@@ -78,10 +112,13 @@ class TfmEffect : public QDialog {
   QLabel* lblDuration = nullptr;
   QLabel* lblLongest = nullptr;
   QLabel* lblError = nullptr;
+  QLabel* lblWarning = nullptr;
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 
   std::string FSource;
+  // Every effect's options; the fields show those of the chosen one.
+  TEffectChoice FChoice;
   TEffectResult FResult;
   // The frames the preview plays, behind a grid that is never shown.
   TFrameList FPreviewFrames;
