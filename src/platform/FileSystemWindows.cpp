@@ -1,5 +1,7 @@
-#include <shlobj.h>
+// clang-format off: windows.h first, the shell headers build on what it declares.
 #include <windows.h>
+// clang-format on
+#include <shlobj.h>
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,10 @@
+// clang-format off: windows.h first, the shell headers build on what it declares.
+#include <windows.h>
+// clang-format on
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <cstdio>
 
