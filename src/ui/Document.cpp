@@ -204,9 +204,11 @@ bool TDocument::OpenNativePath(const std::string& path) {
   if (FileModified() == IDCANCEL) return false;
   // Made absolute on the bytes: QFileInfo would pass them through a QString.
   std::error_code error;
-  const std::filesystem::path given(path);
+  const std::filesystem::path given(std::u8string(path.begin(), path.end()));
   const std::filesystem::path absolute = std::filesystem::absolute(given, error);
-  LoadFromNativePath(given.is_absolute() || error ? path : absolute.lexically_normal().string());
+  const std::u8string normal = absolute.lexically_normal().u8string();
+  LoadFromNativePath(given.is_absolute() || error ? path
+                                                  : std::string(normal.begin(), normal.end()));
   return true;
 }
 

@@ -91,6 +91,12 @@ TfmMain::TfmMain(const TMainOptions& options, QWidget* parent) : QMainWindow(par
 
 TfmMain::~TfmMain() {
   if (FAppMessage) qApp->removeEventFilter(FAppMessage.get());
+  // The document and its undo stack go with the window's children, after this part of the
+  // window is gone; what they announce on the way must not reach it.
+  if (FDoc) {
+    FDoc->UndoStack().disconnect(this);
+    FDoc->disconnect(this);
+  }
 }
 
 void TfmMain::CreateComponents() {

@@ -237,6 +237,8 @@ TEST_F(DocumentUndoTest, NewAndLoadStartANewStack) {
   ASSERT_TRUE(Doc.New());
   EXPECT_EQ(Stack.count(), 0);
   EXPECT_FALSE(Doc.Modified());
+  // The grid brings its selection into the new list; this test has only the commands.
+  Cmd.Revalidate();
 
   const QString path = Dir.filePath(QStringLiteral("x.cfg"));
   Spill(path, "name \"^1Hi\"\r\n");
