@@ -59,7 +59,8 @@ struct TFileStatus {
   unsigned Permissions = 0;  // rwx bits for owner, group and others
 };
 
-// The reason of an error in the system's own words, as a message shows it after the path.
+// The reason of a system error in the system's own words, as a message shows it after the path.
+// The layer's own codes (NotRegular, NoReservation) are the caller's to word.
 std::string ErrorText(TError error);
 
 // The status of the file `path` names, symbolic links followed.

@@ -101,10 +101,7 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-std::string ErrorText(TError error) {
-  if (error == NotRegular) return "not a regular file";
-  return std::strerror(error);
-}
+std::string ErrorText(TError error) { return std::strerror(error); }
 
 TError TFile::Close() {
   if (Native == -1) return 0;

@@ -187,7 +187,6 @@ TError WriteAll(HANDLE handle, std::string_view bytes, const std::uint64_t* offs
 }  // namespace
 
 std::string ErrorText(TError error) {
-  if (error == NotRegular) return "not a regular file";
   if (error > 0 && error == LastMappedError && LastSystemError != 0) {
     wchar_t* text = nullptr;
     const DWORD n = ::FormatMessageW(

@@ -13,6 +13,8 @@ namespace gq {
 using platform::TError;
 
 std::string FileErrorMessage(std::string_view verb, std::string_view path, int errorNumber) {
+  if (errorNumber == platform::NotRegular)
+    return FileErrorMessage(verb, path, std::string_view("not a regular file"));
   return FileErrorMessage(verb, path, std::string_view(platform::ErrorText(errorNumber)));
 }
 

@@ -559,8 +559,9 @@ TEST(EffectProperties, NoFrameHoldsAQuoteOrALineBreakAndEveryScriptReadsBack) {
         EXPECT_EQ(frame.Name.find_first_of("\"\r\n"), std::string::npos) << label;
         list.Append(frame);
       }
-      if (info.Kind != TEffectKind::Type && info.Kind != TEffectKind::Scroll)
+      if (info.Kind != TEffectKind::Type && info.Kind != TEffectKind::Scroll) {
         EXPECT_EQ(Text(Cells(StrToCol(list.Name(0)))), kept) << label;
+      }
 
       const std::string script = WriteScript(list, 125);
       EXPECT_EQ(console::Mismatch(script, list, 125), "") << label;
@@ -569,7 +570,9 @@ TEST(EffectProperties, NoFrameHoldsAQuoteOrALineBreakAndEveryScriptReadsBack) {
       ASSERT_EQ(back.CfgCount(), list.CfgCount()) << label;
       for (int i = 0; i < list.CfgCount(); ++i) {
         EXPECT_EQ(back.Name(i), list.Name(i)) << label;
-        if (i + 1 < list.CfgCount()) EXPECT_EQ(back.Delay(i), list.Delay(i)) << label;
+        if (i + 1 < list.CfgCount()) {
+          EXPECT_EQ(back.Delay(i), list.Delay(i)) << label;
+        }
       }
     }
   }
