@@ -10,7 +10,7 @@ packages=(
   clang clang-format libclang-rt-14-dev
   xvfb xauth openbox xdotool imagemagick xclip x11-utils
   fonts-dejavu-core
-  librsvg2-bin desktop-file-utils appstream man-db dpkg-dev file
+  librsvg2-bin desktop-file-utils appstream man-db dpkg-dev file lintian
   libgif-dev
 )
 # `install-deps.sh windows` adds what cross-building for Windows and testing under Wine take.

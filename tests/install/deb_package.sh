@@ -21,7 +21,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = glimmerquill ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$expected_version" ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
-[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ "$(field Section)" = utils ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 grep -q 'colour-coded player names' <<<"$(field Description)" || fail "no Description"
 depends=$(field Depends)
@@ -38,7 +38,7 @@ for f in ./usr/bin/glimmerquill ./usr/bin/glimmerquill-cli \
   ./usr/share/icons/hicolor/scalable/apps/glimmerquill.svg \
   ./usr/share/icons/hicolor/16x16/apps/glimmerquill.png \
   ./usr/share/icons/hicolor/256x256/apps/glimmerquill.png \
-  ./usr/share/man/man1/glimmerquill.1 ./usr/share/man/man1/glimmerquill-cli.1 \
+  ./usr/share/man/man1/glimmerquill.1.gz ./usr/share/man/man1/glimmerquill-cli.1.gz \
   ./usr/share/glimmerquill/README; do
   grep -qx -- "$f" "$out/files" || fail "$f is not in the package"
 done
@@ -48,6 +48,18 @@ dpkg-deb -x "$deb" "$out/root"
 for p in glimmerquill glimmerquill-cli; do
   grep -q ', stripped' <<<"$(file "$out/root/usr/bin/$p")" || fail "$p is not stripped"
 done
+
+# Debian's package checker has its say on errors and warnings. A package built without a
+# maintainer's address (-DGQ_MAINTAINER="Name <address>") cannot name one, which is all it may
+# say about that.
+suppress=""
+if ! grep -q '<.*@.*>' <<<"$(field Maintainer)"; then
+  suppress="--suppress-tags malformed-contact,syntax-error-in-debian-changelog"
+fi
+# shellcheck disable=SC2086
+if ! out=$(lintian --fail-on error,warning $suppress "$deb" 2>&1); then
+  fail "lintian: $(grep -v '^running with root' <<<"$out")"
+fi
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
 echo "package ok: $(basename "$deb")"

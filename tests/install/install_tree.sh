@@ -23,8 +23,9 @@ for f in bin/glimmerquill bin/glimmerquill-cli; do
   [ -x "$usr/$f" ] || fail "$f is not an installed program"
 done
 for f in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-  share/icons/hicolor/scalable/apps/glimmerquill.svg share/man/man1/glimmerquill.1 \
-  share/man/man1/glimmerquill-cli.1 share/glimmerquill/README share/doc/glimmerquill/copyright; do
+  share/icons/hicolor/scalable/apps/glimmerquill.svg share/man/man1/glimmerquill.1.gz \
+  share/man/man1/glimmerquill-cli.1.gz share/glimmerquill/README share/doc/glimmerquill/copyright \
+  share/doc/glimmerquill/changelog.gz; do
   [ -f "$usr/$f" ] || fail "$f is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -60,7 +61,7 @@ grep -q '^License: Expat' "$usr/share/doc/glimmerquill/copyright" ||
 
 # --- The manual pages ---
 for page in glimmerquill glimmerquill-cli; do
-  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$usr/share/man/man1/$page.1" \
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$usr/share/man/man1/$page.1.gz" \
     2>"$root/$page.err") || fail "man -l $page.1 failed"
   [ ! -s "$root/$page.err" ] || fail "man -l $page.1 warns: $(cat "$root/$page.err")"
   printf '%s\n' "$text" >"$root/$page.txt"
