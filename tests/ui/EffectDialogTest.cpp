@@ -63,6 +63,14 @@ std::vector<int> ShownSwatches(const TPaletteEditor& editor, const QWidget& box)
   return codes;
 }
 
+// Chooses an effect in the box's list, where the presets come first.
+void ChooseEffect(QWidget& box, TEffectKind kind) {
+  auto* list = Child<QComboBox>(box, "cmbEffect");
+  const int index = list->findText(QString::fromLatin1(EffectInfo(kind).Name));
+  ASSERT_GE(index, 0);
+  list->setCurrentIndex(index);
+}
+
 // Types into a number field and leaves it, as Tab would.
 void TypeAndLeave(QSpinBox& field, const QString& text) {
   field.selectAll();
@@ -93,7 +101,7 @@ TEST(EffectDialog, OffersOnlyTheOptionsOfTheChosenEffect) {
        {"chkBounce", "speHold"}},
   };
   for (const auto& c : cases) {
-    Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(c.Kind));
+    ChooseEffect(box, c.Kind);
     for (const char* name : c.Shown)
       EXPECT_TRUE(Child<QWidget>(box, name)->isVisibleTo(&box)) << name;
     for (const char* name : c.Hidden)
@@ -158,7 +166,7 @@ TEST(EffectDialog, ShowsTheFactsOfTheFramesAndRefusesWhatCannotBeInserted) {
   EXPECT_FALSE(longest->isVisibleTo(&box));
   EXPECT_FALSE(ok->isEnabled());
 
-  Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Type));
+  ChooseEffect(box, TEffectKind::Type);
   Child<QLineEdit>(box, "edCursor")->setText("_");
   box.SetSource(std::string(255, 'x'));
   EXPECT_EQ(error->text(), "a frame would have 256 characters; a name holds at most 255");
@@ -251,7 +259,7 @@ TEST_F(EffectWindowTest, CancelChangesNothing) {
   fm->Document().SetModified(false);
   const QByteArray settingsBefore = Slurp(Dir.filePath("gq.ini"));
   Prompts.OnDialog = [](QDialog& dialog) {
-    Child<QComboBox>(dialog, "cmbEffect")->setCurrentIndex(2);
+    ChooseEffect(dialog, TEffectKind::Fade);
     return IDCANCEL;
   };
   fm->mniEffectClick();
@@ -291,7 +299,7 @@ TEST_F(EffectWindowTest, TheChoiceIsRememberedInItsOwnSection) {
   ui.pnlEdit->Editor().SetState({"ab"});
   Prompts.OnDialog = [](QDialog& dialog) {
     auto& box = dynamic_cast<TfmEffect&>(dialog);
-    Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Type));
+    ChooseEffect(box, TEffectKind::Type);
     Child<QLineEdit>(box, "edCursor")->setText(" ");
     Child<QSpinBox>(box, "speHold")->setValue(700);
     return IDOK;
@@ -371,20 +379,19 @@ TEST(EffectDialog, EachEffectKeepsItsOwnOptions) {
   TfmEffect box(20);
   box.SetChoice(Choice(TEffectKind::Sweep));
   box.SetSource("abcdef");
-  auto* effect = Child<QComboBox>(box, "cmbEffect");
   auto* width = Child<QSpinBox>(box, "speWidth");
   auto* color = Child<QComboBox>(box, "cmbColor");
   width->setValue(3);
   color->setCurrentIndex(1 + 4);
 
-  effect->setCurrentIndex(static_cast<int>(TEffectKind::Scroll));
+  ChooseEffect(box, TEffectKind::Scroll);
   EXPECT_EQ(width->text(), "whole name");
   ASSERT_FALSE(box.Frames().empty());
   EXPECT_EQ(box.Frames()[0].Name, "abcdef");
-  effect->setCurrentIndex(static_cast<int>(TEffectKind::Flash));
+  ChooseEffect(box, TEffectKind::Flash);
   EXPECT_EQ(color->currentIndex(), 0);
   EXPECT_EQ(box.Frames()[1].Name, "^0abcdef");
-  effect->setCurrentIndex(static_cast<int>(TEffectKind::Sweep));
+  ChooseEffect(box, TEffectKind::Sweep);
   EXPECT_EQ(width->value(), 3);
   EXPECT_EQ(color->currentIndex(), 1 + 4);
 
@@ -451,7 +458,7 @@ TEST(EffectDialog, NumberFieldsHoldAndRefuseAsTheCommandLineDoes) {
        "a frame would have 300 characters; a name holds at most 255"},
   };
   for (const auto& c : refused) {
-    Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(c.Kind));
+    ChooseEffect(box, c.Kind);
     auto* field = Child<QSpinBox>(box, c.Field);
     TypeAndLeave(*field, c.Typed);
     EXPECT_EQ(field->text(), c.Typed) << c.Field;
@@ -461,12 +468,12 @@ TEST(EffectDialog, NumberFieldsHoldAndRefuseAsTheCommandLineDoes) {
   }
   // What the command line takes, the box takes.
   box.SetSource("a");
-  Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Sparkle));
+  ChooseEffect(box, TEffectKind::Sparkle);
   TypeAndLeave(*Child<QSpinBox>(box, "speFrames"), "20000");
   EXPECT_EQ(box.Frames().size(), 20000u);
   // The arrows step within the bounds.
   auto* gap = Child<QSpinBox>(box, "speGap");
-  Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Scroll));
+  ChooseEffect(box, TEffectKind::Scroll);
   TypeAndLeave(*gap, "300");
   gap->stepDown();
   EXPECT_EQ(gap->value(), 255);
@@ -507,7 +514,7 @@ TEST(EffectDialog, BehavesAsADialogOfFixedSizeWithTabsTopToBottom) {
   Child<QComboBox>(box, "cmbEffect")->setFocus(Qt::TabFocusReason);
   QStringList order;
   int top = 0;
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 20; ++i) {
     QWidget* focused = QApplication::focusWidget();
     ASSERT_TRUE(focused);
     QWidget* control = focused->focusProxy() ? focused->focusProxy() : focused;
@@ -520,7 +527,7 @@ TEST(EffectDialog, BehavesAsADialogOfFixedSizeWithTabsTopToBottom) {
     if (control->objectName() == "btnOK") break;
     QTest::keyClick(focused, Qt::Key_Tab);
   }
-  EXPECT_EQ(order.mid(0, 6), QStringList({"cmbEffect", "swatch0", "btnRight", "btnRemove",
-                                          "chkReverse", "speDelay"}));
+  EXPECT_EQ(order.mid(0, 8), QStringList({"cmbEffect", "swatch0", "btnRight", "btnRemove",
+                                          "chkReverse", "speRounds", "speHoldEach", "speDelay"}));
   EXPECT_EQ(order.last(), "btnOK");
 }
