@@ -23,6 +23,7 @@
 #include "model/Names.h"
 #include "render/ByteMapping.h"
 #include "render/NameFont.h"
+#include "ui/DocumentCommands.h"
 #include "ui/WindowFont.h"
 #include "ui/effects/PaletteEditor.h"
 #include "ui/effects/uPresetName.h"
@@ -221,8 +222,7 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
   speFrames = number(TEffectOption::Frames, false, "speFrames", QStringLiteral("Frames:"));
   speRounds = number(TEffectOption::Rounds, false, "speRounds", QStringLiteral("Rounds:"));
   speRounds->setToolTip(QStringLiteral("Times the palette goes round"));
-  speHoldEach = number(TEffectOption::HoldEach, false, "speHoldEach", QStringLiteral("Hold each:"),
-                       QStringLiteral(" frames"));
+  speHoldEach = number(TEffectOption::HoldEach, false, "speHoldEach", QStringLiteral("Hold each:"));
   speHoldEach->setToolTip(QStringLiteral("Frames each colour stays"));
 
   speChance = new QDoubleSpinBox(this);
@@ -248,6 +248,15 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
 
   speDelay = number(TEffectOption::Delay, false, "speDelay", QStringLiteral("Delay:"),
                     QStringLiteral(" ms"));
+
+  // The labels keep one width whichever rows an effect shows, so that its fields stay in place.
+  int labelWidth = 0;
+  for (int r = 0; r < FForm->rowCount(); ++r)
+    if (QLayoutItem* label = FForm->itemAt(r, QFormLayout::LabelRole))
+      labelWidth = std::max(labelWidth, label->widget()->sizeHint().width());
+  for (int r = 0; r < FForm->rowCount(); ++r)
+    if (QLayoutItem* label = FForm->itemAt(r, QFormLayout::LabelRole))
+      label->widget()->setMinimumWidth(labelWidth);
 
   // The preview is a preview strip of its own, over frames that only this box sees.
   FPreviewGrid = new TFrameGrid(FPreviewFrames, this);
@@ -585,6 +594,7 @@ void TfmEffect::btnThenClick() {
   FSteps.insert(FSteps.begin() + FCurrent + 1, copy);
   FPreset.reset();
   ShowStep(FCurrent + 1);
+  cmbEffect->setFocus(Qt::OtherFocusReason);
 }
 
 void TfmEffect::btnRemoveStepClick() {
@@ -683,7 +693,7 @@ void TfmEffect::UpdateFrames() {
   pnlAnim->SetCanPlay(!FResult.Frames.empty());
   if (!FResult.Frames.empty() && isVisible()) pnlAnim->btnPlayClick();
 
-  lblFrames->setText(QStringLiteral("%1 frames,").arg(FResult.Frames.size()));
+  lblFrames->setText(FramesText(static_cast<int>(FResult.Frames.size())) + QLatin1Char(','));
   lblDuration->setText(QStringLiteral("%1 ms").arg(FResult.TotalDuration));
   // Characters, as the editor's limit counts them; the caret codes are what the game is sent.
   lblLongest->setText(QStringLiteral("longest name %1 characters (%2 bytes in caret codes)")

@@ -93,7 +93,8 @@ class TfmEffect : public QDialog {
   // Whether a row of the options is offered for the chosen step's effect.
   bool OptionShown(TEffectOption option) const;
 
-  // The buttons of the steps and of the presets.
+  // The buttons of the steps and of the presets. Then... leaves the effect list to choose the new
+  // step's effect in.
   void btnThenClick();
   void btnRemoveStepClick();
   void MoveStep(int delta);
