@@ -30,6 +30,7 @@ void Check(bool condition) {
 
 // More sparkle frames than this only make each run slower, not different.
 constexpr int MaxFuzzFrames = 500;
+constexpr int MaxFuzzRepeats = 5;
 
 // What a frame's delay reads back as once written: whole wait units of 500 / 30 ms.
 std::int64_t ReadBackDelay(std::int32_t delay, int minDelay) {
@@ -60,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!SetEffectOption(candidate, option, field())) options = candidate;
   }
   if (options.Frames > MaxFuzzFrames) options.Frames = MaxFuzzFrames;
+  // Repeats of the same frames add nothing a few of them do not.
+  for (int* repeats : {&options.Rounds, &options.HoldEach, &options.Blink})
+    if (*repeats > MaxFuzzRepeats) *repeats = MaxFuzzRepeats;
 
   const TEffectResult result = MakeEffect(info.Kind, StrToCol(name), options);
   Check(result.Frames.empty() != result.Error.empty());

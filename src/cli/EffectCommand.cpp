@@ -2,6 +2,8 @@
 
 #include "cli/EffectCommand.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@
 #include "model/Names.h"
 #include "script/ScriptError.h"
 #include "script/ScriptWriter.h"
+#include "ui/effects/EffectPresets.h"
 
 namespace gq::cli {
 
@@ -25,6 +28,7 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: glimmerquill-cli effect KIND NAME [options]\n"
+    "       glimmerquill-cli effect --preset PRESET NAME [--output FILE | --append FILE]\n"
     "       glimmerquill-cli effect --list\n";
 
 constexpr const char* Help =
@@ -34,22 +38,31 @@ constexpr const char* Help =
     "The frames are printed one a line (delay in ms, a tab, the name), and\n"
     "\"N frames, T ms, longest name L\" on standard error.\n"
     "\n"
+    "A sequence is a few commands: the first with --output, the others with --append.\n"
+    "\n"
     "Options (an effect takes only its own; --list shows which):\n"
     "  --palette CODES  colour codes 0 to 9, separated by commas\n"
     "  --delay MS       delay of every frame\n"
     "  --color C        colour of the highlight (sweep) or of the flash\n"
     "  --width N        width of the highlight (sweep) or of the window (scroll)\n"
-    "  --bounce         run back again (sweep, fade)\n"
-    "  --reverse        run the colours toward the start (cycle)\n"
+    "  --bounce         run back again (sweep, fade, gradient)\n"
+    "  --reverse        run the colours toward the start (cycle, gradient)\n"
+    "  --rounds N       times the palette goes round (cycle, fade)\n"
+    "  --hold-each N    frames each colour stays (cycle, fade)\n"
     "  --cursor CHAR    a character typed after the letters (type)\n"
-    "  --hold MS        delay of the last frame (type)\n"
+    "  --blink N        times the cursor blinks once the name is typed (type)\n"
+    "  --hold MS        delay of the last frame, and of each blink (type)\n"
     "  --gap N          spaces between the end and the start (scroll)\n"
-    "  --frames N       number of frames (sparkle)\n"
+    "  --frames N       number of frames (sparkle; gradient, moving one character a frame)\n"
     "  --chance X       chance from 0 to 1 that a character sparkles\n"
     "  --seed S         makes a sparkle repeatable\n"
+    "  --preset PRESET  the steps of a preset, built in or saved in the Effect box\n"
     "  --output FILE    write the script to FILE as Save does, instead of printing\n"
-    "  --game-fps N     (with --output) the frame rate the script restores; %d\n"
-    "  --list           list the effects with their options and defaults\n";
+    "  --append FILE    add the frames to the end of the script FILE, read and written\n"
+    "                   as normalize does\n"
+    "  --strict         (with --append) stop at the first unknown command in FILE\n"
+    "  --game-fps N     (with --output or --append) the frame rate the script restores; %d\n"
+    "  --list           list the effects with their options and defaults, and the presets\n";
 
 // What each option's value is called in the list.
 const char* ValueName(TEffectOption option) {
@@ -64,6 +77,9 @@ const char* ValueName(TEffectOption option) {
     case TEffectOption::Width:
     case TEffectOption::Gap:
     case TEffectOption::Frames:
+    case TEffectOption::Rounds:
+    case TEffectOption::HoldEach:
+    case TEffectOption::Blink:
       return " N";
     case TEffectOption::Cursor:
       return " CHAR";
@@ -92,6 +108,11 @@ int List() {
       out += option + "default " + o.Default + "\n";
     }
   }
+  out += "\npresets (effect --preset PRESET NAME):\n";
+  for (const TEffectPreset& preset : ReadPresets(PresetsFilePath()))
+    out += "  " + preset.Name + ": " + StepsText(preset.Steps) + "\n";
+  // A preset's name comes from a file: on a terminal it must not drive it.
+  if (::isatty(::fileno(stdout)) == 1) out = TerminalText(out);
   std::fputs(out.c_str(), stdout);
   return ExitOk;
 }
@@ -101,9 +122,12 @@ struct TEffectArgs {
   // Each effect option as given, in order, to be checked once the effect is known.
   std::vector<std::pair<TEffectOption, std::string>> Options;
   std::optional<std::string> Output;
+  std::optional<std::string> Append;
+  std::optional<std::string> Preset;
   std::optional<int> GameFps;
   bool List = false;
   bool Help = false;
+  bool Strict = false;
 };
 
 // Returns an exit status when the arguments are a usage error.
@@ -123,14 +147,15 @@ std::optional<int> ParseArgs(int argc, char** argv, TEffectArgs& args) {
     const auto equals = arg.find('=');
     const std::string_view name =
         arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
-    if (name == "help" || name == "list") {
+    if (name == "help" || name == "list" || name == "strict") {
       if (equals != std::string_view::npos)
         return UsageError("--" + std::string(name) + " takes no value");
-      (name == "help" ? args.Help : args.List) = true;
+      (name == "help" ? args.Help : name == "list" ? args.List : args.Strict) = true;
       continue;
     }
     const auto option = FindEffectOption(name);
-    const bool known = option || name == "output" || name == "game-fps";
+    const bool known =
+        option || name == "output" || name == "append" || name == "preset" || name == "game-fps";
     if (!known) return UsageError("unknown option \"" + std::string(arg) + "\"");
     if (option && IsEffectSwitch(*option)) {
       if (equals != std::string_view::npos)
@@ -149,9 +174,11 @@ std::optional<int> ParseArgs(int argc, char** argv, TEffectArgs& args) {
     }
     if (option) {
       args.Options.emplace_back(*option, std::move(value));
-    } else if (name == "output") {
-      if (value.empty()) return UsageError("--output needs a file name");
-      args.Output = std::move(value);
+    } else if (name == "output" || name == "append") {
+      if (value.empty()) return UsageError("--" + std::string(name) + " needs a file name");
+      (name == "output" ? args.Output : args.Append) = std::move(value);
+    } else if (name == "preset") {
+      args.Preset = std::move(value);
     } else {
       args.GameFps = ParseGameFps(value);
       if (!args.GameFps) return UsageError(GameFpsError(value));
@@ -162,21 +189,10 @@ std::optional<int> ParseArgs(int argc, char** argv, TEffectArgs& args) {
 
 }  // namespace
 
-int RunEffect(int argc, char** argv) {
-  TEffectArgs args;
-  if (const auto status = ParseArgs(argc, argv, args)) return *status;
-  if (args.Help) {
-    std::fputs(Usage, stdout);
-    std::fputs("\n", stdout);
-    std::printf(Help, DefaultGameFPS);
-    return ExitOk;
-  }
-  if (args.List) {
-    if (!args.Positional.empty() || !args.Options.empty() || args.Output || args.GameFps)
-      return UsageError("--list takes nothing else");
-    return List();
-  }
-  if (args.Positional.empty()) return UsageError("no effect given");
+namespace {
+
+// The steps of KIND and its options as given.
+std::optional<int> EffectSteps(const TEffectArgs& args, std::vector<TEffectStep>& steps) {
   const std::string& kindName = args.Positional[0];
   const auto kind = FindEffect(kindName);
   if (!kind) return UsageError("unknown effect \"" + kindName + "\" (effect --list shows them)");
@@ -184,7 +200,6 @@ int RunEffect(int argc, char** argv) {
   if (args.Positional.size() > 2)
     return UsageError("one NAME only; put it in quotes when it holds spaces (\"" +
                       args.Positional[2] + "\" is extra)");
-  if (args.GameFps && !args.Output) return UsageError("--game-fps goes with --output");
 
   TEffectOptions options;
   for (const auto& [option, value] : args.Options) {
@@ -206,14 +221,76 @@ int RunEffect(int argc, char** argv) {
       return UsageError(*error);
     }
   }
+  steps = {{*kind, options}};
+  return std::nullopt;
+}
 
-  const std::string& name = args.Positional[1];
+// The steps of the preset named.
+std::optional<int> PresetSteps(const TEffectArgs& args, std::vector<TEffectStep>& steps) {
+  if (!args.Options.empty())
+    return UsageError("--" + std::string(EffectOptionName(args.Options[0].first)) +
+                      " does not go with --preset: a preset has its own options");
+  if (args.Positional.empty()) return UsageError("no NAME given");
+  if (args.Positional.size() > 1)
+    return UsageError("--preset takes one NAME; put it in quotes when it holds spaces (\"" +
+                      args.Positional[1] + "\" is extra)");
+  const std::vector<TEffectPreset> presets = ReadPresets(PresetsFilePath());
+  const TEffectPreset* preset = FindPreset(presets, *args.Preset);
+  if (!preset)
+    return UsageError("unknown preset \"" + *args.Preset + "\" (effect --list shows them)");
+  steps = preset->Steps;
+  return std::nullopt;
+}
+
+// Adds the frames to the end of the script at `path`, read and saved as normalize does.
+int AppendFrames(const TEffectArgs& args, const std::vector<TCfg>& frames) {
+  TReadResult script;
+  if (const auto status = ReadScriptArg(*args.Append, args.Strict, script)) return *status;
+  script.Frames.InsertFrames(script.Frames.CfgCount(), frames);
+  std::string notice;
+  try {
+    notice = SaveScript(*args.Append, script.Frames, args.GameFps.value_or(DefaultGameFPS));
+  } catch (const TFileError& e) {
+    return FileError(e.what());
+  }
+  if (!notice.empty()) ReportError(std::string(Program) + ": " + notice);
+  return ExitOk;
+}
+
+}  // namespace
+
+int RunEffect(int argc, char** argv) {
+  TEffectArgs args;
+  if (const auto status = ParseArgs(argc, argv, args)) return *status;
+  if (args.Help) {
+    std::fputs(Usage, stdout);
+    std::fputs("\n", stdout);
+    std::printf(Help, DefaultGameFPS);
+    return ExitOk;
+  }
+  if (args.List) {
+    if (!args.Positional.empty() || !args.Options.empty() || args.Output || args.Append ||
+        args.Preset || args.GameFps || args.Strict)
+      return UsageError("--list takes nothing else");
+    return List();
+  }
+  if (!args.Preset && args.Positional.empty()) return UsageError("no effect given");
+  if (args.Output && args.Append) return UsageError("--output and --append do not go together");
+  if (args.GameFps && !args.Output && !args.Append)
+    return UsageError("--game-fps goes with --output or --append");
+  if (args.Strict && !args.Append) return UsageError("--strict goes with --append");
+
+  std::vector<TEffectStep> steps;
+  if (const auto status = args.Preset ? PresetSteps(args, steps) : EffectSteps(args, steps))
+    return *status;
+
+  const std::string& name = args.Positional.back();
   const TNameArgument nameBytes = NameArgument(name);
   if (!nameBytes.Lacking.empty())
     return UsageError("NAME \"" + name + "\": " + LackingCharacterError(nameBytes.Lacking));
-  const TEffectResult result = MakeEffect(*kind, StrToCol(nameBytes.Bytes), options);
+  const TEffectResult result = MakeSequence(StrToCol(nameBytes.Bytes), steps);
   if (!result.Error.empty()) {
-    if (result.Frames.empty() && result.LongestChars == 0)
+    if (result.Error == NoVisibleCharacter)
       return UsageError("NAME \"" + name + "\": " + result.Error);
     return UsageError(result.Error);
   }
@@ -228,6 +305,8 @@ int RunEffect(int argc, char** argv) {
       return FileError(e.what());
     }
     if (!notice.empty()) ReportError(std::string(Program) + ": " + notice);
+  } else if (args.Append) {
+    if (const int status = AppendFrames(args, result.Frames); status != ExitOk) return status;
   } else if (!PrintFrames(result.Frames)) {
     return ExitFileError;
   }

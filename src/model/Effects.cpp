@@ -23,9 +23,10 @@ struct TOptionName {
 };
 
 constexpr TOptionName OptionNames[] = {
-    {Palette, "palette"}, {Delay, "delay"},     {Color, "color"},   {Width, "width"},
-    {Bounce, "bounce"},   {Reverse, "reverse"}, {Cursor, "cursor"}, {Hold, "hold"},
-    {Gap, "gap"},         {Frames, "frames"},   {Chance, "chance"}, {Seed, "seed"},
+    {Palette, "palette"}, {Delay, "delay"},        {Color, "color"},   {Width, "width"},
+    {Bounce, "bounce"},   {Reverse, "reverse"},    {Cursor, "cursor"}, {Hold, "hold"},
+    {Gap, "gap"},         {Frames, "frames"},      {Chance, "chance"}, {Seed, "seed"},
+    {Rounds, "rounds"},   {HoldEach, "hold-each"}, {Blink, "blink"},
 };
 
 // One visible character of the source and the colour it is drawn in.
@@ -47,6 +48,8 @@ TCells CellsOf(std::string_view source) {
   }
   return cells;
 }
+
+constexpr const char* SameFrames = "every frame looks the same: the name will not change";
 
 constexpr const char* LineBreakingCursor =
     "the cursor cannot be a double quote or a line break, which a script cannot hold";
@@ -86,6 +89,11 @@ std::optional<int> ParseWhole(std::string_view text) {
     return text[0] == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
   if (error != std::errc()) return std::nullopt;
   return value;
+}
+
+std::string TooManyFrames(std::int64_t frames, const char* maker) {
+  return std::string(maker) + " would make " + std::to_string(frames) + " frames; at most " +
+         std::to_string(MaxEffectFrames) + " go in at once";
 }
 
 std::string TooLong(int chars) {
@@ -146,7 +154,8 @@ std::optional<std::string> CheckOptions(TEffectKind kind, const TEffectOptions& 
   if (EffectTakes(kind, Color) && o.Color && (*o.Color < 0 || *o.Color > 9))
     return "color " + std::to_string(*o.Color) + " is not 0 to 9";
   const std::pair<TEffectOption, int> numbers[] = {
-      {Width, o.Width.value_or(1)}, {Gap, o.Gap}, {Frames, o.Frames}};
+      {Width, o.Width.value_or(1)}, {Gap, o.Gap},           {Frames, EffectFrames(kind, o)},
+      {Rounds, o.Rounds},           {HoldEach, o.HoldEach}, {Blink, o.Blink}};
   for (const auto& [option, value] : numbers) {
     const TEffectBounds b = *EffectBounds(option);
     if (EffectTakes(kind, option) && (value < b.Min || value > b.Max))
@@ -161,6 +170,17 @@ std::optional<std::string> CheckOptions(TEffectKind kind, const TEffectOptions& 
   return std::nullopt;
 }
 
+// Each frame `hold` times over, the whole `rounds` times: the palette goes round slower, and more
+// than once, without repeating colours in it.
+std::vector<TCells> Repeated(std::vector<TCells> round, int rounds, int hold) {
+  std::vector<TCells> frames;
+  frames.reserve(round.size() * static_cast<std::size_t>(rounds) * static_cast<std::size_t>(hold));
+  for (int r = 0; r < rounds; ++r)
+    for (const TCells& frame : round)
+      frames.insert(frames.end(), static_cast<std::size_t>(hold), frame);
+  return frames;
+}
+
 std::vector<TCells> Cycle(const TCells& src, const TEffectOptions& o) {
   const int p = static_cast<int>(o.Palette.size());
   std::vector<TCells> frames;
@@ -170,7 +190,7 @@ std::vector<TCells> Cycle(const TCells& src, const TEffectOptions& o) {
       cells[i].Color = o.Palette[Mod(o.Reverse ? i + f : i - f, p)];
     frames.push_back(std::move(cells));
   }
-  return frames;
+  return Repeated(std::move(frames), o.Rounds, o.HoldEach);
 }
 
 std::vector<TCells> Sweep(const TCells& src, const TEffectOptions& o) {
@@ -201,7 +221,7 @@ std::vector<TCells> Fade(const TCells& src, const TEffectOptions& o) {
     for (TCell& c : cells) c.Color = color;
     frames.push_back(std::move(cells));
   }
-  return frames;
+  return Repeated(std::move(frames), o.Rounds, o.HoldEach);
 }
 
 std::vector<TCells> Type(const TCells& src, const TEffectOptions& o) {
@@ -210,6 +230,14 @@ std::vector<TCells> Type(const TCells& src, const TEffectOptions& o) {
     TCells cells(src.begin(), src.begin() + static_cast<std::ptrdiff_t>(k));
     if (o.Cursor) cells.push_back({*o.Cursor, DefaultColor});
     frames.push_back(std::move(cells));
+  }
+  // The whole name with the cursor off, then on again.
+  if (o.Cursor && !frames.empty()) {
+    const TCells on = frames.back();
+    for (int b = 0; b < o.Blink; ++b) {
+      frames.push_back(src);
+      frames.push_back(on);
+    }
   }
   return frames;
 }
@@ -242,9 +270,10 @@ std::vector<TCells> Sparkle(const TCells& src, const TEffectOptions& o, std::uin
   const std::uint64_t threshold =
       static_cast<std::uint64_t>(std::ceil(std::ldexp(o.Chance, 32)));  // 2^32: always
   const std::uint64_t p = o.Palette.size();
+  const int count = EffectFrames(TEffectKind::Sparkle, o);
   std::vector<TCells> frames;
-  frames.reserve(static_cast<std::size_t>(o.Frames));
-  for (int f = 0; f < o.Frames; ++f) {
+  frames.reserve(static_cast<std::size_t>(count));
+  for (int f = 0; f < count; ++f) {
     TCells cells = src;
     for (TCell& c : cells) {
       if (std::uint64_t{gen()} < threshold)
@@ -255,7 +284,69 @@ std::vector<TCells> Sparkle(const TCells& src, const TEffectOptions& o, std::uin
   return frames;
 }
 
+// The gradient moves one character a frame and wraps, so that its frames can play in a loop.
+std::vector<TCells> Gradient(const TCells& src, const TEffectOptions& o) {
+  const int n = static_cast<int>(src.size());
+  const std::vector<int> colors = GradientColors(n, o.Palette);
+  const int count = EffectFrames(TEffectKind::Gradient, o);
+  std::vector<int> shifts;
+  for (int f = 0; f < count; ++f) shifts.push_back(f);
+  if (o.Bounce)
+    for (int f = count - 2; f >= 1; --f) shifts.push_back(f);
+  std::vector<TCells> frames;
+  frames.reserve(shifts.size());
+  for (int shift : shifts) {
+    TCells cells = src;
+    for (int i = 0; i < n; ++i) cells[i].Color = colors[Mod(o.Reverse ? i + shift : i - shift, n)];
+    frames.push_back(std::move(cells));
+  }
+  return frames;
+}
+
+// How many frames an effect will make, known before they are made so that too many are refused
+// at once.
+std::int64_t FrameCount(TEffectKind kind, const TCells& src, const TEffectOptions& o) {
+  const std::int64_t n = static_cast<std::int64_t>(src.size());
+  const std::int64_t p = static_cast<std::int64_t>(o.Palette.size());
+  const auto bounced = [&o](std::int64_t run) {
+    return run + (o.Bounce ? std::max<std::int64_t>(0, run - 2) : 0);
+  };
+  switch (kind) {
+    case TEffectKind::Cycle:
+      return p * o.Rounds * o.HoldEach;
+    case TEffectKind::Sweep:
+      return bounced(n);
+    case TEffectKind::Fade:
+      return bounced(p) * o.Rounds * o.HoldEach;
+    case TEffectKind::Type:
+      return n + (o.Cursor ? 2 * std::int64_t{o.Blink} : 0);
+    case TEffectKind::Scroll:
+      return n + o.Gap;
+    case TEffectKind::Flash:
+      return 2;
+    case TEffectKind::Sparkle:
+      return EffectFrames(kind, o);
+    case TEffectKind::Gradient:
+      return bounced(EffectFrames(kind, o));
+  }
+  return 0;
+}
+
 }  // namespace
+
+int EffectFrames(TEffectKind kind, const TEffectOptions& options) {
+  return options.Frames.value_or(kind == TEffectKind::Sparkle ? 12 : 1);
+}
+
+std::vector<int> GradientColors(int count, const std::vector<int>& palette) {
+  std::vector<int> colors;
+  if (palette.empty() || count <= 0) return colors;
+  const std::int64_t k = static_cast<std::int64_t>(palette.size());
+  colors.reserve(static_cast<std::size_t>(count));
+  for (std::int64_t i = 0; i < count; ++i)
+    colors.push_back(palette[static_cast<std::size_t>(i * k / count)]);
+  return colors;
+}
 
 int SweepDefaultColor(std::string_view source) { return SweepColorFor(CellsOf(source)); }
 
@@ -264,7 +355,11 @@ const std::vector<TEffectInfo>& EffectTable() {
       {TEffectKind::Cycle,
        "cycle",
        "the palette's colours run along the name",
-       {{Palette, "1,3,2,5,4,6"}, {Reverse, "off"}, {Delay, "100"}}},
+       {{Palette, "1,3,2,5,4,6"},
+        {Reverse, "off"},
+        {Rounds, "1"},
+        {HoldEach, "1"},
+        {Delay, "100"}}},
       {TEffectKind::Sweep,
        "sweep",
        "a highlight runs across the name",
@@ -272,11 +367,11 @@ const std::vector<TEffectInfo>& EffectTable() {
       {TEffectKind::Fade,
        "fade",
        "the whole name takes each palette colour in turn",
-       {{Palette, "1,3,2,5,4,6"}, {Bounce, "off"}, {Delay, "100"}}},
+       {{Palette, "1,3,2,5,4,6"}, {Bounce, "off"}, {Rounds, "1"}, {HoldEach, "1"}, {Delay, "100"}}},
       {TEffectKind::Type,
        "type",
        "the name is typed letter by letter",
-       {{Cursor, "none"}, {Hold, "1000"}, {Delay, "100"}}},
+       {{Cursor, "none"}, {Blink, "0"}, {Hold, "1000"}, {Delay, "100"}}},
       {TEffectKind::Scroll,
        "scroll",
        "the name scrolls through a window",
@@ -292,6 +387,14 @@ const std::vector<TEffectInfo>& EffectTable() {
         {Frames, "12"},
         {Chance, "0.3"},
         {Seed, "random"},
+        {Delay, "100"}}},
+      {TEffectKind::Gradient,
+       "gradient",
+       "the palette is spread over the name in even runs",
+       {{Palette, "1,3,2,5,4,6"},
+        {Frames, "1"},
+        {Reverse, "off"},
+        {Bounce, "off"},
         {Delay, "100"}}},
   };
   return table;
@@ -338,7 +441,11 @@ std::optional<TEffectBounds> EffectBounds(TEffectOption option) {
     case Gap:
       return TEffectBounds{0, MaxEffectGap, false};
     case Frames:
+    case Rounds:
+    case HoldEach:
       return TEffectBounds{1, MaxEffectFrames, false};
+    case Blink:
+      return TEffectBounds{0, MaxEffectFrames, false};
     default:
       return std::nullopt;
   }
@@ -371,7 +478,10 @@ std::optional<std::string> SetEffectOption(TEffectOptions& o, TEffectOption opti
     case Hold:
     case Width:
     case Gap:
-    case Frames: {
+    case Frames:
+    case Rounds:
+    case HoldEach:
+    case Blink: {
       const TEffectBounds bounds = *EffectBounds(option);
       const auto value = ParseWhole(text);
       if (!value) {
@@ -393,6 +503,15 @@ std::optional<std::string> SetEffectOption(TEffectOptions& o, TEffectOption opti
           break;
         case Gap:
           o.Gap = *value;
+          break;
+        case Rounds:
+          o.Rounds = *value;
+          break;
+        case HoldEach:
+          o.HoldEach = *value;
+          break;
+        case Blink:
+          o.Blink = *value;
           break;
         default:
           o.Frames = *value;
@@ -463,7 +582,13 @@ std::string EffectOptionText(const TEffectOptions& o, TEffectOption option) {
     case Gap:
       return std::to_string(o.Gap);
     case Frames:
-      return std::to_string(o.Frames);
+      return optionalInt(o.Frames);
+    case Rounds:
+      return std::to_string(o.Rounds);
+    case HoldEach:
+      return std::to_string(o.HoldEach);
+    case Blink:
+      return std::to_string(o.Blink);
     case Chance: {
       char buffer[32];
       const auto end = std::to_chars(buffer, buffer + sizeof buffer, o.Chance).ptr;
@@ -489,7 +614,7 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
   }
   const TCells src = CellsOf(source);
   if (src.empty()) {
-    result.Error = "the name has no visible character";
+    result.Error = NoVisibleCharacter;
     return result;
   }
   result.Seed = options.Seed ? *options.Seed : std::random_device{}();
@@ -497,6 +622,10 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
   if (kind == TEffectKind::Scroll && options.Width.value_or(0) > MaxEffectNameChars) {
     result.LongestChars = *options.Width;
     result.Error = TooLong(result.LongestChars);
+    return result;
+  }
+  if (const std::int64_t count = FrameCount(kind, src, options); count > MaxEffectFrames) {
+    result.Error = TooManyFrames(count, "the effect");
     return result;
   }
 
@@ -523,6 +652,9 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
     case TEffectKind::Sparkle:
       cells = Sparkle(src, options, result.Seed);
       break;
+    case TEffectKind::Gradient:
+      cells = Gradient(src, options);
+      break;
   }
 
   const int delay = HoldDelay(options.Delay);
@@ -536,8 +668,10 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
     result.LongestChars = std::max(result.LongestChars, chars);
     result.LongestName = std::max(result.LongestName, bytes);
   }
-  if (kind == TEffectKind::Type && !result.Frames.empty())
-    result.Frames.back().Delay = HoldDelay(options.Hold);
+  // The whole name stays longer, each time it is shown.
+  if (kind == TEffectKind::Type)
+    for (std::size_t i = src.size() - 1; i < result.Frames.size(); ++i)
+      result.Frames[i].Delay = HoldDelay(options.Hold);
   for (const TCfg& frame : result.Frames) result.TotalDuration += frame.Delay;
 
   // A name the editor could not hold is refused whole rather than cut.
@@ -549,12 +683,70 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
                    "\" in one colour, which the game reads as a colour code";
     result.Frames.clear();
   }
-  if (!result.Frames.empty() && std::all_of(cells.begin(), cells.end(), [&](const TCells& frame) {
+  // One frame is a still name by intent (a static gradient, say).
+  if (result.Frames.size() > 1 && std::all_of(cells.begin(), cells.end(), [&](const TCells& frame) {
         return DrawnAlike(frame, cells.front());
       }))
-    result.Warning = "every frame looks the same: the name will not change";
+    result.Warning = SameFrames;
   // The box shows the total beside the frame count: no frames last no time.
   if (result.Frames.empty()) result.TotalDuration = 0;
+  return result;
+}
+
+TEffectResult MakeSequence(std::string_view source, const std::vector<TEffectStep>& steps) {
+  if (steps.size() == 1) return MakeEffect(steps[0].Kind, source, steps[0].Options);
+  TEffectResult result;
+  if (steps.empty()) {
+    result.Error = "there is no effect to make";
+    return result;
+  }
+  if (steps.size() > MaxEffectSteps) {
+    result.Error = "a sequence holds at most " + std::to_string(MaxEffectSteps) + " steps, not " +
+                   std::to_string(steps.size());
+    return result;
+  }
+  const TCells src = CellsOf(source);
+  if (src.empty()) {
+    result.Error = NoVisibleCharacter;
+    return result;
+  }
+  const auto stepError = [&result](std::size_t i, const std::string& error) {
+    result.Error = "step " + std::to_string(i + 1) + ": " + error;
+    result.Frames.clear();
+    result.TotalDuration = 0;
+    return result;
+  };
+  // Every step checked and counted before any frame is made.
+  std::int64_t count = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (const auto error = CheckOptions(steps[i].Kind, steps[i].Options))
+      return stepError(i, *error);
+    count += FrameCount(steps[i].Kind, src, steps[i].Options);
+  }
+  if (count > MaxEffectFrames) {
+    result.Error = TooManyFrames(count, "the steps");
+    return result;
+  }
+
+  bool alike = true;
+  std::optional<TCells> first;
+  result.Frames.reserve(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    TEffectResult step = MakeEffect(steps[i].Kind, source, steps[i].Options);
+    if (!step.Error.empty()) return stepError(i, step.Error);
+    if (i == 0) result.Seed = step.Seed;
+    // The whole looks the same when each step does and their first frames agree.
+    const TCells stepFirst = CellsOf(StrToCol(step.Frames.front().Name));
+    alike = alike && (step.Frames.size() == 1 || !step.Warning.empty()) &&
+            (!first || DrawnAlike(*first, stepFirst));
+    if (!first) first = stepFirst;
+    result.LongestName = std::max(result.LongestName, step.LongestName);
+    result.LongestChars = std::max(result.LongestChars, step.LongestChars);
+    result.TotalDuration += step.TotalDuration;
+    result.Frames.insert(result.Frames.end(), std::make_move_iterator(step.Frames.begin()),
+                         std::make_move_iterator(step.Frames.end()));
+  }
+  if (alike && result.Frames.size() > 1) result.Warning = SameFrames;
   return result;
 }
 

@@ -14,8 +14,8 @@
 
 namespace gq {
 
-enum class TEffectKind { Cycle, Sweep, Fade, Type, Scroll, Flash, Sparkle };
-inline constexpr int EffectCount = 7;
+enum class TEffectKind { Cycle, Sweep, Fade, Type, Scroll, Flash, Sparkle, Gradient };
+inline constexpr int EffectCount = 8;
 
 enum class TEffectOption {
   Palette,
@@ -30,9 +30,12 @@ enum class TEffectOption {
   Frames,
   Chance,
   Seed,
+  Rounds,
+  HoldEach,
+  Blink,
 };
 
-inline constexpr int EffectOptionCount = 12;
+inline constexpr int EffectOptionCount = 15;
 
 // Every option of every effect. An effect reads only the options it takes (EffectInfo); the
 // optional ones left empty take that effect's default.
@@ -46,9 +49,18 @@ struct TEffectOptions {
   std::optional<unsigned char> Cursor;  // type: none
   int Hold = 1000;
   int Gap = 3;
-  int Frames = 12;
+  std::optional<int> Frames;  // sparkle: 12, gradient: 1
   double Chance = 0.3;
   std::optional<std::uint32_t> Seed;  // sparkle: a fresh one each time when empty
+  int Rounds = 1;
+  int HoldEach = 1;
+  int Blink = 0;
+};
+
+// One effect with its options: a step of a sequence, or the whole of a single effect.
+struct TEffectStep {
+  TEffectKind Kind = TEffectKind::Cycle;
+  TEffectOptions Options;
 };
 
 struct TEffectOptionInfo {
@@ -76,6 +88,9 @@ std::optional<TEffectOption> FindEffectOption(std::string_view name);
 // Options without a value.
 bool IsEffectSwitch(TEffectOption option);
 
+// The number of frames `kind` is asked for, its default when none is given.
+int EffectFrames(TEffectKind kind, const TEffectOptions& options);
+
 // Most colours a palette may hold.
 inline constexpr int MaxPaletteColors = 32;
 
@@ -101,13 +116,22 @@ std::string EffectOptionText(const TEffectOptions& options, TEffectOption option
 // Most characters a frame name may have, as in an edited name.
 inline constexpr int MaxEffectNameChars = 255;
 
-// Bounds that keep a mistyped number from building millions of frames.
+// Bounds that keep a mistyped number from building millions of frames: an effect, or all the
+// steps of a sequence together, make at most MaxEffectFrames.
 inline constexpr int MaxEffectFrames = 100000;
 inline constexpr int MaxEffectGap = 255;
+inline constexpr int MaxEffectSteps = 20;
+
+// The colours of `count` characters when the palette is spread over them in even runs: character
+// i takes palette[i * k / count] for k colours. Nothing for an empty palette.
+std::vector<int> GradientColors(int count, const std::vector<int>& palette);
 
 // The highlight a sweep takes when none is given: white, or yellow on a name that is mostly white,
 // so that the highlight shows.
 int SweepDefaultColor(std::string_view source);
+
+// Why a name gives no frames at all, whatever the effect.
+inline constexpr const char* NoVisibleCharacter = "the name has no visible character";
 
 struct TEffectResult {
   std::vector<TCfg> Frames;
@@ -126,5 +150,9 @@ struct TEffectResult {
 // given; delays are held within the minimum delay and 60000. The bytes no name holds
 // (IsLineBreakingByte) are left out of the source, and refused as the cursor.
 TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffectOptions& options);
+
+// The frames of each step in turn, as one result: the facts cover all of them, and a step's
+// refusal is told with its number ("step 2: ...") when there are several.
+TEffectResult MakeSequence(std::string_view source, const std::vector<TEffectStep>& steps);
 
 }  // namespace gq

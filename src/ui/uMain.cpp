@@ -36,6 +36,7 @@
 #include "ui/editor/AppMessage.h"
 #include "ui/editor/ColorPanel.h"
 #include "ui/editor/EditPanel.h"
+#include "ui/effects/EffectPresets.h"
 #include "ui/effects/EffectSettings.h"
 #include "ui/effects/uEffect.h"
 #include "ui/export/GifExportCommand.h"
@@ -252,6 +253,10 @@ void TfmMain::CreateMenus() {
   mnuFrames->setObjectName(QStringLiteral("mnuFrames"));
   mniEffect = item(mnuFrames, "mniEffect", QStringLiteral("Effect..."),
                    QKeySequence(QStringLiteral("Ctrl+E")), &TfmMain::mniEffectClick);
+  mniColorGradient = item(mnuFrames, "mniColorGradient", QStringLiteral("Colour as gradient"), {},
+                          &TfmMain::mniColorGradientClick);
+  mniColorGradient->setEnabled(false);
+  pnlEdit->AddPopupAction(mniColorGradient);
   // At the top of the grid's popup, so that the frame commands keep their places from the bottom.
   Grid->InsertPopupActions({mniEffect});
   Grid->InsertPopupActions({mniUndoFrames, mniRedoFrames});
@@ -265,6 +270,7 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   if (!FAppDir.endsWith(QLatin1Char('/'))) FAppDir += QLatin1Char('/');
 
   FGameFont = std::make_unique<TGameFont>(TGameFont::SearchFolders(FAppDir));
+  FPresetsPath = options.PresetsPath.isEmpty() ? PresetsFilePath() : options.PresetsPath;
   FBaseCaption = windowTitle();
 
   FSettings = std::make_unique<TSettingsFile>(
@@ -334,6 +340,7 @@ void TfmMain::EnableAdd() {
   bool hasCharacter = false;
   for (unsigned char b : EditText()) hasCharacter = hasCharacter || !IsMark(b);
   btnAdd->setEnabled(hasCharacter);
+  mniColorGradient->setEnabled(hasCharacter && FControlsEnabled);
 }
 
 void TfmMain::EnableMenu() {
@@ -363,6 +370,7 @@ void TfmMain::EnableControls(bool enable) {
   mniEffect->setEnabled(enable);
   // Their keys would act with their menu closed.
   FControlsEnabled = enable;
+  if (!enable) mniColorGradient->setEnabled(false);
   EnableUndo();
   for (QWidget* child : Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child != pnlAnim) child->setEnabled(enable);
@@ -532,13 +540,23 @@ void TfmMain::mniDurationClick() {
 void TfmMain::mniEffectClick() {
   if (pnlAnim->Playing()) return;
   TfmEffect fmEffect(FMinDelay, this);
+  fmEffect.SetPrompts(&Prompts());
+  fmEffect.SetPresetsPath(FPresetsPath);
   fmEffect.SetChoice(ReadEffectChoice(FSettings->FilePath()));
   fmEffect.SetSource(EditText());
   if (Prompts().ExecDialog(fmEffect) != IDOK) return;
   // Remembering the choice is a convenience: a settings file that cannot be written is told of
   // when the window closes.
   WriteEffectChoice(FSettings->FilePath(), fmEffect.Choice());
-  InsertFrames(fmEffect.Frames(), EffectInfo(fmEffect.Choice().Kind).Name);
+  // All the steps' frames go in as one insert, one step to undo.
+  InsertFrames(fmEffect.Frames(), fmEffect.InsertName());
+}
+
+void TfmMain::mniColorGradientClick() {
+  if (!mniColorGradient->isEnabled()) return;
+  const TEffectChoice choice = ReadEffectChoice(FSettings->FilePath());
+  pnlEdit->Editor().ColorAsGradient(choice.Of(TEffectKind::Gradient).Palette);
+  pnlEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void TfmMain::InsertFrames(const std::vector<TCfg>& frames, const std::string& effectName) {

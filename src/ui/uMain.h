@@ -43,6 +43,7 @@ struct TMainOptions {
   IPrompts* Prompts = nullptr;  // not owned; null: real Qt dialogs
   // Reads a script file for Load; empty: LoadScript. Tests stand in for files that fail part way.
   std::function<TReadResult(const std::string& path, const TReadOptions& options)> LoadScript = {};
+  QString PresetsPath = {};  // the effect presets file; empty: PresetsFilePath()
 };
 
 // The main window. It composes the components and shows the document (the frame list and the
@@ -90,6 +91,9 @@ class TfmMain : public QMainWindow {
   void mniEffectClick();
   // Puts an effect's frames in before the selection's bottom row and selects them.
   void InsertFrames(const std::vector<TCfg>& frames, const std::string& effectName);
+  // "Colour as gradient" (Frames menu, the editor's popup): the last gradient palette of the
+  // Effect box spread over the editor's name or its selection, undone by the editor's own undo.
+  void mniColorGradientClick();
   // Edit > Undo and Redo: the last change of the frames, whichever control has the focus.
   void mniUndoFramesClick();
   void mniRedoFramesClick();
@@ -148,11 +152,13 @@ class TfmMain : public QMainWindow {
   QAction* mniUndoFrames = nullptr;  // also in the grid's popup menu
   QAction* mniRedoFrames = nullptr;  // also in the grid's popup menu
   QAction* mniGameFPS = nullptr;
-  QAction* mniEffect = nullptr;  // also in the grid's popup menu
+  QAction* mniEffect = nullptr;         // also in the grid's popup menu
+  QAction* mniColorGradient = nullptr;  // also in the editor's popup menu
   QAction* mniAbout = nullptr;
   TGifExportCommand* GifExport = nullptr;  // File > "Export GIF...", Options > "GIF scale"
 
-  QString FAppDir;       // the program's folder, with a trailing separator
+  QString FAppDir;  // the program's folder, with a trailing separator
+  QString FPresetsPath;
   QString FBaseCaption;  // the product name
   int FMinDelay = 0;
   std::unique_ptr<IPrompts> FOwnPrompts;

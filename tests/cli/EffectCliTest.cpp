@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
 #include "cli/CliRunner.h"
 
 namespace fs = std::filesystem;
@@ -8,7 +12,25 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-class EffectCli : public gq::TCliTest {};
+// The user's configuration folder, where the presets file is, is "config" in the test's folder.
+class EffectCli : public gq::TCliTest {
+ protected:
+  void SetUp() override {
+    TCliTest::SetUp();
+    if (const char* config = std::getenv("XDG_CONFIG_HOME")) OldConfig = config;
+    gq::SetEnvironment("XDG_CONFIG_HOME", Path("config"));
+  }
+  void TearDown() override {
+    gq::SetEnvironment("XDG_CONFIG_HOME", OldConfig);
+    TCliTest::TearDown();
+  }
+  void WritePresets(const std::string& text) {
+    fs::create_directories(Dir / "config" / "Glimmerquill");
+    std::ofstream(Dir / "config" / "Glimmerquill" / "presets.ini", std::ios::binary) << text;
+  }
+
+  std::optional<std::string> OldConfig;
+};
 
 }  // namespace
 
@@ -59,6 +81,29 @@ TEST_F(EffectCli, PrintsTheFramesOfEachEffect) {
       {{"type", "^2ab", "--cursor=\xfe", "--hold", "500"},
        "100\t^2a^7\xfe\n500\t^2ab^7\xfe\n",
        "2 frames, 600 ms, longest name 7\n"},
+      {{"gradient", "^3abcd", "--palette", "1,2"},
+       "100\t^1ab^2cd\n",
+       "1 frame, 100 ms, longest name 8\n"},
+      {{"gradient", "abc", "--palette", "1,2,3", "--frames", "3", "--bounce", "--delay", "50"},
+       "50\t^1a^2b^3c\n50\t^3a^1b^2c\n50\t^2a^3b^1c\n50\t^3a^1b^2c\n",
+       "4 frames, 200 ms, longest name 9\n"},
+      {{"gradient", "abcd", "--palette", "1,2", "--frames=2", "--reverse"},
+       "100\t^1ab^2cd\n100\t^1a^2bc^1d\n",
+       "2 frames, 200 ms, longest name 10\n"},
+      {{"cycle", "ab", "--palette", "1,2", "--rounds", "2", "--hold-each=2"},
+       "100\t^1a^2b\n100\t^1a^2b\n100\t^2a^1b\n100\t^2a^1b\n"
+       "100\t^1a^2b\n100\t^1a^2b\n100\t^2a^1b\n100\t^2a^1b\n",
+       "8 frames, 800 ms, longest name 6\n"},
+      {{"fade", "ab", "--palette", "4,5", "--hold-each", "3"},
+       "100\t^4ab\n100\t^4ab\n100\t^4ab\n100\t^5ab\n100\t^5ab\n100\t^5ab\n",
+       "6 frames, 600 ms, longest name 4\n"},
+      {{"type", "ab", "--cursor", "|", "--blink", "1", "--hold", "300"},
+       "100\ta|\n300\tab|\n300\tab\n300\tab|\n",
+       "4 frames, 1000 ms, longest name 3\n"},
+      // A built-in preset, its name in any letter case.
+      {{"--preset", "bouncing SWEEP", "abc"},
+       "60\t^3abc\n60\ta^3bc\n60\tab^3c\n60\ta^3bc\n",
+       "4 frames, 240 ms, longest name 5\n"},
   };
   for (const auto& c : cases) {
     Args args = c.Arguments;
@@ -102,6 +147,70 @@ TEST_F(EffectCli, OutputIsWrittenAsSaveWritesIt) {
                          "\": No such file or directory\n");
 }
 
+TEST_F(EffectCli, AppendAddsTheFramesToAScriptAsNormalizeRewritesIt) {
+  const std::string file = Path("anim.cfg");
+  gq::TCliRun run = Run({"effect", "flash", "^1ab", "--output", file, "--game-fps", "250"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  run = Run({"effect", "fade", "ab", "--palette", "4,5", "--append", file});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err, "2 frames, 200 ms, longest name 4\n");
+  // The script's last frame kept no delay: read back, it lasts the shortest, one wait.
+  EXPECT_EQ(Contents(file),
+            "set com_maxfps 30\r\nname \"^1ab\"\r\nwait 6\r\nname \"^0ab\"\r\nwait 1\r\n"
+            "name \"^4ab\"\r\nwait 6\r\nname \"^5ab\"\r\nset com_maxfps 125\r\n");
+
+  // A hand-written script: its unknown command is skipped and reported, and the rest written as
+  // Save writes it.
+  { std::ofstream(gq::FsPath(file), std::ios::binary) << "name ^1x\nbind x y\nwait 3\nname y\n"; }
+  run = Run({"effect", "--preset", "Rainbow cycle", "z", "--append", file, "--game-fps=90"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err,
+            file + ":2: unknown command \"bind\" skipped\n" + "6 frames, 600 ms, longest name 3\n");
+  EXPECT_EQ(Contents(file),
+            "set com_maxfps 30\r\nname \"^1x\"\r\nwait 3\r\nname \"y\"\r\nwait 1\r\n"
+            "name \"^1z\"\r\nwait 6\r\nname \"^6z\"\r\nwait 6\r\nname \"^4z\"\r\nwait 6\r\n"
+            "name \"^5z\"\r\nwait 6\r\nname \"^2z\"\r\nwait 6\r\nname \"^3z\"\r\n"
+            "set com_maxfps 90\r\n");
+
+  // With --strict the unknown command stops it, and the file is left alone.
+  const std::string strict = Path("strict.cfg");
+  { std::ofstream(gq::FsPath(strict), std::ios::binary) << "name a\nbind x y\n"; }
+  run = Run({"effect", "flash", "b", "--append", strict, "--strict"});
+  EXPECT_EQ(run.Status, 3);
+  EXPECT_EQ(Contents(strict), "name a\nbind x y\n");
+
+  // There must be a script to add to.
+  run = Run({"effect", "flash", "b", "--append", Path("none.cfg")});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("none.cfg"), std::string::npos) << run.Err;
+  EXPECT_FALSE(fs::exists(Path("none.cfg")));
+}
+
+TEST_F(EffectCli, PresetsAreTheBuiltInOnesAndThoseSavedInTheConfigurationFolder) {
+  WritePresets(
+      "; kept by the Effect box\n[Other]\nx=1\n"
+      "[My flash]\nSteps=2\nStep1Effect=flash\nStep1Color=3\nStep1Delay=40\n"
+      "Step2Effect=type\nStep2Cursor=95\n");
+  gq::TCliRun run = Run({"effect", "--preset", "my flash", "ab"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "40\tab\n40\t^3ab\n100\ta_\n1000\tab_\n");
+
+  run = Run({"effect", "--list"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_NE(run.Out.find("\npresets (effect --preset PRESET NAME):\n"
+                         "  Rainbow cycle: cycle\n"
+                         "  Typed with a blinking cursor: type --cursor _ --blink 3 --hold 400 "
+                         "--delay 120\n"),
+            std::string::npos)
+      << run.Out;
+  EXPECT_TRUE(run.Out.ends_with(
+      "  Grand entrance: type --hold 300 --delay 80, then sweep --width 2 --delay 50, then "
+      "flash --color 3 --delay 150\n"
+      "  My flash: flash --color 3 --delay 40, then type --cursor _\n"))
+      << run.Out;
+}
+
 TEST_F(EffectCli, ListsTheEffectsWithTheirOptions) {
   const gq::TCliRun run = Run({"effect", "--list"});
   EXPECT_EQ(run.Status, 0);
@@ -110,7 +219,9 @@ TEST_F(EffectCli, ListsTheEffectsWithTheirOptions) {
         "\nsweep: ", "\n  --color C         default 7, or 3 on a mostly white name\n",
         "\nfade: ", "\ntype: ", "\n  --cursor CHAR     default none\n", "\nscroll: ", "\nflash: ",
         "\n  --color C         default 0\n", "\nsparkle: ", "\n  --chance X        default 0.3\n",
-        "\n  --frames N        default 12\n", "\n  --seed S          default random\n"})
+        "\n  --frames N        default 12\n", "\n  --seed S          default random\n",
+        "\n  --rounds N        default 1\n", "\n  --hold-each N     default 1\n",
+        "\n  --blink N         default 0\n", "\ngradient: ", "\n  --frames N        default 1\n"})
     EXPECT_NE(run.Out.find(line), std::string::npos) << line;
 }
 
@@ -150,6 +261,19 @@ TEST_F(EffectCli, UsageErrorsNameTheProblem) {
        "--cursor: \"\xe2\x98\x83\" (U+2603) is not a character a name can hold"},
       {{"type", "ab", "--cursor", "\xc3\xa9\xc3\xa9"},
        "cursor must be one character, not \"\xc3\xa9\xc3\xa9\""},
+      {{"fade", "ab", "--rounds", "0"}, "rounds must be a whole number from 1 to 100000"},
+      {{"cycle", "ab", "--hold-each", "x"}, "hold-each must be a whole number from 1 to 100000"},
+      {{"sweep", "ab", "--rounds", "2"}, "--rounds does not apply to sweep"},
+      {{"gradient", "ab", "--frames", "100000", "--bounce"},
+       "the effect would make 199998 frames; at most 100000 go in at once"},
+      {{"--preset", "Slow glow", "ab", "--delay", "50"},
+       "--delay does not go with --preset: a preset has its own options"},
+      {{"--preset", "Wobble", "ab"}, "unknown preset \"Wobble\" (effect --list shows them)"},
+      {{"--preset", "Slow glow"}, "no NAME given"},
+      {{"--preset", "Slow glow", "a", "b"}, "\"b\" is extra"},
+      {{"--preset", "Slow glow", "^1"}, "NAME \"^1\": the name has no visible character"},
+      {{"flash", "ab", "--append", "x.cfg"}, "--output and --append do not go together"},
+      {{"flash", "ab", "--strict"}, "--strict goes with --append"},
   };
   for (const auto& c : cases) {
     Args args = c.Arguments;

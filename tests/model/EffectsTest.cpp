@@ -127,12 +127,155 @@ TEST(Effects, MakeTheFramesOfEachEffect) {
        Abc,
        With({{Chance, "1"}, {Frames, "3"}, {Palette, "6"}}),
        {"^6abc", "^6abc", "^6abc"}},
+      {"cycle going round twice",
+       TEffectKind::Cycle,
+       "ab",
+       With({{Palette, "1,2"}, {Rounds, "2"}}),
+       {"^1a^2b", "^2a^1b", "^1a^2b", "^2a^1b"}},
+      {"cycle holding each colour",
+       TEffectKind::Cycle,
+       "ab",
+       With({{Palette, "1,2"}, {HoldEach, "2"}}),
+       {"^1a^2b", "^1a^2b", "^2a^1b", "^2a^1b"}},
+      {"fade bouncing, held and twice round",
+       TEffectKind::Fade,
+       "a",
+       With({{Palette, "1,2,3"}, {Bounce, "1"}, {HoldEach, "2"}, {Rounds, "2"}}),
+       {"^1a", "^1a", "^2a", "^2a", "^3a", "^3a", "^2a", "^2a", "^1a", "^1a", "^2a", "^2a", "^3a",
+        "^3a", "^2a", "^2a"}},
+      {"type with a cursor blinking",
+       TEffectKind::Type,
+       "ab",
+       With({{Cursor, "_"}, {Blink, "2"}}),
+       {"a_", "ab_", "ab", "ab_", "ab", "ab_"}},
+      {"type blinks only with a cursor",
+       TEffectKind::Type,
+       "ab",
+       With({{Blink, "2"}}),
+       {"a", "ab"}},
+      {"gradient: one frame by default",
+       TEffectKind::Gradient,
+       M("<4>abcd"),
+       With({{Palette, "1,2"}}),
+       {"^1ab^2cd"}},
+      {"gradient moving toward the end",
+       TEffectKind::Gradient,
+       "abcd",
+       With({{Palette, "1,2"}, {Frames, "3"}}),
+       {"^1ab^2cd", "^2a^1bc^2d", "^2ab^1cd"}},
+      {"gradient moving toward the start",
+       TEffectKind::Gradient,
+       "abcd",
+       With({{Palette, "1,2"}, {Frames, "2"}, {Reverse, "1"}}),
+       {"^1ab^2cd", "^1a^2bc^1d"}},
+      {"gradient coming back",
+       TEffectKind::Gradient,
+       "abcd",
+       With({{Palette, "1,2"}, {Frames, "3"}, {Bounce, "1"}}),
+       {"^1ab^2cd", "^2a^1bc^2d", "^2ab^1cd", "^2a^1bc^2d"}},
   };
   for (const TEffectCase& c : cases) {
     const TEffectResult result = MakeEffect(c.Kind, c.Source, c.Options);
     EXPECT_EQ(result.Error, "") << c.Label;
     EXPECT_EQ(Names(result), c.Expected) << c.Label;
   }
+}
+
+TEST(Effects, GradientSpreadsThePaletteInEvenRuns) {
+  // Character i of n takes palette[floor(i * k / n)], worked out by hand.
+  struct {
+    int N;
+    std::vector<int> Palette;
+    std::vector<int> Expected;
+  } cases[] = {
+      {1, {1, 2, 3}, {1}},                       // one character: the first colour
+      {2, {1, 2, 3, 4, 5}, {1, 3}},              // more colours than characters: some left out
+      {3, {4, 5, 6, 7, 8, 9}, {4, 6, 8}},        //
+      {6, {1, 2, 3}, {1, 1, 2, 2, 3, 3}},        // n a multiple of k: equal runs
+      {4, {5, 6}, {5, 5, 6, 6}},                 //
+      {5, {1, 2, 3}, {1, 1, 2, 2, 3}},           // not a multiple: the runs differ by one
+      {7, {1, 2}, {1, 1, 1, 1, 2, 2, 2}},        //
+      {8, {1, 2, 3}, {1, 1, 1, 2, 2, 2, 3, 3}},  //
+      {3, {9}, {9, 9, 9}},                       // one colour
+      {0, {1, 2}, {}},                           // nothing to colour
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GradientColors(c.N, c.Palette), c.Expected) << c.N;
+    if (c.N == 0) continue;
+    // The effect's one frame draws the same runs, whatever the name's own colours.
+    TEffectOptions options;
+    options.Palette = c.Palette;
+    const std::string source = M("<3>") + std::string(static_cast<std::size_t>(c.N), 'x');
+    const TEffectResult result = MakeEffect(TEffectKind::Gradient, source, options);
+    ASSERT_EQ(result.Frames.size(), 1u);
+    std::vector<int> drawn;
+    for (const auto& glyph : NameGlyphs(result.Frames[0].Name)) drawn.push_back(glyph.Color);
+    EXPECT_EQ(drawn, c.Expected) << c.N;
+    EXPECT_EQ(result.Warning, "") << "one frame is a still name on purpose";
+  }
+}
+
+TEST(Effects, RoundsHoldEachAndBlinksCountFrames) {
+  struct {
+    const char* Label;
+    TEffectKind Kind;
+    TEffectOptions Options;
+    std::size_t Frames;
+  } cases[] = {
+      {"cycle of 6", TEffectKind::Cycle, {}, 6},
+      {"cycle 3 rounds", TEffectKind::Cycle, With({{Rounds, "3"}}), 18},
+      {"cycle held 4", TEffectKind::Cycle, With({{HoldEach, "4"}}), 24},
+      {"cycle of 2, 5 rounds held 3", TEffectKind::Cycle,
+       With({{Palette, "1,2"}, {Rounds, "5"}, {HoldEach, "3"}}), 30},
+      {"fade of 6 bouncing", TEffectKind::Fade, With({{Bounce, "1"}}), 10},
+      {"fade bouncing 2 rounds held 2", TEffectKind::Fade,
+       With({{Bounce, "1"}, {Rounds, "2"}, {HoldEach, "2"}}), 40},
+      {"type of 5 blinking 3", TEffectKind::Type, With({{Cursor, "|"}, {Blink, "3"}}), 11},
+      {"gradient of 12 bouncing", TEffectKind::Gradient, With({{Frames, "12"}, {Bounce, "1"}}), 22},
+      {"gradient of 1 bouncing", TEffectKind::Gradient, With({{Bounce, "1"}}), 1},
+  };
+  for (const auto& c : cases) {
+    const TEffectResult result = MakeEffect(c.Kind, "Glimm", c.Options);
+    EXPECT_EQ(result.Error, "") << c.Label;
+    EXPECT_EQ(result.Frames.size(), c.Frames) << c.Label;
+  }
+  // The whole name stays for the hold each time it shows, with its cursor or without.
+  const TEffectResult blink =
+      MakeEffect(TEffectKind::Type, "ab", With({{Cursor, "_"}, {Blink, "1"}, {Hold, "500"}}));
+  std::vector<int> delays;
+  for (const TCfg& frame : blink.Frames) delays.push_back(frame.Delay);
+  EXPECT_EQ(delays, (std::vector<int>{100, 500, 500, 500}));
+  EXPECT_EQ(blink.TotalDuration, 1600);
+}
+
+TEST(Effects, RefuseMoreFramesThanOneInsertTakes) {
+  const struct {
+    const char* Label;
+    TEffectKind Kind;
+    TEffectOptions Options;
+    const char* Error;
+  } cases[] = {
+      {"a cycle of 32 colours 5000 times round", TEffectKind::Cycle,
+       With({{Palette, "1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1,2"},
+             {Rounds, "5000"}}),
+       "the effect would make 160000 frames; at most 100000 go in at once"},
+      {"rounds and hold together", TEffectKind::Fade,
+       With({{Rounds, "100000"}, {HoldEach, "100000"}}),
+       "the effect would make 60000000000 frames; at most 100000 go in at once"},
+      {"a gradient of the most frames bouncing", TEffectKind::Gradient,
+       With({{Frames, "100000"}, {Bounce, "1"}}),
+       "the effect would make 199998 frames; at most 100000 go in at once"},
+      {"a type blinking too often", TEffectKind::Type, With({{Cursor, "_"}, {Blink, "50000"}}),
+       "the effect would make 100002 frames; at most 100000 go in at once"},
+  };
+  for (const auto& c : cases) {
+    const TEffectResult result = MakeEffect(c.Kind, "ab", c.Options);
+    EXPECT_EQ(result.Error, c.Error) << c.Label;
+    EXPECT_TRUE(result.Frames.empty()) << c.Label;
+  }
+  // Right at the bound is allowed.
+  EXPECT_EQ(MakeEffect(TEffectKind::Gradient, "ab", With({{Frames, "100000"}})).Frames.size(),
+            100000u);
 }
 
 TEST(Effects, DelaysAreHeldAsTheDelayFieldHoldsThem) {
@@ -325,6 +468,13 @@ TEST(EffectOptions, ReadFromTextOrSayWhatIsWrong) {
        "the palette holds at most 32 colours, not 33"},
       {Bounce, "1", nullptr},
       {Bounce, "yes", "bounce is on (1) or off (0), not \"yes\""},
+      {Rounds, "3", nullptr},
+      {Rounds, "0", "rounds must be a whole number from 1 to 100000, not \"0\""},
+      {HoldEach, "100000", nullptr},
+      {HoldEach, "100001", "hold-each must be a whole number from 1 to 100000, not \"100001\""},
+      {HoldEach, "slow", "hold-each must be a whole number from 1 to 100000, not \"slow\""},
+      {Blink, "0", nullptr},
+      {Blink, "-1", "blink must be a whole number from 0 to 100000, not \"-1\""},
   };
   for (const auto& c : cases) {
     TEffectOptions options;
@@ -342,7 +492,15 @@ TEST(EffectTable, NamesEveryEffectWithTheOptionsItTakes) {
   std::vector<std::string> names;
   for (const TEffectInfo& info : EffectTable()) names.push_back(info.Name);
   EXPECT_EQ(names, (std::vector<std::string>{"cycle", "sweep", "fade", "type", "scroll", "flash",
-                                             "sparkle"}));
+                                             "sparkle", "gradient"}));
+  EXPECT_TRUE(EffectTakes(TEffectKind::Gradient, Frames));
+  EXPECT_TRUE(EffectTakes(TEffectKind::Gradient, Bounce));
+  EXPECT_TRUE(EffectTakes(TEffectKind::Fade, HoldEach));
+  EXPECT_FALSE(EffectTakes(TEffectKind::Sweep, Rounds));
+  EXPECT_EQ(FindEffectOption("hold-each"), HoldEach);
+  // Frames left unset take each effect's own default.
+  EXPECT_EQ(MakeEffect(TEffectKind::Sparkle, "ab", {}).Frames.size(), 12u);
+  EXPECT_EQ(MakeEffect(TEffectKind::Gradient, "ab", {}).Frames.size(), 1u);
   EXPECT_TRUE(EffectTakes(TEffectKind::Cycle, Reverse));
   EXPECT_FALSE(EffectTakes(TEffectKind::Cycle, Bounce));
   EXPECT_TRUE(EffectTakes(TEffectKind::Sparkle, Seed));
@@ -578,4 +736,115 @@ TEST(EffectProperties, NoFrameHoldsAQuoteOrALineBreakAndEveryScriptReadsBack) {
   }
   // Most rounds make frames: the properties above are not met by refusing.
   EXPECT_GT(made, 2000 * 7 / 2);
+}
+
+TEST(EffectSequence, FramesAreTheStepsFramesOneAfterAnother) {
+  const std::vector<std::vector<TEffectStep>> sequences = {
+      {{TEffectKind::Type, With({{Cursor, "_"}, {Hold, "300"}})},
+       {TEffectKind::Gradient, With({{Palette, "1,2,3"}, {Frames, "4"}})}},
+      {{TEffectKind::Fade, With({{Palette, "4,5"}, {Rounds, "2"}})},
+       {TEffectKind::Sweep, With({{Bounce, "1"}, {Delay, "40"}})},
+       {TEffectKind::Flash, With({{Color, "3"}})}},
+      {{TEffectKind::Sparkle, With({{Seed, "99"}, {Frames, "5"}})},
+       {TEffectKind::Sparkle, With({{Seed, "100"}, {Frames, "3"}})}},
+  };
+  for (const std::vector<TEffectStep>& steps : sequences) {
+    std::vector<std::string> expected;
+    std::int64_t duration = 0;
+    for (const TEffectStep& step : steps) {
+      const TEffectResult one = MakeEffect(step.Kind, Abc, step.Options);
+      ASSERT_EQ(one.Error, "");
+      for (const std::string& name : Names(one)) expected.push_back(name);
+      duration += one.TotalDuration;
+    }
+    const TEffectResult result = MakeSequence(Abc, steps);
+    EXPECT_EQ(result.Error, "");
+    EXPECT_EQ(Names(result), expected);
+    EXPECT_EQ(result.TotalDuration, duration);
+  }
+
+  // Written out by hand: a fade of one colour, then a flash.
+  const TEffectResult small = MakeSequence(
+      "ab", {{TEffectKind::Fade, With({{Palette, "4"}, {Delay, "50"}})}, {TEffectKind::Flash, {}}});
+  EXPECT_EQ(Names(small), (std::vector<std::string>{"^4ab", "ab", "^0ab"}));
+  EXPECT_EQ(small.Frames[0].Delay, 50);
+  EXPECT_EQ(small.LongestName, 4);
+  EXPECT_EQ(small.LongestChars, 2);
+  // One step is the effect itself.
+  EXPECT_EQ(Names(MakeSequence("ab", {{TEffectKind::Flash, {}}})),
+            Names(MakeEffect(TEffectKind::Flash, "ab", {})));
+}
+
+TEST(EffectSequence, RefusalsNameTheStepAndTheWholeIsBounded) {
+  TEffectOptions quoteCursor;
+  quoteCursor.Cursor = '"';
+  const struct {
+    const char* Label;
+    std::string Source;
+    std::vector<TEffectStep> Steps;
+    std::string Error;
+  } cases[] = {
+      {"no steps", "ab", {}, "there is no effect to make"},
+      {"no visible character",
+       M("<1>"),
+       {{TEffectKind::Cycle, {}}, {TEffectKind::Flash, {}}},
+       "the name has no visible character"},
+      {"a step's option",
+       "ab",
+       {{TEffectKind::Flash, {}}, {TEffectKind::Type, quoteCursor}},
+       "step 2: the cursor cannot be a double quote or a line break, which a script cannot hold"},
+      {"a step's frame too long",
+       std::string(255, 'x'),
+       {{TEffectKind::Fade, {}}, {TEffectKind::Type, With({{Cursor, "_"}})}},
+       "step 2: a frame would have 256 characters; a name holds at most 255"},
+      {"more frames in all than one insert takes",
+       "ab",
+       {{TEffectKind::Sparkle, With({{Frames, "60000"}})},
+        {TEffectKind::Gradient, With({{Frames, "40001"}})}},
+       "the steps would make 100001 frames; at most 100000 go in at once"},
+      {"too many steps", "ab",
+       std::vector<TEffectStep>(static_cast<std::size_t>(MaxEffectSteps) + 1,
+                                {TEffectKind::Flash, {}}),
+       "a sequence holds at most 20 steps, not 21"},
+  };
+  for (const auto& c : cases) {
+    const TEffectResult result = MakeSequence(c.Source, c.Steps);
+    EXPECT_EQ(result.Error, c.Error) << c.Label;
+    EXPECT_TRUE(result.Frames.empty()) << c.Label;
+    EXPECT_EQ(result.TotalDuration, 0) << c.Label;
+  }
+  EXPECT_EQ(MakeSequence("ab", {{TEffectKind::Sparkle, With({{Frames, "60000"}})},
+                                {TEffectKind::Gradient, With({{Frames, "40000"}})}})
+                .Frames.size(),
+            100000u);
+}
+
+TEST(EffectSequence, WarnsOnlyWhenTheWholeNeverChanges) {
+  const std::string black = M("<0>ab");
+  struct {
+    const char* Label;
+    std::vector<TEffectStep> Steps;
+    bool Warned;
+  } cases[] = {
+      {"two black flashes of a black name",
+       {{TEffectKind::Flash, {}}, {TEffectKind::Flash, {}}},
+       true},
+      {"a still gradient, then the same in black",
+       {{TEffectKind::Gradient, With({{Palette, "0"}})}, {TEffectKind::Flash, {}}},
+       true},
+      {"a black flash, then a red fade",
+       {{TEffectKind::Flash, {}}, {TEffectKind::Fade, With({{Palette, "1"}})}},
+       false},
+      {"two still gradients of different colours",
+       {{TEffectKind::Gradient, With({{Palette, "1"}})},
+        {TEffectKind::Gradient, With({{Palette, "2"}})}},
+       false},
+  };
+  for (const auto& c : cases) {
+    const TEffectResult result = MakeSequence(black, c.Steps);
+    EXPECT_EQ(result.Error, "") << c.Label;
+    EXPECT_EQ(result.Warning,
+              c.Warned ? "every frame looks the same: the name will not change" : "")
+        << c.Label;
+  }
 }

@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "ui/effects/EffectSettings.h"
 #include "ui/effects/PaletteEditor.h"
 #include "ui/effects/uEffect.h"
+#include "ui/effects/uPresetName.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
 #include "ui/uMain.h"
@@ -63,6 +65,14 @@ std::vector<int> ShownSwatches(const TPaletteEditor& editor, const QWidget& box)
   return codes;
 }
 
+// Chooses an effect in the box's list, where the presets come first.
+void ChooseEffect(QWidget& box, TEffectKind kind) {
+  auto* list = Child<QComboBox>(box, "cmbEffect");
+  const int index = list->findText(QString::fromLatin1(EffectInfo(kind).Name));
+  ASSERT_GE(index, 0);
+  list->setCurrentIndex(index);
+}
+
 // Types into a number field and leaves it, as Tab would.
 void TypeAndLeave(QSpinBox& field, const QString& text) {
   field.selectAll();
@@ -93,7 +103,7 @@ TEST(EffectDialog, OffersOnlyTheOptionsOfTheChosenEffect) {
        {"chkBounce", "speHold"}},
   };
   for (const auto& c : cases) {
-    Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(c.Kind));
+    ChooseEffect(box, c.Kind);
     for (const char* name : c.Shown)
       EXPECT_TRUE(Child<QWidget>(box, name)->isVisibleTo(&box)) << name;
     for (const char* name : c.Hidden)
@@ -158,7 +168,7 @@ TEST(EffectDialog, ShowsTheFactsOfTheFramesAndRefusesWhatCannotBeInserted) {
   EXPECT_FALSE(longest->isVisibleTo(&box));
   EXPECT_FALSE(ok->isEnabled());
 
-  Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Type));
+  ChooseEffect(box, TEffectKind::Type);
   Child<QLineEdit>(box, "edCursor")->setText("_");
   box.SetSource(std::string(255, 'x'));
   EXPECT_EQ(error->text(), "a frame would have 256 characters; a name holds at most 255");
@@ -251,7 +261,7 @@ TEST_F(EffectWindowTest, CancelChangesNothing) {
   fm->Document().SetModified(false);
   const QByteArray settingsBefore = Slurp(Dir.filePath("gq.ini"));
   Prompts.OnDialog = [](QDialog& dialog) {
-    Child<QComboBox>(dialog, "cmbEffect")->setCurrentIndex(2);
+    ChooseEffect(dialog, TEffectKind::Fade);
     return IDCANCEL;
   };
   fm->mniEffectClick();
@@ -291,7 +301,7 @@ TEST_F(EffectWindowTest, TheChoiceIsRememberedInItsOwnSection) {
   ui.pnlEdit->Editor().SetState({"ab"});
   Prompts.OnDialog = [](QDialog& dialog) {
     auto& box = dynamic_cast<TfmEffect&>(dialog);
-    Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Type));
+    ChooseEffect(box, TEffectKind::Type);
     Child<QLineEdit>(box, "edCursor")->setText(" ");
     Child<QSpinBox>(box, "speHold")->setValue(700);
     return IDOK;
@@ -371,20 +381,19 @@ TEST(EffectDialog, EachEffectKeepsItsOwnOptions) {
   TfmEffect box(20);
   box.SetChoice(Choice(TEffectKind::Sweep));
   box.SetSource("abcdef");
-  auto* effect = Child<QComboBox>(box, "cmbEffect");
   auto* width = Child<QSpinBox>(box, "speWidth");
   auto* color = Child<QComboBox>(box, "cmbColor");
   width->setValue(3);
   color->setCurrentIndex(1 + 4);
 
-  effect->setCurrentIndex(static_cast<int>(TEffectKind::Scroll));
+  ChooseEffect(box, TEffectKind::Scroll);
   EXPECT_EQ(width->text(), "whole name");
   ASSERT_FALSE(box.Frames().empty());
   EXPECT_EQ(box.Frames()[0].Name, "abcdef");
-  effect->setCurrentIndex(static_cast<int>(TEffectKind::Flash));
+  ChooseEffect(box, TEffectKind::Flash);
   EXPECT_EQ(color->currentIndex(), 0);
   EXPECT_EQ(box.Frames()[1].Name, "^0abcdef");
-  effect->setCurrentIndex(static_cast<int>(TEffectKind::Sweep));
+  ChooseEffect(box, TEffectKind::Sweep);
   EXPECT_EQ(width->value(), 3);
   EXPECT_EQ(color->currentIndex(), 1 + 4);
 
@@ -451,7 +460,7 @@ TEST(EffectDialog, NumberFieldsHoldAndRefuseAsTheCommandLineDoes) {
        "a frame would have 300 characters; a name holds at most 255"},
   };
   for (const auto& c : refused) {
-    Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(c.Kind));
+    ChooseEffect(box, c.Kind);
     auto* field = Child<QSpinBox>(box, c.Field);
     TypeAndLeave(*field, c.Typed);
     EXPECT_EQ(field->text(), c.Typed) << c.Field;
@@ -461,12 +470,12 @@ TEST(EffectDialog, NumberFieldsHoldAndRefuseAsTheCommandLineDoes) {
   }
   // What the command line takes, the box takes.
   box.SetSource("a");
-  Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Sparkle));
+  ChooseEffect(box, TEffectKind::Sparkle);
   TypeAndLeave(*Child<QSpinBox>(box, "speFrames"), "20000");
   EXPECT_EQ(box.Frames().size(), 20000u);
   // The arrows step within the bounds.
   auto* gap = Child<QSpinBox>(box, "speGap");
-  Child<QComboBox>(box, "cmbEffect")->setCurrentIndex(static_cast<int>(TEffectKind::Scroll));
+  ChooseEffect(box, TEffectKind::Scroll);
   TypeAndLeave(*gap, "300");
   gap->stepDown();
   EXPECT_EQ(gap->value(), 255);
@@ -507,7 +516,7 @@ TEST(EffectDialog, BehavesAsADialogOfFixedSizeWithTabsTopToBottom) {
   Child<QComboBox>(box, "cmbEffect")->setFocus(Qt::TabFocusReason);
   QStringList order;
   int top = 0;
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 20; ++i) {
     QWidget* focused = QApplication::focusWidget();
     ASSERT_TRUE(focused);
     QWidget* control = focused->focusProxy() ? focused->focusProxy() : focused;
@@ -520,7 +529,237 @@ TEST(EffectDialog, BehavesAsADialogOfFixedSizeWithTabsTopToBottom) {
     if (control->objectName() == "btnOK") break;
     QTest::keyClick(focused, Qt::Key_Tab);
   }
-  EXPECT_EQ(order.mid(0, 6), QStringList({"cmbEffect", "swatch0", "btnRight", "btnRemove",
-                                          "chkReverse", "speDelay"}));
+  EXPECT_EQ(order.mid(0, 8), QStringList({"cmbEffect", "swatch0", "btnRight", "btnRemove",
+                                          "chkReverse", "speRounds", "speHoldEach", "speDelay"}));
   EXPECT_EQ(order.last(), "btnOK");
+}
+
+namespace {
+
+QStringList ItemTexts(const QListWidget& list) {
+  QStringList texts;
+  for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
+  return texts;
+}
+
+// The box's frames as "name/delay " each.
+std::string FrameNames(const TfmEffect& box) {
+  std::string s;
+  for (const TCfg& c : box.Frames()) s += c.Name + "/" + std::to_string(c.Delay) + " ";
+  return s;
+}
+
+}  // namespace
+
+TEST(EffectDialog, StepsPlayOneAfterAnotherAndAreOrderedInTheirList) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Fade, {4, 5}));
+  box.SetSource("ab");
+  box.show();
+  auto* steps = Child<QListWidget>(box, "lstSteps");
+  auto* remove = Child<QPushButton>(box, "btnRemoveStep");
+  auto* up = Child<QPushButton>(box, "btnStepUp");
+  auto* down = Child<QPushButton>(box, "btnStepDown");
+  EXPECT_EQ(ItemTexts(*steps), QStringList({"1. fade"}));
+  EXPECT_FALSE(remove->isEnabled());
+  EXPECT_EQ(Child<QPushButton>(box, "btnThen")->text(), "Then...");
+
+  // The next step starts as a copy of the chosen one, to be made another effect.
+  Child<QPushButton>(box, "btnThen")->click();
+  EXPECT_EQ(steps->currentRow(), 1);
+  ChooseEffect(box, TEffectKind::Flash);
+  Child<QSpinBox>(box, "speDelay")->setValue(70);
+  EXPECT_EQ(ItemTexts(*steps), QStringList({"1. fade", "2. flash"}));
+  EXPECT_EQ(FrameNames(box), "^4ab/100 ^5ab/100 ab/70 ^0ab/70 ");
+  EXPECT_EQ(Child<QLabel>(box, "lblFrames")->text(), "4 frames,");
+  EXPECT_EQ(Child<QLabel>(box, "lblDuration")->text(), "340 ms");
+  EXPECT_EQ(box.InsertName(), "fade, then flash");
+  EXPECT_TRUE(Child<TPreviewStrip>(box, "pnlAnim")->Playing());
+
+  // Chosen in the list, a step shows its own effect and options.
+  steps->setCurrentRow(0);
+  EXPECT_EQ(Child<QComboBox>(box, "cmbEffect")->currentText(), "fade");
+  EXPECT_EQ(PaletteOf(*Child<TPaletteEditor>(box, "Palette")), (std::vector<int>{4, 5}));
+  EXPECT_FALSE(up->isEnabled());
+  down->click();
+  EXPECT_EQ(ItemTexts(*steps), QStringList({"1. flash", "2. fade"}));
+  EXPECT_EQ(steps->currentRow(), 1);
+  EXPECT_EQ(FrameNames(box), "ab/70 ^0ab/70 ^4ab/100 ^5ab/100 ");
+  EXPECT_FALSE(down->isEnabled());
+  up->click();
+  EXPECT_EQ(ItemTexts(*steps), QStringList({"1. fade", "2. flash"}));
+
+  // A step's refusal names it, and nothing can be inserted.
+  steps->setCurrentRow(1);
+  ChooseEffect(box, TEffectKind::Type);
+  Child<QLineEdit>(box, "edCursor")->setText("5");
+  box.SetSource("x^");
+  EXPECT_EQ(Child<QLabel>(box, "lblError")->text(),
+            "step 2: a frame would show \"^5\" in one colour, which the game reads as a colour "
+            "code");
+  EXPECT_FALSE(Child<QPushButton>(box, "btnOK")->isEnabled());
+
+  remove->click();
+  EXPECT_EQ(ItemTexts(*steps), QStringList({"1. fade"}));
+  EXPECT_EQ(FrameNames(box), "^4x^/100 ^5x^/100 ");
+  EXPECT_FALSE(remove->isEnabled());
+
+  // At most 20 steps.
+  for (int i = 0; i < 25; ++i) Child<QPushButton>(box, "btnThen")->click();
+  EXPECT_EQ(steps->count(), MaxEffectSteps);
+  EXPECT_FALSE(Child<QPushButton>(box, "btnThen")->isEnabled());
+}
+
+TEST_F(EffectWindowTest, OkInsertsEveryStepAsOneUndoStepAndTheStepsAreRemembered) {
+  ui.pnlEdit->Editor().SetState({"xy"});
+  Prompts.OnDialog = [](QDialog& dialog) {
+    auto& box = dynamic_cast<TfmEffect&>(dialog);
+    TEffectChoice choice = Choice(TEffectKind::Fade, {4, 5});
+    choice.Of(TEffectKind::Gradient).Palette = {1, 2};
+    box.SetChoice(choice);
+    Child<QPushButton>(box, "btnThen")->click();
+    ChooseEffect(box, TEffectKind::Gradient);
+    return IDOK;
+  };
+  ui.mniEffect->trigger();
+  EXPECT_EQ(Names(), "^4xy/100 ^5xy/100 ^1x^2y/100 ");
+  EXPECT_EQ(ui.mniUndoFrames->text(), "Undo Insert effect fade, then gradient (3 frames)");
+  ui.mniUndoFrames->trigger();
+  EXPECT_EQ(Names(), "");
+
+  std::vector<TEffectStep> seen;
+  int current = -1;
+  Prompts.OnDialog = [&](QDialog& dialog) {
+    auto& box = dynamic_cast<TfmEffect&>(dialog);
+    seen = box.Steps();
+    current = box.CurrentStep();
+    return IDCANCEL;
+  };
+  ui.mniEffect->trigger();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].Kind, TEffectKind::Fade);
+  EXPECT_EQ(seen[1].Kind, TEffectKind::Gradient);
+  EXPECT_EQ(seen[1].Options.Palette, (std::vector<int>{1, 2}));
+  EXPECT_EQ(current, 1);
+}
+
+TEST(EffectDialog, PresetsComeFirstAndAreSavedAndDeletedInTheirFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("presets.ini");
+  TFakePrompts prompts;
+  TfmEffect box(20);
+  box.SetPrompts(&prompts);
+  box.SetPresetsPath(path);
+  box.SetChoice(Choice(TEffectKind::Cycle));
+  box.SetSource("Bob");
+  auto* effect = Child<QComboBox>(box, "cmbEffect");
+  auto* steps = Child<QListWidget>(box, "lstSteps");
+  auto* remove = Child<QPushButton>(box, "btnDeletePreset");
+  EXPECT_EQ(effect->itemText(0), "Rainbow cycle");
+  EXPECT_EQ(effect->itemText(5), "Grand entrance");
+  EXPECT_EQ(effect->itemText(7), "cycle");  // after a separator
+  EXPECT_EQ(effect->currentText(), "cycle");
+
+  // A preset replaces the steps and stays shown while they are its own.
+  effect->setCurrentIndex(effect->findText("Grand entrance"));
+  EXPECT_EQ(ItemTexts(*steps), QStringList({"1. type", "2. sweep", "3. flash"}));
+  EXPECT_EQ(FrameNames(box), "B/80 Bo/80 Bob/300 ^3Bo^7b/50 B^3ob/50 Bo^3b/50 Bob/150 ^3Bob/150 ");
+  EXPECT_EQ(box.InsertName(), "Grand entrance");
+  EXPECT_FALSE(remove->isEnabled());  // a built-in preset stays
+  steps->setCurrentRow(1);
+  EXPECT_EQ(effect->currentText(), "Grand entrance");
+  Child<QSpinBox>(box, "speDelay")->setValue(70);
+  EXPECT_EQ(effect->currentText(), "sweep");
+  EXPECT_EQ(box.InsertName(), "type, then sweep, then flash");
+
+  // Save as preset asks for a name and keeps the steps under it.
+  QString typed = "My entrance";
+  prompts.OnDialog = [&](QDialog& dialog) {
+    auto& name = dynamic_cast<TfmPresetName&>(dialog);
+    Child<QLineEdit>(name, "edName")->setText(typed);
+    return Child<QPushButton>(name, "btnOK")->isEnabled() ? IDOK : IDCANCEL;
+  };
+  Child<QPushButton>(box, "btnSavePreset")->click();
+  const QByteArray file = Slurp(path);
+  EXPECT_TRUE(file.startsWith("[My entrance]\nSteps=3\nStep1Effect=type\n")) << file.data();
+  EXPECT_TRUE(file.contains("\nStep2Effect=sweep\n")) << file.data();
+  EXPECT_TRUE(file.contains("\nStep2Delay=70\n")) << file.data();
+  EXPECT_EQ(effect->itemText(6), "My entrance");
+  EXPECT_EQ(effect->currentText(), "My entrance");
+  EXPECT_TRUE(remove->isEnabled());
+
+  // The same name again, in other letters, asks before replacing it; No keeps it.
+  typed = "my ENTRANCE";
+  prompts.Answers.push_back(IDNO);
+  Child<QPushButton>(box, "btnSavePreset")->click();
+  EXPECT_EQ(prompts.Messages.back().Text, "Replace the preset \"My entrance\"?");
+  EXPECT_EQ(Slurp(path), file);
+  // A name the box refuses leaves OK off.
+  typed = "sweep";
+  Child<QPushButton>(box, "btnSavePreset")->click();
+  EXPECT_EQ(Slurp(path), file);
+
+  // Delete asks; the preset goes from the file and the list, the steps stay.
+  prompts.Answers.push_back(IDYES);
+  remove->click();
+  EXPECT_EQ(prompts.Messages.back().Text, "Delete the preset \"My entrance\"?");
+  EXPECT_EQ(Slurp(path), "");
+  EXPECT_EQ(effect->findText("My entrance"), -1);
+  EXPECT_EQ(steps->count(), 3);
+  EXPECT_EQ(effect->currentText(), "sweep");
+  EXPECT_FALSE(remove->isEnabled());
+}
+
+TEST(EffectDialog, ThePresetNameBoxSaysWhyANameIsRefused) {
+  TfmPresetName box;
+  auto* name = Child<QLineEdit>(box, "edName");
+  const QPushButton* ok = Child<QPushButton>(box, "btnOK");
+  const QLabel* error = Child<QLabel>(box, "lblError");
+  EXPECT_FALSE(ok->isEnabled());
+  EXPECT_FALSE(error->isVisibleTo(&box));
+  name->setText("Fade");
+  EXPECT_FALSE(ok->isEnabled());
+  EXPECT_EQ(error->text(), "\"Fade\" is the name of an effect");
+  name->setText("Slow glow");
+  EXPECT_EQ(error->text(), "\"Slow glow\" is a built-in preset");
+  name->setText("Fade out");
+  EXPECT_TRUE(ok->isEnabled());
+  EXPECT_EQ(box.Name(), "Fade out");
+}
+
+TEST_F(EffectWindowTest, ColourAsGradientColoursTheNameWithTheLastGradientPalette) {
+  Spill(Dir.filePath("gq.ini"), "[Effects]\nGradientPalette=1,2\n");
+  auto* gradient = Child<QAction>(*fm, "mniColorGradient");
+  EXPECT_EQ(gradient->text(), "Colour as gradient");
+  EXPECT_TRUE(ui.mnuFrames->actions().contains(gradient));
+  EXPECT_TRUE(ui.pnlEdit->popEdit()->actions().contains(gradient));
+  EXPECT_FALSE(gradient->isEnabled());  // no name yet
+
+  ui.pnlEdit->Editor().SetState({"abcd", 5});
+  emit ui.pnlEdit->EnableAddRequested();
+  ASSERT_TRUE(gradient->isEnabled());
+  gradient->trigger();
+  EXPECT_EQ(ui.pnlEdit->Editor().EditText(),
+            "\x01"
+            "ab\x02"
+            "cd");
+  // No frame is made: the frames' undo has nothing to take back.
+  EXPECT_EQ(Names(), "");
+  EXPECT_FALSE(fm->Document().Modified());
+  EXPECT_FALSE(ui.mniUndoFrames->isEnabled());
+  // The editor's own undo takes it back.
+  QTest::keyClick(ui.pnlEdit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ui.pnlEdit->Editor().EditText(), "abcd");
+
+  // Only the selection, with the default palette when none was kept.
+  Spill(Dir.filePath("gq.ini"), "[Main]\nLoop=1\n");
+  ui.pnlEdit->Editor().SetState({"abcdef", 7, 1, 2, 7});
+  gradient->trigger();
+  EXPECT_EQ(ui.pnlEdit->Editor().EditText(),
+            "a\x01"
+            "b\x03"
+            "c\x02"
+            "d\x05"
+            "e\x04"
+            "f");
 }

@@ -27,7 +27,9 @@ struct TMainWindowTest : ::testing::Test {
   void TearDown() override { Close(); }
 
   void Open(const QString& settingsPath = {}) {
-    fm = std::make_unique<TfmMain>(TMainOptions{Dir.path(), settingsPath, &Prompts});
+    TMainOptions options{Dir.path(), settingsPath, &Prompts};
+    options.PresetsPath = Dir.filePath("presets.ini");
+    fm = std::make_unique<TfmMain>(options);
     ui = TMainParts(*fm);
     fm->show();
     fm->activateWindow();

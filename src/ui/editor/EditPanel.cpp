@@ -143,6 +143,8 @@ void TEditPanel::SetColorPanels(const std::array<TColorPanel*, 10>& panels) {
   }
 }
 
+void TEditPanel::AddPopupAction(QAction* action) { FPopEdit->addAction(action); }
+
 void TEditPanel::popEditPopup() {
   FEditor.GetClip();
   mniEditPaste->setEnabled(!FEditor.ClipText().empty());

@@ -54,6 +54,8 @@ class TEditPanel : public QFrame, public IEditorHost {
 
   // Refreshes the clipboard text and the items' enabled states, as opening the menu does.
   void popEditPopup();
+  // A command of the window's that also acts on the name, at the end of the popup menu.
+  void AddPopupAction(QAction* action);
   // The enabled popup command whose shortcut the key is, if any; Qt's shortcut handling runs it.
   QAction* ActionForKey(const QKeyEvent& event) const;
   bool IsActionKey(const QKeyEvent& event) const { return ActionForKey(event) != nullptr; }

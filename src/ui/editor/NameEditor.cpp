@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/Effects.h"
 #include "script/ScriptName.h"
 
 namespace gq {
@@ -665,6 +666,47 @@ void TNameEditor::PanelColorClick(int code) {
     DropEmptySelection();
     UpdateCursor();
   }
+  if (FState.EditText != before.Text) FUndos.Push(std::move(before));
+}
+
+void TNameEditor::ColorAsGradient(const std::vector<int>& palette) {
+  const bool selection = HasSelection();
+  const int from = selection ? std::min(FState.SelStart, FState.SelEnd) : 1;
+  const int to =
+      selection ? std::min(std::max(FState.SelStart, FState.SelEnd), Length() + 1) : Length() + 1;
+  const std::string chars = CharsBetween(from, to);
+  const std::vector<int> colors = GradientColors(static_cast<int>(chars.size()), palette);
+  if (colors.empty()) return;
+
+  TUndo before{FState.FirstChar, FState.CursorPos, FState.EditText};
+  // Each character of the run behind its own mark, and the colour that was in force after the
+  // run restored, so that nothing beyond it changes.
+  std::string run;
+  for (std::size_t k = 0; k < chars.size(); ++k) {
+    run += static_cast<char>(colors[k]);
+    run += chars[k];
+  }
+  if (to <= Length()) run += static_cast<char>(GetColor(FState.EditText, to));
+  const int delta = static_cast<int>(run.size()) - (to - from);
+  // A position inside the run stays before the character it was before, within its colour.
+  const auto moved = [&](int pos) {
+    if (pos < from) return pos;
+    if (pos >= to) return pos + delta;
+    const int before = static_cast<int>(CharsBetween(from, pos).size());
+    return before < static_cast<int>(chars.size()) ? from + 2 * before + 1 : to + delta;
+  };
+  FHost.StopBlink();
+  // A caret at the start of a selection stays there, with the selection.
+  if (!selection || FState.CursorPos > from) FState.CursorPos = moved(FState.CursorPos);
+  FState.FirstChar = moved(FState.FirstChar);
+  if (selection) {
+    FState.SelStart = from;
+    FState.SelEnd = to + delta;
+  }
+  FState.EditText.replace(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from),
+                          run);
+  OptimizeColors(FState);
+  UpdateCursor();
   if (FState.EditText != before.Text) FUndos.Push(std::move(before));
 }
 

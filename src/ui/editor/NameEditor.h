@@ -125,6 +125,9 @@ class TNameEditor {
 
   // Colour panels.
   void PanelColorClick(int code);
+  // Spreads the palette over the selection's characters in even runs, or over the whole name when
+  // nothing is selected, as the gradient effect colours a frame; one undo step.
+  void ColorAsGradient(const std::vector<int>& palette);
   // Presses the panel of `code` without putting a colour mark into the text.
   void SyncPanel(int code);
   void UpdatePanels();

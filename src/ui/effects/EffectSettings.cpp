@@ -3,6 +3,7 @@
 #include <QFile>
 #include <string>
 
+#include "ui/effects/EffectPresets.h"
 #include "ui/settings/IniFile.h"
 #include "ui/settings/Settings.h"
 
@@ -11,6 +12,8 @@ namespace gq {
 namespace {
 
 constexpr const char* Section = "Effects";
+// The steps of the box as it was left, in a section of their own so that it can be written anew.
+constexpr const char* StepsSection = "EffectSteps";
 
 std::string Capitalized(std::string word) {
   word[0] = static_cast<char>(word[0] - 'a' + 'A');
@@ -21,9 +24,9 @@ std::string Capitalized(std::string word) {
 // capitals ("SweepWidth"), as the file's keys are. Files from before effects kept their own options
 // have the option's name alone, for the effect they name.
 std::string Key(TEffectKind kind, TEffectOption option) {
-  return Capitalized(EffectInfo(kind).Name) + Capitalized(EffectOptionName(option));
+  return Capitalized(EffectInfo(kind).Name) + EffectOptionKey(option);
 }
-std::string SharedKey(TEffectOption option) { return Capitalized(EffectOptionName(option)); }
+std::string SharedKey(TEffectOption option) { return EffectOptionKey(option); }
 
 TIniFile ReadIni(const QString& path) {
   QFile file(path);
@@ -53,6 +56,7 @@ TEffectChoice ReadEffectChoice(const QString& settingsPath) {
       if (!SetEffectOption(candidate, o.Option, *text)) options = candidate;
     }
   }
+  if (auto steps = ReadSteps(ini, StepsSection)) choice.Steps = std::move(*steps);
   return choice;
 }
 
@@ -67,6 +71,8 @@ bool WriteEffectChoice(const QString& settingsPath, const TEffectChoice& choice)
       ini.WriteString(Section, Key(info.Kind, o.Option), text);
     }
   }
+  ini.EraseSection(StepsSection);
+  if (!choice.Steps.empty()) WriteSteps(ini, StepsSection, choice.Steps);
   return WriteSettingsText(settingsPath, ini.Text());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "model/Effects.h"
 
@@ -12,6 +13,8 @@ namespace gq {
 struct TEffectChoice {
   TEffectKind Kind = TEffectKind::Cycle;
   std::array<TEffectOptions, EffectCount> PerEffect;
+  // The steps as the box was left; none stands for one step of Kind with its options.
+  std::vector<TEffectStep> Steps;
 
   TEffectOptions& Of(TEffectKind kind) { return PerEffect[static_cast<std::size_t>(kind)]; }
   const TEffectOptions& Of(TEffectKind kind) const {
@@ -23,8 +26,8 @@ struct TEffectChoice {
 
 // Missing file, section or keys, and values that do not read, give the defaults.
 TEffectChoice ReadEffectChoice(const QString& settingsPath);
-// Writes the section "Effects", leaving every other line of the file as it was. False when the
-// file cannot be written.
+// Writes the sections "Effects" and "EffectSteps", leaving every other line of the file as it was.
+// False when the file cannot be written.
 bool WriteEffectChoice(const QString& settingsPath, const TEffectChoice& choice);
 
 }  // namespace gq

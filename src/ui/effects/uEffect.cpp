@@ -5,9 +5,11 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
@@ -21,8 +23,10 @@
 #include "model/Names.h"
 #include "render/ByteMapping.h"
 #include "render/NameFont.h"
+#include "ui/DocumentCommands.h"
 #include "ui/WindowFont.h"
 #include "ui/effects/PaletteEditor.h"
+#include "ui/effects/uPresetName.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
 #include "ui/settings/Prompts.h"
@@ -36,6 +40,13 @@ QIcon ColorIcon(int code) {
   QPixmap pixmap(12, 12);
   pixmap.fill(GameColor(code));
   return QIcon(pixmap);
+}
+
+// The effect list's item data: an effect's kind, or -1 - the index of a preset.
+int PresetData(std::size_t index) { return -1 - static_cast<int>(index); }
+
+std::uint32_t RandomSeed() {
+  return QRandomGenerator::global()->bounded(static_cast<quint32>(std::numeric_limits<int>::max()));
 }
 
 bool IsWholeNumberText(const QString& text) {
@@ -114,9 +125,43 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
                  Qt::WindowCloseButtonHint);
 
   auto* column = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  column->addLayout(top);
+
+  // The steps on the left, each its own effect with its options, played one after another.
+  auto* stepsColumn = new QVBoxLayout;
+  stepsColumn->addWidget(new QLabel(QStringLiteral("Steps:"), this));
+  lstSteps = new QListWidget(this);
+  lstSteps->setObjectName(QStringLiteral("lstSteps"));
+  lstSteps->setFixedWidth(118);
+  stepsColumn->addWidget(lstSteps, 1);
+  btnThen = new QPushButton(QStringLiteral("Then..."), this);
+  btnThen->setObjectName(QStringLiteral("btnThen"));
+  btnThen->setToolTip(QStringLiteral("Add another step after this one"));
+  btnRemoveStep = new QPushButton(QStringLiteral("Remove"), this);
+  btnRemoveStep->setObjectName(QStringLiteral("btnRemoveStep"));
+  btnRemoveStep->setToolTip(QStringLiteral("Remove this step"));
+  btnStepUp = new QPushButton(QStringLiteral("Up"), this);
+  btnStepUp->setObjectName(QStringLiteral("btnStepUp"));
+  btnStepUp->setToolTip(QStringLiteral("Play this step earlier"));
+  btnStepDown = new QPushButton(QStringLiteral("Down"), this);
+  btnStepDown->setObjectName(QStringLiteral("btnStepDown"));
+  btnStepDown->setToolTip(QStringLiteral("Play this step later"));
+  auto* stepButtons = new QGridLayout;
+  stepButtons->addWidget(btnThen, 0, 0);
+  stepButtons->addWidget(btnRemoveStep, 0, 1);
+  stepButtons->addWidget(btnStepUp, 1, 0);
+  stepButtons->addWidget(btnStepDown, 1, 1);
+  stepsColumn->addLayout(stepButtons);
+  for (QPushButton* button : {btnThen, btnRemoveStep, btnStepUp, btnStepDown}) {
+    button->setAutoDefault(false);
+    button->setFixedWidth(57);
+  }
+  top->addLayout(stepsColumn);
+
   FForm = new QFormLayout;
   FForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  column->addLayout(FForm);
+  top->addLayout(FForm, 1);
 
   imgSource = new TNamePreview(this);
   imgSource->setObjectName(QStringLiteral("imgSource"));
@@ -125,16 +170,20 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
 
   cmbEffect = new QComboBox(this);
   cmbEffect->setObjectName(QStringLiteral("cmbEffect"));
-  for (const TEffectInfo& info : EffectTable()) {
-    cmbEffect->addItem(QString::fromLatin1(info.Name));
-    cmbEffect->setItemData(cmbEffect->count() - 1, QString::fromLatin1(info.Description),
-                           Qt::ToolTipRole);
-  }
+  cmbEffect->setMaxVisibleItems(20);
   FForm->addRow(QStringLiteral("Effect:"), cmbEffect);
 
   auto row = [this](TEffectOption option, const QString& label, QWidget* field) {
     FOptionRows[static_cast<int>(option)] = field;
     FForm->addRow(label, field);
+  };
+  auto number = [this, &row](TEffectOption option, bool unset, const char* name,
+                             const QString& label, const QString& suffix = {}) {
+    auto* field = new TOptionSpinBox(option, unset, this);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setSuffix(suffix);
+    row(option, label, field);
+    return field;
   };
 
   Palette = new TPaletteEditor(this);
@@ -147,10 +196,8 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
   for (int code = 0; code <= 9; ++code) cmbColor->addItem(ColorIcon(code), QString::number(code));
   row(TEffectOption::Color, QStringLiteral("Colour:"), cmbColor);
 
-  speWidth = new TOptionSpinBox(TEffectOption::Width, true, this);
-  speWidth->setObjectName(QStringLiteral("speWidth"));
+  speWidth = number(TEffectOption::Width, true, "speWidth", QStringLiteral("Width:"));
   speWidth->setSpecialValueText(QStringLiteral("default"));
-  row(TEffectOption::Width, QStringLiteral("Width:"), speWidth);
 
   chkBounce = new QCheckBox(QStringLiteral("Run back again"), this);
   chkBounce->setObjectName(QStringLiteral("chkBounce"));
@@ -167,18 +214,16 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
   edCursor->setFixedWidth(40);
   row(TEffectOption::Cursor, QStringLiteral("Cursor:"), edCursor);
 
-  speHold = new TOptionSpinBox(TEffectOption::Hold, false, this);
-  speHold->setObjectName(QStringLiteral("speHold"));
-  speHold->setSuffix(QStringLiteral(" ms"));
-  row(TEffectOption::Hold, QStringLiteral("Last frame:"), speHold);
-
-  speGap = new TOptionSpinBox(TEffectOption::Gap, false, this);
-  speGap->setObjectName(QStringLiteral("speGap"));
-  row(TEffectOption::Gap, QStringLiteral("Gap:"), speGap);
-
-  speFrames = new TOptionSpinBox(TEffectOption::Frames, false, this);
-  speFrames->setObjectName(QStringLiteral("speFrames"));
-  row(TEffectOption::Frames, QStringLiteral("Frames:"), speFrames);
+  speBlink = number(TEffectOption::Blink, false, "speBlink", QStringLiteral("Blinks:"));
+  speBlink->setToolTip(QStringLiteral("Times the cursor blinks once the name is typed"));
+  speHold = number(TEffectOption::Hold, false, "speHold", QStringLiteral("Last frame:"),
+                   QStringLiteral(" ms"));
+  speGap = number(TEffectOption::Gap, false, "speGap", QStringLiteral("Gap:"));
+  speFrames = number(TEffectOption::Frames, false, "speFrames", QStringLiteral("Frames:"));
+  speRounds = number(TEffectOption::Rounds, false, "speRounds", QStringLiteral("Rounds:"));
+  speRounds->setToolTip(QStringLiteral("Times the palette goes round"));
+  speHoldEach = number(TEffectOption::HoldEach, false, "speHoldEach", QStringLiteral("Hold each:"));
+  speHoldEach->setToolTip(QStringLiteral("Frames each colour stays"));
 
   speChance = new QDoubleSpinBox(this);
   speChance->setObjectName(QStringLiteral("speChance"));
@@ -201,10 +246,17 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
   seedRow->addWidget(btnNewSeed);
   row(TEffectOption::Seed, QStringLiteral("Seed:"), seedBox);
 
-  speDelay = new TOptionSpinBox(TEffectOption::Delay, false, this);
-  speDelay->setObjectName(QStringLiteral("speDelay"));
-  speDelay->setSuffix(QStringLiteral(" ms"));
-  row(TEffectOption::Delay, QStringLiteral("Delay:"), speDelay);
+  speDelay = number(TEffectOption::Delay, false, "speDelay", QStringLiteral("Delay:"),
+                    QStringLiteral(" ms"));
+
+  // The labels keep one width whichever rows an effect shows, so that its fields stay in place.
+  int labelWidth = 0;
+  for (int r = 0; r < FForm->rowCount(); ++r)
+    if (QLayoutItem* label = FForm->itemAt(r, QFormLayout::LabelRole))
+      labelWidth = std::max(labelWidth, label->widget()->sizeHint().width());
+  for (int r = 0; r < FForm->rowCount(); ++r)
+    if (QLayoutItem* label = FForm->itemAt(r, QFormLayout::LabelRole))
+      label->widget()->setMinimumWidth(labelWidth);
 
   // The preview is a preview strip of its own, over frames that only this box sees.
   FPreviewGrid = new TFrameGrid(FPreviewFrames, this);
@@ -241,6 +293,16 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
   lblError->setWordWrap(true);
   column->addWidget(lblError);
 
+  auto* buttonRow = new QHBoxLayout;
+  btnSavePreset = new QPushButton(QStringLiteral("Save as preset..."), this);
+  btnSavePreset->setObjectName(QStringLiteral("btnSavePreset"));
+  btnSavePreset->setToolTip(QStringLiteral("Keep these steps under a name in the effect list"));
+  btnDeletePreset = new QPushButton(QStringLiteral("Delete preset"), this);
+  btnDeletePreset->setObjectName(QStringLiteral("btnDeletePreset"));
+  for (QPushButton* button : {btnSavePreset, btnDeletePreset}) {
+    button->setAutoDefault(false);
+    buttonRow->addWidget(button);
+  }
   auto* buttons = new QDialogButtonBox(this);
   btnOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   btnCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
@@ -249,43 +311,137 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
   btnOK->setDefault(true);
   connect(btnOK, &QPushButton::clicked, this, [this] { done(IDOK); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
-  column->addWidget(buttons);
+  buttonRow->addWidget(buttons, 1);
+  column->addLayout(buttonRow);
   column->setSizeConstraint(QLayout::SetFixedSize);
 
-  auto changed = [this] { UpdateFrames(); };
-  connect(cmbEffect, &QComboBox::currentIndexChanged, this, [this] {
-    if (FLoading) return;
-    FChoice.Options() = ReadOptions(nullptr);
-    FChoice.Kind = Kind();
-    LoadOptions(FChoice.Options());
-    ShowOptions();
-    UpdateFrames();
-  });
+  // Tab order: the steps first, as they stand at the top left; the box opens on the effect list.
+  setTabOrder(lstSteps, btnThen);
+  setTabOrder(btnThen, btnRemoveStep);
+  setTabOrder(btnRemoveStep, btnStepUp);
+  setTabOrder(btnStepUp, btnStepDown);
+  setTabOrder(btnStepDown, cmbEffect);
+  cmbEffect->setFocus(Qt::OtherFocusReason);
+
+  auto changed = [this] { OptionsEdited(); };
+  connect(cmbEffect, &QComboBox::currentIndexChanged, this, [this] { EffectChosen(); });
   connect(Palette, &TPaletteEditor::Changed, this, changed);
   connect(cmbColor, &QComboBox::currentIndexChanged, this, changed);
   // The text, not the value: a number out of bounds is the option's to hold or refuse.
-  for (TOptionSpinBox* spin : {speWidth, speHold, speGap, speFrames, speDelay})
+  for (TOptionSpinBox* spin :
+       {speWidth, speBlink, speHold, speGap, speFrames, speRounds, speHoldEach, speDelay})
     connect(spin, &QSpinBox::textChanged, this, changed);
   connect(speSeed, &QSpinBox::valueChanged, this, changed);
   connect(speChance, &QDoubleSpinBox::valueChanged, this, changed);
   connect(chkBounce, &QCheckBox::toggled, this, changed);
   connect(chkReverse, &QCheckBox::toggled, this, changed);
   connect(edCursor, &QLineEdit::textChanged, this, changed);
-  connect(btnNewSeed, &QPushButton::clicked, this, [this] {
-    speSeed->setValue(static_cast<int>(QRandomGenerator::global()->bounded(
-        static_cast<quint32>(std::numeric_limits<int>::max()))));
+  connect(btnNewSeed, &QPushButton::clicked, this,
+          [this] { speSeed->setValue(static_cast<int>(RandomSeed())); });
+  connect(lstSteps, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!FLoading && row >= 0) ShowStep(row);
   });
+  connect(btnThen, &QPushButton::clicked, this, &TfmEffect::btnThenClick);
+  connect(btnRemoveStep, &QPushButton::clicked, this, &TfmEffect::btnRemoveStepClick);
+  connect(btnStepUp, &QPushButton::clicked, this, [this] { MoveStep(-1); });
+  connect(btnStepDown, &QPushButton::clicked, this, [this] { MoveStep(1); });
+  connect(btnSavePreset, &QPushButton::clicked, this, &TfmEffect::btnSavePresetClick);
+  connect(btnDeletePreset, &QPushButton::clicked, this, &TfmEffect::btnDeletePresetClick);
 
+  FSteps = {TEffectStep{}};
+  FPresets = BuiltInPresets();
+  FillEffectList();
   SetChoice({});
 }
 
 TfmEffect::~TfmEffect() { StopPreview(); }
 
-TEffectKind TfmEffect::Kind() const {
-  return EffectTable()[static_cast<std::size_t>(std::max(0, cmbEffect->currentIndex()))].Kind;
+IPrompts& TfmEffect::Prompts() {
+  if (FPrompts) return *FPrompts;
+  if (!FOwnPrompts) FOwnPrompts = std::make_unique<TQtPrompts>(this);
+  return *FOwnPrompts;
 }
 
+TEffectKind TfmEffect::Kind() const { return FSteps[static_cast<std::size_t>(FCurrent)].Kind; }
+
 bool TfmEffect::OptionShown(TEffectOption option) const { return EffectTakes(Kind(), option); }
+
+void TfmEffect::SetPresetsPath(const QString& path) {
+  FPresetsPath = path;
+  FPresets = ReadPresets(path);
+  FillEffectList();
+  EnableButtons();
+}
+
+void TfmEffect::FillEffectList() {
+  const bool loading = FLoading;
+  FLoading = true;
+  cmbEffect->clear();
+  for (std::size_t i = 0; i < FPresets.size(); ++i) {
+    cmbEffect->addItem(QString::fromStdString(FPresets[i].Name), PresetData(i));
+    cmbEffect->setItemData(cmbEffect->count() - 1,
+                           QString::fromStdString(StepsText(FPresets[i].Steps)), Qt::ToolTipRole);
+  }
+  cmbEffect->insertSeparator(cmbEffect->count());
+  for (const TEffectInfo& info : EffectTable()) {
+    cmbEffect->addItem(QString::fromLatin1(info.Name), static_cast<int>(info.Kind));
+    cmbEffect->setItemData(cmbEffect->count() - 1, QString::fromLatin1(info.Description),
+                           Qt::ToolTipRole);
+  }
+  FLoading = loading;
+  ShowChoice();
+}
+
+void TfmEffect::ShowChoice() {
+  const bool loading = FLoading;
+  FLoading = true;
+  int index = -1;
+  if (FPreset) {
+    if (const TEffectPreset* preset = FindPreset(FPresets, *FPreset))
+      index = cmbEffect->findData(PresetData(static_cast<std::size_t>(preset - FPresets.data())));
+  }
+  if (index < 0) {
+    FPreset.reset();
+    index = cmbEffect->findData(static_cast<int>(Kind()));
+  }
+  cmbEffect->setCurrentIndex(index);
+  FLoading = loading;
+}
+
+void TfmEffect::FillStepList() {
+  const bool loading = FLoading;
+  FLoading = true;
+  lstSteps->clear();
+  for (std::size_t i = 0; i < FSteps.size(); ++i) {
+    auto* item = new QListWidgetItem(QStringLiteral("%1. %2").arg(i + 1).arg(
+                                         QString::fromLatin1(EffectInfo(FSteps[i].Kind).Name)),
+                                     lstSteps);
+    item->setToolTip(QString::fromStdString(StepsText({FSteps[i]})));
+  }
+  lstSteps->setCurrentRow(FCurrent);
+  FLoading = loading;
+}
+
+void TfmEffect::EnableButtons() {
+  const int count = static_cast<int>(FSteps.size());
+  btnThen->setEnabled(count < MaxEffectSteps);
+  btnRemoveStep->setEnabled(count > 1);
+  btnStepUp->setEnabled(FCurrent > 0);
+  btnStepDown->setEnabled(FCurrent + 1 < count);
+  // A preset is kept only where the steps can be made, and only the user's own can go.
+  btnSavePreset->setEnabled(!FPresetsPath.isEmpty() && FFieldError.empty());
+  const TEffectPreset* preset = FPreset ? FindPreset(FPresets, *FPreset) : nullptr;
+  btnDeletePreset->setEnabled(!FPresetsPath.isEmpty() && preset && !preset->BuiltIn);
+  btnDeletePreset->setToolTip(
+      preset && !preset->BuiltIn
+          ? QStringLiteral("Delete the preset \"%1\"").arg(QString::fromStdString(preset->Name))
+          : QStringLiteral("Delete the preset chosen in the effect list"));
+}
+
+void TfmEffect::GiveSeeds() {
+  for (TEffectStep& step : FSteps)
+    if (step.Kind == TEffectKind::Sparkle && !step.Options.Seed) step.Options.Seed = RandomSeed();
+}
 
 void TfmEffect::ShowOptions() {
   for (int i = 0; i < EffectOptionCount; ++i) {
@@ -305,16 +461,38 @@ void TfmEffect::SetSource(const std::string& source) {
 }
 
 void TfmEffect::SetChoice(const TEffectChoice& choice) {
-  FLoading = true;
   FChoice = choice;
-  cmbEffect->setCurrentIndex(static_cast<int>(choice.Kind));
-  LoadOptions(FChoice.Options());
-  FLoading = false;
+  FSteps = choice.Steps;
+  FCurrent = 0;
+  if (FSteps.empty()) {
+    FSteps = {{choice.Kind, choice.Options()}};
+  } else if (FSteps.size() > static_cast<std::size_t>(MaxEffectSteps)) {
+    FSteps.resize(static_cast<std::size_t>(MaxEffectSteps));
+  }
+  for (std::size_t i = 0; i < FSteps.size(); ++i)
+    if (FSteps[i].Kind == choice.Kind) {
+      FCurrent = static_cast<int>(i);
+      break;
+    }
+  FPreset.reset();
+  GiveSeeds();
+  ShowStep(FCurrent);
+}
+
+void TfmEffect::ShowStep(int index) {
+  FCurrent = std::clamp(index, 0, static_cast<int>(FSteps.size()) - 1);
+  FillStepList();
+  ShowChoice();
+  const TEffectStep& step = FSteps[static_cast<std::size_t>(FCurrent)];
+  LoadOptions(step.Kind, step.Options);
   ShowOptions();
+  FFieldError.clear();
+  FSteps[static_cast<std::size_t>(FCurrent)].Options = ReadOptions(&FFieldError);
+  EnableButtons();
   UpdateFrames();
 }
 
-void TfmEffect::LoadOptions(const TEffectOptions& o) {
+void TfmEffect::LoadOptions(TEffectKind kind, const TEffectOptions& o) {
   const bool loading = FLoading;
   FLoading = true;
   Palette->SetPalette(o.Palette);
@@ -324,26 +502,28 @@ void TfmEffect::LoadOptions(const TEffectOptions& o) {
   chkBounce->setChecked(o.Bounce);
   chkReverse->setChecked(o.Reverse);
   edCursor->setText(o.Cursor ? QString(ByteToChar(*o.Cursor)) : QString());
+  speBlink->setValue(o.Blink);
   speHold->setValue(o.Hold);
   speGap->setValue(o.Gap);
-  speFrames->setValue(o.Frames);
+  speFrames->setValue(EffectFrames(kind, o));
+  speRounds->setValue(o.Rounds);
+  speHoldEach->setValue(o.HoldEach);
   speChance->setValue(o.Chance);
   // The box always has a seed, so that OK inserts the very sparkle that was previewed.
-  speSeed->setValue(o.Seed ? static_cast<int>(*o.Seed & 0x7FFFFFFF)
-                           : static_cast<int>(QRandomGenerator::global()->bounded(
-                                 static_cast<quint32>(std::numeric_limits<int>::max()))));
+  speSeed->setValue(static_cast<int>(o.Seed.value_or(RandomSeed()) & 0x7FFFFFFF));
   FLoading = loading;
 }
 
 TEffectOptions TfmEffect::ReadOptions(std::string* error) const {
-  TEffectOptions o = FChoice.Of(Kind());
+  TEffectOptions o = FSteps[static_cast<std::size_t>(FCurrent)].Options;
   o.Palette = Palette->Palette();
   if (cmbColor->currentIndex() > 0)
     o.Color = cmbColor->currentIndex() - 1;
   else
     o.Color.reset();
   // The numbers are read from their text as the command line reads them, with its messages.
-  for (const TOptionSpinBox* field : {speDelay, speWidth, speHold, speGap, speFrames}) {
+  for (const TOptionSpinBox* field :
+       {speDelay, speWidth, speBlink, speHold, speGap, speFrames, speRounds, speHoldEach}) {
     if (!OptionShown(field->Option())) continue;
     const std::string typed = field->Typed().toStdString();
     if (typed.empty() && field == speWidth) {
@@ -365,22 +545,143 @@ TEffectOptions TfmEffect::ReadOptions(std::string* error) const {
   return o;
 }
 
+void TfmEffect::OptionsEdited() {
+  if (FLoading) return;
+  FFieldError.clear();
+  TEffectOptions options = ReadOptions(&FFieldError);
+  FSteps[static_cast<std::size_t>(FCurrent)].Options = options;
+  FChoice.Of(Kind()) = std::move(options);
+  if (QListWidgetItem* item = lstSteps->item(FCurrent))
+    item->setToolTip(
+        QString::fromStdString(StepsText({FSteps[static_cast<std::size_t>(FCurrent)]})));
+  StepsEdited();
+}
+
+void TfmEffect::StepsEdited() {
+  if (FPreset) {
+    FPreset.reset();
+    ShowChoice();
+  }
+  EnableButtons();
+  UpdateFrames();
+}
+
+void TfmEffect::EffectChosen() {
+  if (FLoading || cmbEffect->currentIndex() < 0) return;
+  const int data = cmbEffect->currentData().toInt();
+  if (data < 0) {
+    const TEffectPreset& preset = FPresets[static_cast<std::size_t>(-1 - data)];
+    FSteps = preset.Steps;
+    FPreset = preset.Name;
+    GiveSeeds();
+    ShowStep(0);
+    return;
+  }
+  const auto kind = static_cast<TEffectKind>(data);
+  TEffectStep& step = FSteps[static_cast<std::size_t>(FCurrent)];
+  if (!FPreset && step.Kind == kind) return;
+  // The same effect again keeps the step's options; another starts from its own last ones.
+  if (step.Kind != kind) step = {kind, FChoice.Of(kind)};
+  FPreset.reset();
+  GiveSeeds();
+  ShowStep(FCurrent);
+}
+
+void TfmEffect::btnThenClick() {
+  if (static_cast<int>(FSteps.size()) >= MaxEffectSteps) return;
+  // The new step starts as a copy of this one, to be changed into the next effect.
+  const TEffectStep copy = FSteps[static_cast<std::size_t>(FCurrent)];
+  FSteps.insert(FSteps.begin() + FCurrent + 1, copy);
+  FPreset.reset();
+  ShowStep(FCurrent + 1);
+  cmbEffect->setFocus(Qt::OtherFocusReason);
+}
+
+void TfmEffect::btnRemoveStepClick() {
+  if (FSteps.size() <= 1) return;
+  FSteps.erase(FSteps.begin() + FCurrent);
+  FPreset.reset();
+  ShowStep(std::min(FCurrent, static_cast<int>(FSteps.size()) - 1));
+}
+
+void TfmEffect::MoveStep(int delta) {
+  const int to = FCurrent + delta;
+  if (to < 0 || to >= static_cast<int>(FSteps.size())) return;
+  std::swap(FSteps[static_cast<std::size_t>(FCurrent)], FSteps[static_cast<std::size_t>(to)]);
+  FPreset.reset();
+  ShowStep(to);
+}
+
+void TfmEffect::btnSavePresetClick() {
+  if (FPresetsPath.isEmpty() || !FFieldError.empty()) return;
+  TfmPresetName fmName(this);
+  const TEffectPreset* shown = FPreset ? FindPreset(FPresets, *FPreset) : nullptr;
+  if (shown && !shown->BuiltIn) fmName.SetName(shown->Name);
+  if (Prompts().ExecDialog(fmName) != IDOK) return;
+  const std::string name = fmName.Name();
+  if (PresetNameError(name)) return;
+  if (const TEffectPreset* existing = FindPreset(FPresets, name)) {
+    const QString question =
+        QStringLiteral("Replace the preset \"%1\"?").arg(QString::fromStdString(existing->Name));
+    if (Prompts().MessageBox(question, windowTitle(), TMsgButtons::YesNo, TMsgIcon::Question) !=
+        IDYES)
+      return;
+  }
+  if (!SavePreset(FPresetsPath, {name, FSteps, false})) {
+    ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(FPresetsPath));
+    return;
+  }
+  FPresets = ReadPresets(FPresetsPath);
+  FPreset = name;
+  FillEffectList();
+  EnableButtons();
+}
+
+void TfmEffect::btnDeletePresetClick() {
+  const TEffectPreset* preset = FPreset ? FindPreset(FPresets, *FPreset) : nullptr;
+  if (FPresetsPath.isEmpty() || !preset || preset->BuiltIn) return;
+  const std::string name = preset->Name;
+  const QString question =
+      QStringLiteral("Delete the preset \"%1\"?").arg(QString::fromStdString(name));
+  if (Prompts().MessageBox(question, windowTitle(), TMsgButtons::YesNo, TMsgIcon::Question) !=
+      IDYES)
+    return;
+  if (!DeletePreset(FPresetsPath, name)) {
+    ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(FPresetsPath));
+    return;
+  }
+  // The steps stay as they are, now steps of no preset.
+  FPresets = ReadPresets(FPresetsPath);
+  FPreset.reset();
+  FillEffectList();
+  EnableButtons();
+}
+
+std::string TfmEffect::InsertName() const {
+  if (FPreset) return *FPreset;
+  std::string name;
+  for (const TEffectStep& step : FSteps) {
+    if (!name.empty()) name += ", then ";
+    name += EffectInfo(step.Kind).Name;
+  }
+  return name;
+}
+
 TEffectChoice TfmEffect::Choice() const {
   TEffectChoice choice = FChoice;
   choice.Kind = Kind();
   choice.Options() = ReadOptions(nullptr);
+  choice.Steps = FSteps;
   return choice;
 }
 
 void TfmEffect::UpdateFrames() {
   if (FLoading) return;
-  std::string refused;
-  const TEffectOptions options = ReadOptions(&refused);
-  if (refused.empty()) {
-    FResult = MakeEffect(Kind(), FSource, options);
+  if (FFieldError.empty()) {
+    FResult = MakeSequence(FSource, FSteps);
   } else {
     FResult = {};
-    FResult.Error = refused;
+    FResult.Error = FFieldError;
   }
 
   StopPreview();
@@ -392,7 +693,7 @@ void TfmEffect::UpdateFrames() {
   pnlAnim->SetCanPlay(!FResult.Frames.empty());
   if (!FResult.Frames.empty() && isVisible()) pnlAnim->btnPlayClick();
 
-  lblFrames->setText(QStringLiteral("%1 frames,").arg(FResult.Frames.size()));
+  lblFrames->setText(FramesText(static_cast<int>(FResult.Frames.size())) + QLatin1Char(','));
   lblDuration->setText(QStringLiteral("%1 ms").arg(FResult.TotalDuration));
   // Characters, as the editor's limit counts them; the caret codes are what the game is sent.
   lblLongest->setText(QStringLiteral("longest name %1 characters (%2 bytes in caret codes)")

@@ -2,11 +2,14 @@
 
 #include <QDialog>
 #include <QSpinBox>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/Effects.h"
 #include "model/FrameList.h"
+#include "ui/effects/EffectPresets.h"
 #include "ui/effects/EffectSettings.h"
 
 class QCheckBox;
@@ -15,10 +18,12 @@ class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 namespace gq {
 
+class IPrompts;
 class TFrameGrid;
 class TNamePreview;
 class TPaletteEditor;
@@ -54,15 +59,22 @@ class TOptionSpinBox : public QSpinBox {
   int FHigh;
 };
 
-// The Effect box: the source name, the effect and its options, and a preview that plays the
-// frames as the window's preview strip does (it is one, over the box's own frames). The frames
-// are made anew on every change; OK is offered only while there are frames to insert.
+// The Effect box: the source name, the steps on the left, the chosen step's effect and options,
+// and a preview that plays the frames of all the steps as the window's preview strip does (it is
+// one, over the box's own frames). The frames are made anew on every change; OK is offered only
+// while there are frames to insert. The effect list offers the presets first: one chosen replaces
+// the steps, and stays shown until the steps change.
 class TfmEffect : public QDialog {
   Q_OBJECT
 
  public:
   explicit TfmEffect(int minDelay, QWidget* parent = nullptr);
   ~TfmEffect() override;
+
+  // The questions of Save as preset and Delete preset; the box's own Qt dialogs when not given.
+  void SetPrompts(IPrompts* prompts) { FPrompts = prompts; }
+  // The presets file to offer and keep presets in; with none, only the built-in ones are offered.
+  void SetPresetsPath(const QString& path);
 
   // The editor's text (internal encoding) to make the frames from.
   void SetSource(const std::string& source);
@@ -71,11 +83,23 @@ class TfmEffect : public QDialog {
   // The frames as shown now; what OK inserts.
   const std::vector<TCfg>& Frames() const { return FResult.Frames; }
   const TEffectResult& Result() const { return FResult; }
+  const std::vector<TEffectStep>& Steps() const { return FSteps; }
+  int CurrentStep() const { return FCurrent; }
+  // What the insert is called in the Edit menu: the preset, or the steps' effects.
+  std::string InsertName() const;
 
-  // Makes the frames from the controls and plays them from the start.
+  // Makes the frames from the steps and plays them from the start.
   void UpdateFrames();
-  // Whether a row of the options is offered for the chosen effect.
+  // Whether a row of the options is offered for the chosen step's effect.
   bool OptionShown(TEffectOption option) const;
+
+  // The buttons of the steps and of the presets. Then... leaves the effect list to choose the new
+  // step's effect in.
+  void btnThenClick();
+  void btnRemoveStepClick();
+  void MoveStep(int delta);
+  void btnSavePresetClick();
+  void btnDeletePresetClick();
 
  protected:
   void done(int result) override;
@@ -84,15 +108,36 @@ class TfmEffect : public QDialog {
 
  private:
   TEffectKind Kind() const;
-  // The chosen effect's options from the fields; `error` gets the first a field's text is refused
+  IPrompts& Prompts();
+  // The chosen step's options from the fields; `error` gets the first a field's text is refused
   // with.
   TEffectOptions ReadOptions(std::string* error) const;
   void ShowOptions();
-  // Puts the options of the chosen effect into the fields.
-  void LoadOptions(const TEffectOptions& options);
+  // Puts the options of the chosen step into the fields.
+  void LoadOptions(TEffectKind kind, const TEffectOptions& options);
+  // The fields changed: the chosen step takes them, and its effect keeps them for next time.
+  void OptionsEdited();
+  // Another effect chosen in the list: for the chosen step, or a preset for all of them.
+  void EffectChosen();
+  // Shows step `index` in the fields and the list.
+  void ShowStep(int index);
+  // The steps changed from what a preset gave.
+  void StepsEdited();
+  void FillEffectList();
+  void FillStepList();
+  // The effect list shows the preset the steps came from, or the chosen step's effect.
+  void ShowChoice();
+  void EnableButtons();
+  // A sparkle is previewed and inserted with one seed: every sparkle step gets one.
+  void GiveSeeds();
   void StopPreview();
 
   TNamePreview* imgSource = nullptr;
+  QListWidget* lstSteps = nullptr;
+  QPushButton* btnThen = nullptr;
+  QPushButton* btnRemoveStep = nullptr;
+  QPushButton* btnStepUp = nullptr;
+  QPushButton* btnStepDown = nullptr;
   QComboBox* cmbEffect = nullptr;
   TPaletteEditor* Palette = nullptr;
   TOptionSpinBox* speDelay = nullptr;
@@ -101,9 +146,12 @@ class TfmEffect : public QDialog {
   QCheckBox* chkBounce = nullptr;
   QCheckBox* chkReverse = nullptr;
   QLineEdit* edCursor = nullptr;
+  TOptionSpinBox* speBlink = nullptr;
   TOptionSpinBox* speHold = nullptr;
   TOptionSpinBox* speGap = nullptr;
   TOptionSpinBox* speFrames = nullptr;
+  TOptionSpinBox* speRounds = nullptr;
+  TOptionSpinBox* speHoldEach = nullptr;
   QDoubleSpinBox* speChance = nullptr;
   QSpinBox* speSeed = nullptr;
   QPushButton* btnNewSeed = nullptr;
@@ -113,13 +161,25 @@ class TfmEffect : public QDialog {
   QLabel* lblLongest = nullptr;
   QLabel* lblError = nullptr;
   QLabel* lblWarning = nullptr;
+  QPushButton* btnSavePreset = nullptr;
+  QPushButton* btnDeletePreset = nullptr;
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 
   std::string FSource;
-  // Every effect's options; the fields show those of the chosen one.
+  // Every effect's options as last set; a step switched to an effect starts from them.
   TEffectChoice FChoice;
+  std::vector<TEffectStep> FSteps;
+  int FCurrent = 0;
+  // Why a field's text is refused; the steps then make no frames.
+  std::string FFieldError;
   TEffectResult FResult;
+  std::vector<TEffectPreset> FPresets;
+  QString FPresetsPath;
+  // The preset the steps are, while they are unchanged.
+  std::optional<std::string> FPreset;
+  IPrompts* FPrompts = nullptr;
+  std::unique_ptr<IPrompts> FOwnPrompts;
   // The frames the preview plays, behind a grid that is never shown.
   TFrameList FPreviewFrames;
   TFrameGrid* FPreviewGrid = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/settings/IniFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -131,6 +132,24 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
   if (Lines[insertAt - 1].Eol.empty()) Lines[insertAt - 1].Eol = eol;
   Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
                {std::string(key) + "=" + std::string(value), eol});
+}
+
+std::vector<std::string> TIniFile::Sections() const {
+  std::vector<std::string> names;
+  for (const TLine& line : Lines) {
+    const auto name = SectionName(line.Body);
+    if (!name) continue;
+    if (std::none_of(names.begin(), names.end(),
+                     [&](const std::string& known) { return SameName(known, *name); }))
+      names.emplace_back(*name);
+  }
+  return names;
+}
+
+void TIniFile::EraseSection(std::string_view section) {
+  while (const auto range = FindSection(section))
+    Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(range->first - 1),
+                Lines.begin() + static_cast<std::ptrdiff_t>(range->second));
 }
 
 std::string TIniFile::Text() const {

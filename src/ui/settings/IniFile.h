@@ -21,6 +21,10 @@ class TIniFile {
   // pair of surrounding quotes; nothing when the key is absent.
   std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  // The names of the sections, each once, in the order they first appear.
+  std::vector<std::string> Sections() const;
+  // Takes out every section of that name, its header and all its lines.
+  void EraseSection(std::string_view section);
 
   std::string Text() const;
 

@@ -56,15 +56,17 @@ QString PortableSettingsPath(const QString& appDir) {
   return QDir(appDir).filePath(QString::fromLatin1(SettingsFileName));
 }
 
+QString UserSettingsFolder() {
+  const std::string base = platform::UserConfigFolder();
+  return base.empty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                      : QDir(QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size())))
+                            .filePath(QString::fromLatin1(ProductName));
+}
+
 QString SettingsFilePath(const QString& appDir) {
   const QString portable = PortableSettingsPath(appDir);
   if (!IsInstalled(appDir) && CanWriteSettingsAt(portable, appDir)) return portable;
-  const std::string base = platform::UserConfigFolder();
-  const QString configDir =
-      base.empty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                   : QDir(QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size())))
-                         .filePath(QString::fromLatin1(ProductName));
-  return QDir(configDir).filePath(QString::fromLatin1(SettingsFileName));
+  return QDir(UserSettingsFolder()).filePath(QString::fromLatin1(SettingsFileName));
 }
 
 TSettings TSettingsFile::Read() {

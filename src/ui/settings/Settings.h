@@ -20,6 +20,10 @@ struct TSettings {
   int ExportScale = 1;  // 1 to 4
 };
 
+// The program's folder in the user's configuration folder, where an installed program keeps its
+// settings file and every copy keeps its effect presets.
+QString UserSettingsFolder();
+
 // Where the settings file lives: beside the program when it can be written there (a portable
 // copy), else, and always for an installed program, in the user's configuration folder.
 QString SettingsFilePath(const QString& appDir);

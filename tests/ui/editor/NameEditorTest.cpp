@@ -657,6 +657,78 @@ TEST_F(EditorTest, AutoScrollStopsAtBothEnds) {
   EXPECT_FALSE(Host.SelectTimer);
 }
 
+TEST_F(EditorTest, ColourAsGradientRecoloursTheNameOrTheSelection) {
+  // Nothing to colour, or colours it has already: no undo step.
+  for (const char* text : {"", "{1}{2}", "{1}ab{2}cd"}) {
+    Set(text, 1);
+    Ed.ColorAsGradient({1, 2});
+    EXPECT_EQ(Text(), text);
+    EXPECT_FALSE(Ed.CanUndo()) << text;
+  }
+
+  const struct {
+    const char* Name;
+    const char* Text;
+    int Cursor, SelStart, SelEnd;
+    std::vector<int> Palette;
+    const char* WantText;
+    int WantCursor, WantSelStart, WantSelEnd;
+  } cases[] = {
+      {"whole name, caret at the end", "abcd", 5, 0, 0, {1, 2}, "{1}ab{2}cd", 7, 0, 0},
+      {"caret stays before its character, in its colour",
+       "abcd",
+       3,
+       0,
+       0,
+       {1, 2},
+       "{1}ab{2}cd",
+       5,
+       0,
+       0},
+      {"old marks give way", "{4}a{5}bc", 1, 0, 0, {1, 2, 3}, "{1}a{2}b{3}c", 2, 0, 0},
+      {"a selection keeps what follows in its colour",
+       "{3}abcde",
+       6,
+       3,
+       6,
+       {1, 2, 4},
+       "{3}a{1}b{2}c{4}d{3}e",
+       10,
+       3,
+       10},
+      {"a caret at the selection's start stays",
+       "{3}abcde",
+       3,
+       3,
+       6,
+       {1, 2, 4},
+       "{3}a{1}b{2}c{4}d{3}e",
+       3,
+       3,
+       10},
+      {"more colours than characters", "xy", 1, 0, 0, {5, 6, 7, 8}, "{5}x{7}y", 2, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Set(c.Text, c.Cursor, c.SelStart, c.SelEnd);
+    Ed.ColorAsGradient(c.Palette);
+    EXPECT_EQ(Text(), c.WantText) << c.Name;
+    EXPECT_EQ(Ed.CursorPos(), c.WantCursor) << c.Name;
+    EXPECT_EQ(Ed.SelStart(), c.WantSelStart) << c.Name;
+    EXPECT_EQ(Ed.SelEnd(), c.WantSelEnd) << c.Name;
+    // One step of the editor's own undo brings the name back.
+    ASSERT_TRUE(Ed.CanUndo()) << c.Name;
+    Ed.DoUndo();
+    EXPECT_EQ(Text(), c.Text) << c.Name;
+    EXPECT_EQ(Ed.CursorPos(), c.Cursor) << c.Name;
+  }
+
+  // Typed after, a character takes the colour before the caret as always.
+  Set("abcd", 3);
+  Ed.ColorAsGradient({1, 2});
+  Keys("X");
+  EXPECT_EQ(Text(), "{1}ab{2}Xcd");
+}
+
 TEST_F(EditorTest, SeamsForFrames) {
   Keys("old");
   Ed.LoadName("^1ab^7c");

@@ -52,6 +52,20 @@ TEST(IniFile, ReadsTrimmedValuesOfTheRightSection) {
   EXPECT_EQ(ini.ReadString("None", "GameFPS"), std::nullopt);
 }
 
+TEST(IniFile, ListsAndErasesWholeSections) {
+  TIniFile ini("; mine\r\n[One]\r\na=1\r\n\r\n[Two]\r\nb=2\r\n[one]\r\nc=3\r\n[Three]\r\nd=4");
+  EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"One", "Two", "Three"}));
+  // Every section of the name goes, whatever its case; what lies around them stays.
+  ini.EraseSection("ONE");
+  EXPECT_EQ(ini.Text(), "; mine\r\n[Two]\r\nb=2\r\n[Three]\r\nd=4");
+  ini.EraseSection("Three");
+  ini.EraseSection("Absent");
+  EXPECT_EQ(ini.Text(), "; mine\r\n[Two]\r\nb=2\r\n");
+  ini.WriteString("Four", "e", "5");
+  EXPECT_EQ(ini.Text(), "; mine\r\n[Two]\r\nb=2\r\n[Four]\r\ne=5\r\n");
+  EXPECT_EQ(TIniFile("no section\n").Sections(), std::vector<std::string>{});
+}
+
 TEST(IniFile, ParsesWholeNumbersAsTheSettingsFileHoldsThem) {
   const std::pair<const char*, std::optional<int>> cases[] = {
       {"125", 125},

@@ -1,0 +1,58 @@
+#pragma once
+
+// Effect presets: named lists of steps, six built in and the user's own in presets.ini, one
+// section a preset. The Effect box and the command line read the same file.
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Effects.h"
+#include "ui/settings/IniFile.h"
+
+namespace gq {
+
+inline constexpr const char* PresetsFileName = "presets.ini";
+inline constexpr int MaxPresetNameChars = 40;
+
+struct TEffectPreset {
+  std::string Name;  // UTF-8, as the file and the command line hold it
+  std::vector<TEffectStep> Steps;
+  bool BuiltIn = false;
+};
+
+// An option's key in a settings or presets file: its command-line name in capitals, the dashes
+// left out ("hold-each" is "HoldEach").
+std::string EffectOptionKey(TEffectOption option);
+
+// Steps as the keys of a section of their own: Steps=2, Step1Effect=cycle, Step1Palette=1,3,2 and
+// so on, with the options each effect takes. The section is written anew: erase it first.
+void WriteSteps(TIniFile& ini, std::string_view section, const std::vector<TEffectStep>& steps);
+// Nothing when the section holds no steps this program can make (another program's section, an
+// effect it does not know); an option whose value does not read keeps its default.
+std::optional<std::vector<TEffectStep>> ReadSteps(const TIniFile& ini, std::string_view section);
+
+// The six presets every copy has; they cannot be deleted or replaced.
+const std::vector<TEffectPreset>& BuiltInPresets();
+// The built-in presets, then those of the file's text in its order; a section that is no preset,
+// or that has a built-in preset's name, is passed over.
+std::vector<TEffectPreset> PresetsOf(const TIniFile& ini);
+// Names match without regard to ASCII letter case, as the file's sections do.
+const TEffectPreset* FindPreset(const std::vector<TEffectPreset>& presets, std::string_view name);
+// Why `name` cannot be given to a new preset, or nothing.
+std::optional<std::string> PresetNameError(std::string_view name);
+// The steps as the command line gives them: "type --cursor _, then flash --color 3".
+std::string StepsText(const std::vector<TEffectStep>& steps);
+
+// presets.ini in the user's configuration folder.
+QString PresetsFilePath();
+// Every preset, with those of the file at `path` (none when it cannot be read).
+std::vector<TEffectPreset> ReadPresets(const QString& path);
+// Adds the preset to the file, or replaces the one of its name, keeping every other line. False
+// when the file cannot be read or written; it is then left as it was.
+bool SavePreset(const QString& path, const TEffectPreset& preset);
+bool DeletePreset(const QString& path, std::string_view name);
+
+}  // namespace gq
