@@ -35,10 +35,39 @@ cd "$src"
 qtSrc="$src/qt6-base-$GQ_QT_VERSION+dfsg"
 
 # Debian's tarball drops Qt's copy of the Wintab headers, which the Windows platform plugin
-# includes; Wine's LGPL ones declare the same interface.
-mkdir -p "$qtSrc/src/3rdparty/wintab"
-cp /usr/include/wine/wine/windows/wintab.h /usr/include/wine/wine/windows/pktdef.h \
-  "$qtSrc/src/3rdparty/wintab/"
+# includes; Wine's LGPL ones declare the same interface. They lean on three macros of Wine's
+# own <winnt.h> that MinGW's lacks, so those come first.
+wintab="$qtSrc/src/3rdparty/wintab"
+mkdir -p "$wintab"
+cp /usr/include/wine/wine/windows/pktdef.h "$wintab/"
+{
+  cat <<'PROLOGUE'
+#ifndef WINELIB_NAME_AW
+# ifdef UNICODE
+#  define WINELIB_NAME_AW(name) name##W
+# else
+#  define WINELIB_NAME_AW(name) name##A
+# endif
+#endif
+#ifndef DECL_WINELIB_TYPE_AW
+# define DECL_WINELIB_TYPE_AW(type) typedef WINELIB_NAME_AW(type) type;
+#endif
+#ifndef API
+# define API WINAPI
+#endif
+PROLOGUE
+  cat /usr/include/wine/wine/windows/wintab.h
+} >"$wintab/wintab.h.new"
+if ! cmp -s "$wintab/wintab.h.new" "$wintab/wintab.h"; then
+  mv "$wintab/wintab.h.new" "$wintab/wintab.h"
+else
+  rm "$wintab/wintab.h.new"
+fi
+
+# Qt 6.4 leaves one use of the dynamic OpenGL loader unguarded, which breaks the Windows
+# platform plugin when OpenGL is off. The edit is idempotent.
+perl -0pi -e 's/#if QT_CONFIG\(dynamicgl\)\n(    return QOpenGLStaticContext)/#if QT_CONFIG(dynamicgl) && QT_CONFIG(opengl)\n$1/' \
+  "$qtSrc/src/plugins/platforms/windows/qwindowswindow.cpp"
 
 prefix="$GQ_WINDOWS_PREFIX"
 rm -rf "$prefix"

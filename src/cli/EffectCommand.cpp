@@ -246,7 +246,12 @@ std::optional<int> PresetSteps(const TEffectArgs& args, std::vector<TEffectStep>
 int AppendFrames(const TEffectArgs& args, const std::vector<TCfg>& frames) {
   TReadResult script;
   if (const auto status = ReadScriptArg(*args.Append, args.Strict, script)) return *status;
-  script.Frames.InsertFrames(script.Frames.CfgCount(), frames);
+  // The script kept no time for its last frame; the shortest wait there would be a stutter in
+  // the middle of the animation, so it lasts as long as the first new frame, as in a sequence
+  // of steps that share a delay.
+  const int count = script.Frames.CfgCount();
+  if (count > 0 && !frames.empty()) script.Frames.SetDelay(count - 1, frames.front().Delay);
+  script.Frames.InsertFrames(count, frames);
   std::string notice;
   try {
     notice = SaveScript(*args.Append, script.Frames, args.GameFps.value_or(DefaultGameFPS));
@@ -314,6 +319,7 @@ int RunEffect(int argc, char** argv) {
                             std::to_string(result.TotalDuration) + " ms, longest name " +
                             std::to_string(result.LongestName) + "\n";
   std::fputs(total.c_str(), stderr);
+  if (!result.Warning.empty()) ReportError(std::string(Program) + ": " + result.Warning);
   return ExitOk;
 }
 

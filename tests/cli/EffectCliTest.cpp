@@ -61,9 +61,11 @@ TEST_F(EffectCli, PrintsTheFramesOfEachEffect) {
       {{"flash", "-=a=-", "--color", "1"},
        "100\t-=a=-\n100\t^1-=a=-\n",
        "2 frames, 200 ms, longest name 7\n"},
+      // Frames that all look the same are kept, with a warning.
       {{"sparkle", "ab", "--chance", "1", "--palette", "9", "--frames", "2", "--seed", "4"},
        "100\t^9ab\n100\t^9ab\n",
-       "2 frames, 200 ms, longest name 4\n"},
+       "2 frames, 200 ms, longest name 4\n"
+       "glimmerquill-cli: every frame looks the same: the name will not change\n"},
       // On a white name the default highlight is yellow, so that it shows.
       {{"sweep", "ab"}, "100\t^3a^7b\n100\ta^3b\n", "2 frames, 200 ms, longest name 6\n"},
       {{"--", "flash", "--x"}, "100\t--x\n100\t^0--x\n", "2 frames, 200 ms, longest name 5\n"},
@@ -155,9 +157,9 @@ TEST_F(EffectCli, AppendAddsTheFramesToAScriptAsNormalizeRewritesIt) {
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out, "");
   EXPECT_EQ(run.Err, "2 frames, 200 ms, longest name 4\n");
-  // The script's last frame kept no delay: read back, it lasts the shortest, one wait.
+  // The script's last frame kept no delay: it lasts as long as the first new frame.
   EXPECT_EQ(Contents(file),
-            "set com_maxfps 30\r\nname \"^1ab\"\r\nwait 6\r\nname \"^0ab\"\r\nwait 1\r\n"
+            "set com_maxfps 30\r\nname \"^1ab\"\r\nwait 6\r\nname \"^0ab\"\r\nwait 6\r\n"
             "name \"^4ab\"\r\nwait 6\r\nname \"^5ab\"\r\nset com_maxfps 125\r\n");
 
   // A hand-written script: its unknown command is skipped and reported, and the rest written as
@@ -168,7 +170,7 @@ TEST_F(EffectCli, AppendAddsTheFramesToAScriptAsNormalizeRewritesIt) {
   EXPECT_EQ(run.Err,
             file + ":2: unknown command \"bind\" skipped\n" + "6 frames, 600 ms, longest name 3\n");
   EXPECT_EQ(Contents(file),
-            "set com_maxfps 30\r\nname \"^1x\"\r\nwait 3\r\nname \"y\"\r\nwait 1\r\n"
+            "set com_maxfps 30\r\nname \"^1x\"\r\nwait 3\r\nname \"y\"\r\nwait 6\r\n"
             "name \"^1z\"\r\nwait 6\r\nname \"^6z\"\r\nwait 6\r\nname \"^4z\"\r\nwait 6\r\n"
             "name \"^5z\"\r\nwait 6\r\nname \"^2z\"\r\nwait 6\r\nname \"^3z\"\r\n"
             "set com_maxfps 90\r\n");

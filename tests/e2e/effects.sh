@@ -18,7 +18,6 @@ add_x() { echo $((233 + 23 * $1)); }  # the button that adds colour $1
 add_y=101
 left_x=473
 remove_x=551
-sweep_delay_x=360 sweep_delay_y=160
 gradient_frames_x=390 gradient_frames_y=180
 then_x=38 then_y=238
 loop_x=410 loop_y=292  # the preview's Loop button
@@ -123,9 +122,8 @@ e2e_key ctrl+6
 e2e_type "quill"
 e2e_key ctrl+e
 box=$(e2e_wait_dialog '^Effect$')
-# The box remembers its cycle; from the last effect, gradient, up to the sweep, of 20 ms frames.
+# The box remembers its cycle; from the last effect, gradient, up to the sweep.
 e2e_key End Up Up Up Up Up Up
-type_field "$sweep_delay_x" "$sweep_delay_y" 20
 # Then... leaves the effect list with the focus: the gradient, of four frames.
 click_box "$then_x" "$then_y"
 e2e_key End
@@ -147,10 +145,10 @@ e2e_type "$sequence"
 e2e_key Return
 e2e_wait_title '^Glimmerquill - sequence\.cfg$'
 
-# A script keeps no delay for its last frame, so the first step's last frame reads back as the
-# shortest delay: 20 ms, as the box made it.
+# A script keeps no delay for its last frame: appended to, it lasts as long as the first new
+# frame, 100 ms, as the box made it.
 expected="$E2E_TMP/expected-sequence.cfg"
-"$bin_dir/glimmerquill-cli" effect sweep '^4Glimmer^6quill' --delay 20 --output "$expected" ||
+"$bin_dir/glimmerquill-cli" effect sweep '^4Glimmer^6quill' --output "$expected" ||
   e2e_fail "glimmerquill-cli effect sweep failed"
 "$bin_dir/glimmerquill-cli" effect gradient '^4Glimmer^6quill' --frames 4 --append "$expected" ||
   e2e_fail "glimmerquill-cli effect gradient --append failed"
