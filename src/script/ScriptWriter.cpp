@@ -208,16 +208,16 @@ std::vector<TScriptPart> SplitScript(const TFrameList& frames, int gameFps, std:
   };
   // What the part being filled needs after frame i: the game's rate after the last frame, else
   // the line that runs the part after it.
-  const auto end = [&](int i) {
-    return i + 1 == count ? tail : ExecLineBytes(names, static_cast<int>(parts.size()) + 2);
-  };
+  std::uint64_t exec = ExecLineBytes(names, 2);
+  const auto end = [&](int i) { return i + 1 == count ? tail : exec; };
   for (int i = 0; i < count; ++i) {
     const std::uint64_t lines =
         NameLineBytes(frames.Name(i)) + (i + 1 < count ? WaitLineBytes(frames.Delay(i)) : 0);
     if (part.Bytes + lines + end(i) > room() && part.Count > 0) {
-      part.Bytes += ExecLineBytes(names, static_cast<int>(parts.size()) + 2);
+      part.Bytes += exec;
       parts.push_back(part);
       part = {i, 0, 0};
+      exec = ExecLineBytes(names, static_cast<int>(parts.size()) + 2);
     }
     if (part.Bytes + lines + end(i) > room())
       throw TFileError(FileErrorMessage(
