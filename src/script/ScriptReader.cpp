@@ -258,7 +258,8 @@ TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
     if (platform::TFileStatus status; platform::StatusOf(current, status) == 0)
       read.push_back(status.Id);
     const TFollow follow = [&](std::string_view name, int line) {
-      if (name.find_first_of("/\\:") != std::string_view::npos) return TExecTarget::None;
+      // The game takes either slash for a folder's end.
+      if (name.find_first_of("/\\") != std::string_view::npos) return TExecTarget::None;
       const std::string target = folder + std::string(name);
       platform::TFileStatus status;
       if (platform::StatusOf(target, status) != 0) return TExecTarget::None;

@@ -183,9 +183,10 @@ std::string TPartNames::ExecArgument(int part) const {
 std::string TPartNames::ChainProblem(int parts) const {
   if (parts < 2) return {};
   const std::string last = FileName(parts);
-  if (last.find_first_of("\"\r\n") != std::string::npos)
-    return "the game's console cannot run a script whose name holds a double quote or a line "
-           "break";
+  // A backslash would be taken for the end of a folder's name.
+  if (last.find_first_of("\"\r\n\\") != std::string::npos)
+    return "the game's console cannot run a script whose name holds a double quote, a backslash "
+           "or a line break";
   if (last.size() > MaxExecPath)
     return "the game's console takes at most " + std::to_string(MaxExecPath) +
            " characters of a script's path after exec, and \"" + last + "\" has " +

@@ -131,9 +131,12 @@ TEST(PartNames, NamesExecArgumentsAndTheLongestPath) {
             "the game's console takes at most 63 characters of a script's path after exec, and \"" +
                 stem + "_10.cfg\" has 64");
   EXPECT_EQ(TPartNames("/d/" + stem + "xxxx.cfg").ChainProblem(1), "");
-  EXPECT_EQ(TPartNames("/d/a\"b.cfg").ChainProblem(2),
-            "the game's console cannot run a script whose name holds a double quote or a line "
-            "break");
+  for (const char* name : {"/d/a\"b.cfg", "/d/a\nb.cfg"}) {
+    EXPECT_EQ(TPartNames(name).ChainProblem(2),
+              "the game's console cannot run a script whose name holds a double quote, a "
+              "backslash or a line break")
+        << name;
+  }
 }
 
 TEST(ConsoleLimit, TextsAndTheByteTheConsoleAdds) {
