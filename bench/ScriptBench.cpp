@@ -1,5 +1,6 @@
 // Reading and writing a script of a million frames, each beside the plain file operation on the
-// same bytes: "vs_plain" is the script operation's time over the plain one's.
+// same bytes: "vs_plain" is the script operation's time over the plain one's. Also its size, as
+// the window counts it and follows its edits, and its split into parts.
 //
 // The files go to $GQ_BENCH_DIR, else $TMPDIR, else /tmp.
 
@@ -17,8 +18,10 @@
 #include <random>
 #include <string>
 
+#include "script/ConsoleLimit.h"
 #include "script/ScriptName.h"
 #include "script/ScriptReader.h"
+#include "script/ScriptSize.h"
 #include "script/ScriptWriter.h"
 
 using namespace gq;
@@ -169,6 +172,43 @@ void BM_WriteScriptInMemory(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
 }
 
+// The size of a million frames' script counted whole, as a load makes the window count it.
+void BM_ScriptSizeCount(benchmark::State& state) {
+  TScriptSize size;
+  for (auto _ : state) {
+    size.Reset(Frames());
+    benchmark::DoNotOptimize(size.Bytes(125));
+  }
+}
+
+// One frame added before a million and taken away again, as the window follows an Add and its
+// Undo: each should cost about a copy of the list's per-frame sizes, not a count of the script.
+void BM_ScriptSizeEdit(benchmark::State& state) {
+  TFrameList frames = Frames();
+  TScriptSize size;
+  size.Reset(frames);
+  for (auto _ : state) {
+    frames.Insert(0, 100, "^1Glimmer");
+    size.Inserted(frames, 0, 1);
+    benchmark::DoNotOptimize(size.Bytes(125));
+    frames.Remove(0, 1);
+    size.Removed(0, 1);
+    benchmark::DoNotOptimize(size.Bytes(125));
+  }
+}
+
+// A million frames split into the parts of a classic console's buffer, as Save in parts does
+// before it writes them.
+void BM_SplitScript(benchmark::State& state) {
+  const TPartNames names(BenchDir() + "/split.cfg");
+  std::size_t parts = 0;
+  for (auto _ : state) {
+    parts = SplitScript(Frames(), 125, PartBytes(ClassicConsoleBuffer), names).size();
+    benchmark::DoNotOptimize(parts);
+  }
+  state.counters["parts"] = static_cast<double>(parts);
+}
+
 // The first `frames` frames written with `lineEnd` after every line.
 std::string WithLineEnds(int frames, const char* lineEnd) {
   TFrameList list;
@@ -301,6 +341,9 @@ BENCHMARK_CAPTURE(BM_Load, all_on_one_line, OneLineFile)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteScriptInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptSizeCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptSizeEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SplitScript)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

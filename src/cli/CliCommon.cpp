@@ -41,7 +41,9 @@ std::optional<std::string_view> OptionValue(std::string_view name, int argc, cha
 }
 
 std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResult& result) {
-  const auto at = [&](int line) { return path + ":" + std::to_string(line) + ": "; };
+  // The script being read: the one given, then those of its chain.
+  std::string script = path;
+  const auto at = [&](int line) { return script + ":" + std::to_string(line) + ": "; };
   TReadOptions options;
   options.AskIgnoreUnknown = [&](const TUnknownCommand& c) {
     if (strict) ReportError(at(c.Line) + "unknown command \"" + c.Token + "\"");
@@ -55,6 +57,11 @@ std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResu
   };
   options.OnSkipped = [&](const TUnknownCommand& c) {
     ReportError(at(c.Line) + "unknown command \"" + c.Token + "\" skipped");
+  };
+  options.OnNextScript = [&](const std::string& next) { script = next; };
+  options.OnExecLoop = [&](const TExecLoop& loop) {
+    ReportError(at(loop.Line) + "\"" + loop.Target +
+                "\" was read already; the chain of scripts ends here");
   };
   try {
     result = LoadScript(path, options);

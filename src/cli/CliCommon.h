@@ -34,8 +34,9 @@ bool IsValueOption(std::string_view arg, std::string_view name);
 // next argument, `i` moves on to it. Nullopt when no value follows.
 std::optional<std::string_view> OptionValue(std::string_view name, int argc, char** argv, int& i);
 
-// Reads `path` as Load does, answering the unknown-command question Yes (or No with `strict`)
-// and reporting skipped commands, cut names and quotes left out on standard error. Messages carry
+// Reads `path` as Load does, through its chain of scripts, answering the unknown-command question
+// Yes (or No with `strict`) and reporting skipped commands, cut names, quotes left out and a chain
+// that comes back to a script read already on standard error. Messages carry
 // a script's bytes and file names, so they are made safe for the terminal. Returns an exit status
 // when the frames are not to be used.
 std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResult& result);

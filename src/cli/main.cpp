@@ -1,6 +1,7 @@
 // glimmerquill-cli: reads config scripts as the program's Load does, for checking them and
 // rewriting them in bulk.
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,7 +17,10 @@
 #include "cli/TerminalText.h"
 #include "model/Constants.h"
 #include "platform/System.h"
+#include "script/ConsoleLimit.h"
+#include "script/FileAccess.h"
 #include "script/ScriptReader.h"
+#include "script/ScriptSize.h"
 #include "script/ScriptWriter.h"
 
 namespace gq {
@@ -25,8 +29,8 @@ namespace {
 using namespace cli;
 
 constexpr const char* Usage =
-    "Usage: glimmerquill-cli check FILE [--strict]\n"
-    "       glimmerquill-cli normalize IN OUT [--game-fps N] [--strict]\n"
+    "Usage: glimmerquill-cli check FILE [--strict] [--limit L]\n"
+    "       glimmerquill-cli normalize IN OUT [--game-fps N] [--strict] [--limit L] [--parts]\n"
     "       glimmerquill-cli gif IN.cfg OUT.gif [--scale N] [--font FILE] [--strict]\n"
     "       glimmerquill-cli effect KIND NAME [options]   (effect --help tells more)\n"
     "       glimmerquill-cli --help | --version\n";
@@ -37,7 +41,9 @@ constexpr const char* Help =
     "  check FILE       Prints one line per frame: the delay in ms, a tab, the name.\n"
     "                   Reports each skipped unknown command on standard error as\n"
     "                   FILE:LINE: unknown command \"TOKEN\" skipped\n"
-    "                   and ends with a line \"N frames, T ms\".\n"
+    "                   and ends with a line \"N frames, T ms\". A script whose last\n"
+    "                   command is exec of another script in its folder is read on\n"
+    "                   through that one, as the game's console runs it.\n"
     "  normalize IN OUT Reads IN as check does and writes its frames to OUT exactly as\n"
     "                   Glimmerquill saves them. OUT is replaced only once it is written\n"
     "                   whole; IN and OUT may be the same file.\n"
@@ -46,6 +52,16 @@ constexpr const char* Help =
     "  --strict         Stop at the first unknown command instead of skipping it.\n"
     "  --game-fps N     (normalize) The frame rate the script restores at its end,\n"
     "                   a whole number from %d to %d; %d unless given.\n"
+    "  --limit L        The game console's buffer: classic (16,384 bytes, the default),\n"
+    "                   modern (131,072 bytes), none, or a number of bytes. A script\n"
+    "                   read (check) or written (normalize) that the console would not\n"
+    "                   run is told of on standard error as\n"
+    "                   FILE: N bytes; the console runs scripts of at most L bytes\n"
+    "  --parts          (normalize) Writes a script the console would not run as parts\n"
+    "                   that run one after the other: OUT, then OUT_2.cfg, OUT_3.cfg, ...\n"
+    "                   in the same folder, each 1,024 bytes short of the limit (and 2\n"
+    "                   shorter than the one before), each but the last ending with\n"
+    "                   the exec of the next.\n"
     "  --help           Show this help.\n"
     "  --version        Show the program's version.\n"
     "\n"
@@ -62,6 +78,8 @@ struct TArgs {
   bool Version = false;
   int GameFps = DefaultGameFPS;
   bool GameFpsGiven = false;
+  std::uint64_t Limit = ClassicConsoleBuffer;
+  bool Parts = false;
 };
 
 // Parses the arguments; returns an exit status when they are a usage error.
@@ -84,6 +102,18 @@ std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
       args.Version = true;
     } else if (arg == "--strict") {
       args.Strict = true;
+    } else if (arg == "--parts") {
+      args.Parts = true;
+    } else if (IsValueOption(arg, "--limit")) {
+      const auto value = OptionValue("--limit", argc, argv, i);
+      if (!value) return UsageError("--limit needs a value");
+      const auto limit = ParseConsoleLimit(*value);
+      if (!limit)
+        return UsageError("--limit must be classic, modern, none or a number of bytes from " +
+                          std::to_string(MinConsoleBuffer) + " to " +
+                          std::to_string(MaxConsoleBuffer) + ", not \"" + std::string(*value) +
+                          "\"");
+      args.Limit = *limit;
     } else if (IsValueOption(arg, "--game-fps")) {
       const auto value = OptionValue("--game-fps", argc, argv, i);
       if (!value) return UsageError("--game-fps needs a value");
@@ -103,6 +133,9 @@ int Check(const TArgs& args) {
   if (const auto status = ReadScriptArg(args.Files[0], args.Strict, result)) return *status;
 
   if (!cli::PrintFrames(result.Frames)) return ExitFileError;
+  for (const TScriptFile& script : result.Scripts)
+    if (PassesConsoleLimit(script.Size, args.Limit))
+      ReportError(ConsoleLimitWarning(script.Path, script.Size, args.Limit));
   ReportTotal(result.Frames);
   return ExitOk;
 }
@@ -110,14 +143,35 @@ int Check(const TArgs& args) {
 int Normalize(const TArgs& args) {
   TReadResult result;
   if (const auto status = ReadScriptArg(args.Files[0], args.Strict, result)) return *status;
-  std::string notice;
+  const std::string& out = args.Files[1];
+  const std::uint64_t size = ScriptBytes(result.Frames, args.GameFps);
+  const bool inParts = args.Parts && PassesConsoleLimit(size, args.Limit);
+  std::vector<std::string> notices;
+  std::string written;
   try {
-    notice = SaveScript(args.Files[1], result.Frames, args.GameFps);
+    if (inParts) {
+      const TPartNames names(out);
+      const std::vector<TScriptPart> parts =
+          SplitScript(result.Frames, args.GameFps, PartBytes(args.Limit), names);
+      const int count = static_cast<int>(parts.size());
+      if (const std::string problem = names.ChainProblem(count); !problem.empty())
+        return FileError(FileErrorMessage("write", out, problem));
+      notices = SaveScriptParts(names, result.Frames, args.GameFps, parts);
+      written =
+          out + ": saved as " + std::to_string(count) + " scripts that run one after the other:";
+      for (int part = 1; part <= count; ++part) written += " " + names.Path(part);
+    } else {
+      notices.push_back(SaveScript(out, result.Frames, args.GameFps));
+    }
   } catch (const TFileError& e) {
     return FileError(e.what());
   }
+  if (!inParts && PassesConsoleLimit(size, args.Limit))
+    ReportError(ConsoleLimitWarning(out, size, args.Limit));
+  if (!written.empty()) ReportError(written);
   ReportTotal(result.Frames);
-  if (!notice.empty()) ReportError(std::string(Program) + ": " + notice);
+  for (const std::string& notice : notices)
+    if (!notice.empty()) ReportError(std::string(Program) + ": " + notice);
   return ExitOk;
 }
 
@@ -140,6 +194,7 @@ int Run(int argc, char** argv) {
   std::size_t files;
   if (args.Command == "check") {
     if (args.GameFpsGiven) return UsageError("--game-fps belongs to normalize, not check");
+    if (args.Parts) return UsageError("--parts belongs to normalize, not check");
     files = 1;
   } else if (args.Command == "normalize") {
     files = 2;

@@ -123,6 +123,8 @@ TError Resize(const TFile& file, std::uint64_t size);
 TError Sync(const TFile& file);
 // Removes the file `path`.
 TError RemoveFile(const std::string& path);
+// Where the name of the file `path` names starts, past its folder; 0 for a name alone.
+std::size_t FileNameStart(const std::string& path);
 
 // The program's folder in the user's cache, where recovery copies go, ending in a separator
 // ($XDG_CACHE_HOME/glimmerquill/ or ~/.cache/glimmerquill/ here); made first with `create`.

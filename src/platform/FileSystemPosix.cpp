@@ -262,6 +262,11 @@ TError Sync(const TFile& file) { return ::fsync(Fd(file)) == 0 ? 0 : errno; }
 
 TError RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : errno; }
 
+std::size_t FileNameStart(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
 TError CacheFolder(bool create, std::string& folder) {
   // The cache folder of the XDG rules: an absolute $XDG_CACHE_HOME, else ~/.cache.
   const char* cache = std::getenv("XDG_CACHE_HOME");

@@ -370,6 +370,8 @@ TError RemoveFile(const std::string& path) {
   return ::DeleteFileW(wide.c_str()) ? 0 : LastError();
 }
 
+std::size_t FileNameStart(const std::string& path) { return FolderEnd(path); }
+
 TError CacheFolder(bool create, std::string& folder) {
   PWSTR local = nullptr;
   const HRESULT result = ::SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &local);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "model/Constants.h"
 #include "platform/FileSystem.h"
@@ -87,11 +88,19 @@ class TPageReleaser {
   std::size_t Size, Released = 0, Page = 4096;
 };
 
-// The reading loop of Load. Returns false when the user gave up at an unknown command.
-bool ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult& result,
-                  TPageReleaser* releaser) {
+enum class TReadEnd { Done, GaveUp, Next };
+// Where the exec that ends a script leads: to a script to read on, to one read already (the
+// reading stops), or nowhere (it is an unknown command).
+enum class TExecTarget { Follow, Loop, None };
+using TFollow = std::function<TExecTarget(std::string_view name, int line)>;
+
+// The reading loop of Load, on from the frames of `result` at the frame rate `fps`. With
+// `follow`, an exec that is a script's last command, its name on its line, is asked about; when
+// it is to be followed, `next` gets the name.
+TReadEnd ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult& result,
+                      int& fps, TPageReleaser* releaser, const TFollow* follow = nullptr,
+                      std::string* next = nullptr) {
   TFrameList& frames = result.Frames;
-  int fps = AnimFPS;
   bool pending = false;
   std::string_view token;
   for (;;) {
@@ -101,7 +110,7 @@ bool ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult
       token = reader.ReadToken();
     }
     pending = false;
-    if (token.empty()) return true;
+    if (token.empty()) return TReadEnd::Done;
 
     switch (Classify(token)) {
       case TCommand::Set:
@@ -148,6 +157,20 @@ bool ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult
         if (const auto n = WholeNumber(token)) fps = *n > 0 ? *n : 1;
         break;
       case TCommand::Unknown: {
+        if (follow && EqualsUpper(token, "EXEC")) {
+          // Looked at ahead on a copy: an exec that is not followed is skipped as it stands.
+          TTokenReader ahead = reader;
+          const int line = reader.LineNumber();
+          const std::string_view name = ahead.ReadToken();
+          if (!name.empty() && ahead.LineNumber() == line && ahead.ReadToken().empty()) {
+            const TExecTarget target = (*follow)(name, line);
+            if (target == TExecTarget::Loop) return TReadEnd::Done;
+            if (target == TExecTarget::Follow) {
+              *next = name;
+              return TReadEnd::Next;
+            }
+          }
+        }
         const TUnknownCommand command{std::string(token), reader.LineNumber()};
         if (!result.IgnoreUnknown) {
           result.IgnoreUnknown =
@@ -155,7 +178,7 @@ bool ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult
           if (!result.IgnoreUnknown) {
             frames.Clear();
             result.GaveUp = true;
-            return false;
+            return TReadEnd::GaveUp;
           }
         }
         if (options.OnSkipped) options.OnSkipped(command);
@@ -188,22 +211,25 @@ TReadResult ReadBytes(std::string_view bytes, const TReadOptions& options,
   TReadResult result;
   ReserveFor(result.Frames, bytes);
   TTokenReader reader(bytes);
-  if (ReadCommands(reader, options, result, releaser)) RaiseLastDelay(result, options);
+  int fps = AnimFPS;
+  if (ReadCommands(reader, options, result, fps, releaser) == TReadEnd::Done)
+    RaiseLastDelay(result, options);
   return result;
 }
 
-TReadResult ReadBytesBeforeError(std::string_view bytes, const std::string& message,
-                                 const TReadOptions& options, TPageReleaser* releaser) {
-  TReadResult result;
-  ReserveFor(result.Frames, bytes);
+// Reads the part of a file read before a failure described by `message` on into `result`:
+// throws TScriptReadError with the frames read, unless the user gives up first.
+void ReadBytesBeforeError(std::string_view bytes, const std::string& message,
+                          const TReadOptions& options, TPageReleaser* releaser, TReadResult& result,
+                          int fps) {
   TTokenReader reader(bytes, /*truncated=*/true);
   try {
     // An empty pair of quotes where a command belongs ends the reading before the failure.
-    if (ReadCommands(reader, options, result, releaser)) RaiseLastDelay(result, options);
+    if (ReadCommands(reader, options, result, fps, releaser) == TReadEnd::Done)
+      RaiseLastDelay(result, options);
   } catch (const TTokenReader::TReadStop&) {
     throw TScriptReadError(message, std::move(result.Frames));
   }
-  return result;
 }
 
 }  // namespace
@@ -214,27 +240,68 @@ TReadResult ReadScript(std::string_view bytes, const TReadOptions& options) {
 
 TReadResult ReadScriptBeforeError(std::string_view bytes, const std::string& message,
                                   const TReadOptions& options) {
-  return ReadBytesBeforeError(bytes, message, options, nullptr);
+  TReadResult result;
+  ReserveFor(result.Frames, bytes);
+  ReadBytesBeforeError(bytes, message, options, nullptr, result, AnimFPS);
+  return result;
 }
 
 TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
-  TFileBytes file;
-  try {
-    file = ReadFileBytes(path);
-  } catch (const TFileError& error) {
-    throw TScriptReadError(error.what(), TFrameList());
-  } catch (const std::bad_alloc&) {
-    throw TScriptMemoryError(FileErrorMessage("read", path, ENOMEM));
-  }
-  try {
-    // The file's bytes are this read's alone: their pages go back as the reading passes them.
-    TPageReleaser releaser(file.Data.get(), file.Size);
-    if (file.ErrorNumber == 0) return ReadBytes(file.View(), options, &releaser);
-    return ReadBytesBeforeError(file.View(), FileErrorMessage("read", path, file.ErrorNumber),
-                                options, &releaser);
-  } catch (const std::bad_alloc&) {
-    // The frames read so far go with the memory they held; the caller keeps what it had.
-    throw TScriptMemoryError(FileErrorMessage("read", path, ENOMEM));
+  TReadResult result;
+  // The scripts a chain may lead to lie in the folder of the first, whatever folder they name.
+  const std::string folder = path.substr(0, platform::FileNameStart(path));
+  std::vector<platform::TFileId> read;
+  std::string current = path;
+  int fps = AnimFPS;
+  for (;;) {
+    // Known by the file itself, so that no other name of a script read already reads it again.
+    if (platform::TFileStatus status; platform::StatusOf(current, status) == 0)
+      read.push_back(status.Id);
+    const TFollow follow = [&](std::string_view name, int line) {
+      // The game takes either slash for a folder's end.
+      if (name.find_first_of("/\\") != std::string_view::npos) return TExecTarget::None;
+      const std::string target = folder + std::string(name);
+      platform::TFileStatus status;
+      if (platform::StatusOf(target, status) != 0) return TExecTarget::None;
+      if (std::find(read.begin(), read.end(), status.Id) == read.end()) return TExecTarget::Follow;
+      if (options.OnExecLoop) options.OnExecLoop({current, line, target});
+      return TExecTarget::Loop;
+    };
+
+    TFileBytes file;
+    try {
+      file = ReadFileBytes(current);
+    } catch (const TFileError& error) {
+      throw TScriptReadError(error.what(), std::move(result.Frames));
+    } catch (const std::bad_alloc&) {
+      throw TScriptMemoryError(FileErrorMessage("read", current, ENOMEM));
+    }
+    result.Scripts.push_back({current, file.Size});
+    std::string next;
+    TReadEnd end;
+    try {
+      // The file's bytes are this read's alone: their pages go back as the reading passes them.
+      TPageReleaser releaser(file.Data.get(), file.Size);
+      // Later scripts of a chain let the lists grow as they go.
+      if (result.Scripts.size() == 1) ReserveFor(result.Frames, file.View());
+      if (file.ErrorNumber != 0) {
+        ReadBytesBeforeError(file.View(), FileErrorMessage("read", current, file.ErrorNumber),
+                             options, &releaser, result, fps);
+        return result;
+      }
+      TTokenReader reader(file.View());
+      end = ReadCommands(reader, options, result, fps, &releaser, &follow, &next);
+    } catch (const std::bad_alloc&) {
+      // The frames read so far go with the memory they held; the caller keeps what it had.
+      throw TScriptMemoryError(FileErrorMessage("read", current, ENOMEM));
+    }
+    if (end == TReadEnd::GaveUp) return result;
+    if (end == TReadEnd::Done) {
+      RaiseLastDelay(result, options);
+      return result;
+    }
+    current = folder + next;
+    if (options.OnNextScript) options.OnNextScript(current);
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Constants.h"
 #include "model/FrameList.h"
@@ -14,6 +16,14 @@ namespace gq {
 struct TUnknownCommand {
   std::string Token;
   int Line = 0;  // counted from 1
+};
+
+// A chain of scripts that comes back to one read already: `Script` ends, on line `Line`, with the
+// exec of `Target`.
+struct TExecLoop {
+  std::string Script;
+  int Line = 0;
+  std::string Target;
 };
 
 struct TReadOptions {
@@ -27,12 +37,25 @@ struct TReadOptions {
   std::function<void(int line)> OnNameCut;
   // Told of every name a double quote was left out of (only an unquoted name can hold one).
   std::function<void(int line)> OnQuoteLeftOut;
+  // Told of each further script of a chain, by its path, before it is read: line numbers told
+  // after it are its own.
+  std::function<void(const std::string& path)> OnNextScript;
+  // Told when a chain comes back to a script read already; the reading ends there.
+  std::function<void(const TExecLoop&)> OnExecLoop;
+};
+
+// A script file read, and its size.
+struct TScriptFile {
+  std::string Path;
+  std::uint64_t Size = 0;
 };
 
 struct TReadResult {
   TFrameList Frames;
   bool IgnoreUnknown = false;  // unknown commands were met and skipped
   bool GaveUp = false;         // the user chose not to skip: Frames is empty
+  // The files read, in order: the script and those its chain led to (LoadScript).
+  std::vector<TScriptFile> Scripts;
 };
 
 // Reads a script held in memory.
@@ -53,13 +76,21 @@ class TScriptMemoryError : public TScriptReadError {
   explicit TScriptMemoryError(const std::string& message) : TScriptReadError(message, {}) {}
 };
 
-// Reads the script file at `path`. Throws TScriptReadError when it cannot be opened or read or
-// is not a regular file, TScriptMemoryError when there is no memory for it.
+// Reads the script file at `path`, and on through a chain of scripts: when a script's last command
+// is `exec OTHER`, OTHER (a file name alone) names a file in the folder of `path` and that file
+// was not read already, it is read on as the same animation, at the frame rate reached, its
+// unknown commands asked about no more than the first's. An exec back to a file read already
+// ends the reading there (OnExecLoop); an exec of a file that is not there, or that is not the
+// last command, is an unknown command.
 //
-// A file that cannot be opened gives no frames. When reading fails part way, the lines before
-// the failure are read as usual (unknown commands are asked about as they come) and the error
-// carries their frames, with the last delay as read (not raised to MinDelay); if the user gave up
-// at an unknown command before the failure, the result is returned and nothing is thrown.
+// Throws TScriptReadError when a file cannot be opened or read or is not a regular file,
+// TScriptMemoryError when there is no memory for it.
+//
+// A first file that cannot be opened gives no frames; a later one, those read before it. When
+// reading fails part way, the lines before the failure are read as usual (unknown commands are
+// asked about as they come) and the error carries their frames, with the last delay as read (not
+// raised to MinDelay); if the user gave up at an unknown command before the failure, the result is
+// returned and nothing is thrown.
 TReadResult LoadScript(const std::string& path, const TReadOptions& options);
 
 // What LoadScript does with `bytes`, the part of a file read before a failure described by

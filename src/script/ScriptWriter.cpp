@@ -7,9 +7,11 @@
 #include <string>
 
 #include "model/Constants.h"
+#include "platform/FileSystem.h"
 #include "script/FileAccess.h"
 #include "script/ScriptError.h"
 #include "script/ScriptName.h"
+#include "script/ScriptSize.h"
 
 namespace gq {
 
@@ -72,30 +74,63 @@ void CheckNames(const TFrameList& frames, const std::string& what) {
   }
 }
 
-void GenerateScript(const TFrameList& frames, int gameFps, const TByteSink& sink) {
+// The lines of frames [first, first + count) of a list of `total`: with the animation's frame
+// rate before them when `head`, and after them the game's frame rate when `tail`, else the line
+// that runs the next part when `exec` is given. A frame's wait goes with it, whatever part it
+// ends.
+struct TLines {
+  int First = 0;
+  int Count = 0;
+  bool Head = false;
+  bool Tail = false;
+  std::string Exec;
+};
+
+void GenerateLines(const TFrameList& frames, const TLines& lines, int gameFps,
+                   const TByteSink& sink) {
   TScriptOut out(sink);
-  const int count = frames.CfgCount();
-  if (count == 1) {
-    out.PutNameLine(frames.Name(0));
-  } else if (count > 1) {
+  const int total = frames.CfgCount();
+  if (lines.Head) {
     out.Put("set com_maxfps ");
     out.PutNumber(AnimFPS);
     out.Put("\r\n");
-    for (int i = 0; i < count; ++i) {
-      out.PutNameLine(frames.Name(i));
-      // No wait at all for a frame shorter than half a wait unit (two names in a row in the
-      // script it came from): "wait 0" reads back as a whole unit and lengthens the frame.
-      if (const int waits = WaitCount(frames.Delay(i)); i + 1 < count && waits != 0) {
-        out.Put("wait ");
-        out.PutNumber(waits);
-        out.Put("\r\n");
-      }
+  }
+  for (int i = lines.First; i < lines.First + lines.Count; ++i) {
+    out.PutNameLine(frames.Name(i));
+    // No wait at all for a frame shorter than half a wait unit (two names in a row in the
+    // script it came from): "wait 0" reads back as a whole unit and lengthens the frame.
+    if (const int waits = WaitCount(frames.Delay(i)); i + 1 < total && waits != 0) {
+      out.Put("wait ");
+      out.PutNumber(waits);
+      out.Put("\r\n");
     }
+  }
+  if (lines.Tail) {
     out.Put("set com_maxfps ");
     out.PutNumber(gameFps);
     out.Put("\r\n");
+  } else if (!lines.Exec.empty()) {
+    out.Put("exec ");
+    out.Put(lines.Exec);
+    out.Put("\r\n");
   }
   out.Flush();
+}
+
+// One frame is its name line alone; more are framed by the two frame rates.
+void GenerateScript(const TFrameList& frames, int gameFps, const TByteSink& sink) {
+  const int count = frames.CfgCount();
+  GenerateLines(frames, {0, count, count > 1, count > 1, {}}, gameFps, sink);
+}
+
+TLines PartLines(const std::vector<TScriptPart>& parts, std::size_t part, const TPartNames& names) {
+  const bool last = part + 1 == parts.size();
+  return {parts[part].First, parts[part].Count, part == 0, last,
+          last ? std::string() : names.ExecArgument(static_cast<int>(part) + 2)};
+}
+
+std::uint64_t ExecLineBytes(const TPartNames& names, int part) {
+  return 7 + names.ExecArgument(part).size();
 }
 
 }  // namespace
@@ -117,6 +152,113 @@ std::string WriteScript(const TFrameList& frames, int gameFps) {
 std::string SaveScript(const std::string& path, const TFrameList& frames, int gameFps) {
   CheckNames(frames, "\"" + path + "\"");
   return ReplaceFile(path, [&](const TByteSink& sink) { GenerateScript(frames, gameFps, sink); });
+}
+
+TPartNames::TPartNames(const std::string& firstPath) {
+  const std::size_t nameStart = platform::FileNameStart(firstPath);
+  Folder = firstPath.substr(0, nameStart);
+  const std::string name = firstPath.substr(nameStart);
+  // A leading dot starts a hidden file's name, not an extension.
+  const std::size_t dot = name.rfind('.');
+  const bool hasExtension = dot != std::string::npos && dot > 0;
+  Stem = hasExtension ? name.substr(0, dot) : name;
+  FirstExtension = hasExtension ? name.substr(dot) : std::string();
+  // The console's exec puts ".cfg" after a name that has no extension.
+  Extension = hasExtension ? FirstExtension : ".cfg";
+}
+
+std::string TPartNames::FileName(int part) const {
+  return part == 1 ? Stem + FirstExtension : Stem + "_" + std::to_string(part) + Extension;
+}
+
+std::string TPartNames::Path(int part) const { return Folder + FileName(part); }
+
+std::string TPartNames::ExecArgument(int part) const {
+  const std::string name = FileName(part);
+  bool quote = name.find(';') != std::string::npos || name.find("//") != std::string::npos;
+  for (const char c : name) quote = quote || static_cast<unsigned char>(c) <= ' ';
+  return quote ? "\"" + name + "\"" : name;
+}
+
+std::string TPartNames::ChainProblem(int parts) const {
+  if (parts < 2) return {};
+  const std::string last = FileName(parts);
+  // A backslash would be taken for the end of a folder's name.
+  if (last.find_first_of("\"\r\n\\") != std::string::npos)
+    return "the game's console cannot run a script whose name holds a double quote, a backslash "
+           "or a line break";
+  if (last.size() > MaxExecPath)
+    return "the game's console takes at most " + std::to_string(MaxExecPath) +
+           " characters of a script's path after exec, and \"" + last + "\" has " +
+           std::to_string(last.size());
+  return {};
+}
+
+std::vector<TScriptPart> SplitScript(const TFrameList& frames, int gameFps, std::uint64_t partBytes,
+                                     const TPartNames& names) {
+  const int count = frames.CfgCount();
+  if (count < 2) return {{0, count, ScriptBytes(frames, gameFps)}};
+  const std::uint64_t tail = RateLineBytes(gameFps);
+  std::vector<TScriptPart> parts;
+  TScriptPart part{0, 0, RateLineBytes(AnimFPS)};
+  // The console takes a part's exec line up to its CR and runs it: the LF and the line end the
+  // console added to the part stay pending behind the parts after it, until the last has run.
+  const auto room = [&] {
+    const std::uint64_t pending = PendingPerPart * parts.size();
+    return partBytes > pending ? partBytes - pending : 0;
+  };
+  // What the part being filled needs after frame i: the game's rate after the last frame, else
+  // the line that runs the part after it.
+  std::uint64_t exec = ExecLineBytes(names, 2);
+  const auto end = [&](int i) { return i + 1 == count ? tail : exec; };
+  for (int i = 0; i < count; ++i) {
+    const std::uint64_t lines =
+        NameLineBytes(frames.Name(i)) + (i + 1 < count ? WaitLineBytes(frames.Delay(i)) : 0);
+    if (part.Bytes + lines + end(i) > room() && part.Count > 0) {
+      part.Bytes += exec;
+      parts.push_back(part);
+      part = {i, 0, 0};
+      exec = ExecLineBytes(names, static_cast<int>(parts.size()) + 2);
+    }
+    if (part.Bytes + lines + end(i) > room())
+      throw TFileError(FileErrorMessage(
+          "write", names.Path(1),
+          "frame " + std::to_string(i + 1) + " needs " +
+              std::to_string(part.Bytes + lines + end(i)) +
+              " bytes with the commands around it in a part, and a part holds at most " +
+              std::to_string(room())));
+    part.Bytes += lines;
+    ++part.Count;
+  }
+  part.Bytes += tail;
+  parts.push_back(part);
+  return parts;
+}
+
+std::string WriteScriptPart(const TFrameList& frames, int gameFps,
+                            const std::vector<TScriptPart>& parts, std::size_t part,
+                            const TPartNames& names) {
+  CheckNames(frames, "the script");
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(parts[part].Bytes));
+  GenerateLines(frames, PartLines(parts, part, names), gameFps,
+                [&bytes](std::string_view piece) { bytes += piece; });
+  return bytes;
+}
+
+std::vector<std::string> SaveScriptParts(const TPartNames& names, const TFrameList& frames,
+                                         int gameFps, const std::vector<TScriptPart>& parts) {
+  CheckNames(frames, "\"" + names.Path(1) + "\"");
+  std::vector<std::string> notices;
+  // The first part, which the player runs, changes last: until then it runs what it ran before.
+  for (std::size_t part = parts.size(); part-- > 0;) {
+    const TLines lines = PartLines(parts, part, names);
+    std::string notice =
+        ReplaceFile(names.Path(static_cast<int>(part) + 1),
+                    [&](const TByteSink& sink) { GenerateLines(frames, lines, gameFps, sink); });
+    if (!notice.empty()) notices.push_back(std::move(notice));
+  }
+  return notices;
 }
 
 void BackupScript(const std::string& path) {

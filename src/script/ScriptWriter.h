@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/FrameList.h"
 
@@ -24,6 +26,63 @@ std::string WriteScript(const TFrameList& frames, int gameFps);
 // nothing is refused so before the file is touched. Returns what the user must be told although
 // the save went well (where a recovery copy is, see ReplaceFile), or nothing.
 std::string SaveScript(const std::string& path, const TFrameList& frames, int gameFps);
+
+// The files of a script saved in parts, all in the folder of the first, which has the name the
+// user chose (NAME.cfg); part k from 2 on is NAME_k.cfg: the stem, "_k" and the first's extension,
+// or ".cfg" when it has none, which the console's exec would add.
+class TPartNames {
+ public:
+  explicit TPartNames(const std::string& firstPath);
+  // Parts are counted from 1.
+  std::string FileName(int part) const;
+  std::string Path(int part) const;
+  // What follows exec in the line that runs a part: its file name alone, the player keeping the
+  // parts in one folder of the game; between double quotes when a blank, a semicolon or "//" in
+  // it would end the argument or the command.
+  std::string ExecArgument(int part) const;
+  // Why the console could not run a chain of `parts` parts by these names, or empty.
+  std::string ChainProblem(int parts) const;
+
+ private:
+  std::string Folder, Stem, FirstExtension, Extension;
+};
+
+// The longest path the console's exec takes.
+inline constexpr std::size_t MaxExecPath = 63;
+
+// A part of a script saved in parts: frames [First, First + Count), Bytes long.
+struct TScriptPart {
+  int First = 0;
+  int Count = 0;
+  std::uint64_t Bytes = 0;
+  friend bool operator==(const TScriptPart&, const TScriptPart&) = default;
+};
+
+// What each part leaves pending in the console's buffer until the last part has run: the LF of
+// its exec line and the line end the console adds to a script.
+inline constexpr std::uint64_t PendingPerPart = 2;
+
+// The parts of the script of `frames`, the first at most `partBytes` long and each after it
+// PendingPerPart bytes shorter than the one before, so that every part finds the same room in
+// the console beside what the parts before it left; each is filled with as many frames as it
+// holds. Together they run what the whole script runs: only the first sets the
+// animation's frame rate, only the last sets the game's back, each other part ends with the exec
+// of the next; a frame's wait stays in the part of its name. A script that fits is one part, the
+// whole script. A frame that fits in no part with the lines it needs there is refused with
+// TFileError, naming the first part's file.
+std::vector<TScriptPart> SplitScript(const TFrameList& frames, int gameFps, std::uint64_t partBytes,
+                                     const TPartNames& names);
+
+// The bytes of part `part` (counted from 0) of `parts`.
+std::string WriteScriptPart(const TFrameList& frames, int gameFps,
+                            const std::vector<TScriptPart>& parts, std::size_t part,
+                            const TPartNames& names);
+
+// Saves each part as SaveScript saves a script, the first last; a part that fails ends the save
+// with TFileError, the parts after it already written. Returns what SaveScript would tell the
+// user of each.
+std::vector<std::string> SaveScriptParts(const TPartNames& names, const TFrameList& frames,
+                                         int gameFps, const std::vector<TScriptPart>& parts);
 
 // Copies `path` to `path` + ".bak", overwriting an older copy. Failure is not reported.
 void BackupScript(const std::string& path);

@@ -8,6 +8,7 @@
 
 #include "render/ByteMapping.h"
 #include "render/PathText.h"
+#include "script/ScriptSize.h"
 #include "script/ScriptWriter.h"
 #include "ui/DocumentCommands.h"
 
@@ -17,6 +18,25 @@ namespace {
 
 QString FolderOf(const QString& path) {
   return QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+}
+
+QString Grouped(std::uint64_t number) { return QString::fromStdString(GroupedNumber(number)); }
+
+QString FileNameText(const std::string& path) { return QFileInfo(PathText(path)).fileName(); }
+
+// "a.cfg, a_2.cfg and a_3.cfg"; a long chain by its first two and its last.
+QString PartList(const TPartNames& names, int count) {
+  QStringList files;
+  for (int part = 1; part <= count; ++part) {
+    if (count > 5 && part == 3) {
+      files << QStringLiteral("...");
+      part = count - 1;
+      continue;
+    }
+    files << FileNameText(names.Path(part));
+  }
+  const QString last = files.takeLast();
+  return files.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 }  // namespace
@@ -138,10 +158,48 @@ bool TDocument::New() {
 
 bool TDocument::Save() {
   if (FPath.empty()) return SaveAs();
-  return WriteScriptFile() == TSaveOutcome::Saved;
+  TSaveForm form = TSaveForm::Ask;
+  const TSaveOutcome outcome = WriteScriptFile(form);
+  if (outcome == TSaveOutcome::NeedsName) return SaveAsIn(form, FileName());
+  return outcome == TSaveOutcome::Saved;
 }
 
-TDocument::TSaveOutcome TDocument::WriteScriptFile() {
+TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
+  const TPartNames names(FPath);
+  std::vector<TScriptPart> parts;
+  if (form != TSaveForm::Whole) {
+    const std::uint64_t size = ScriptBytes(FCfgs, FGameFPS);
+    if (!PassesConsoleLimit(size, FConsoleLimit)) {
+      form = TSaveForm::Whole;
+    } else {
+      try {
+        parts = SplitScript(FCfgs, FGameFPS, PartBytes(FConsoleLimit), names);
+      } catch (const TFileError& error) {
+        ShowErrorBox(Prompts, PathText(error.what()));
+        return TSaveOutcome::Failed;
+      }
+      if (form == TSaveForm::Ask) {
+        const int answer = Prompts.MessageBox(
+            QStringLiteral("This script is %1 bytes; the game's console runs at most %2 bytes at "
+                           "a time. Save it as %3 scripts that run one after the other?")
+                .arg(Grouped(size), Grouped(FConsoleLimit), QString::number(parts.size())),
+            QStringLiteral("Warning"), TMsgButtons::YesNoCancel, TMsgIcon::Warning);
+        if (answer != IDYES && answer != IDNO) return TSaveOutcome::Cancelled;
+        form = answer == IDYES ? TSaveForm::Parts : TSaveForm::Whole;
+      }
+    }
+  }
+  const int count = form == TSaveForm::Parts ? static_cast<int>(parts.size()) : 1;
+  if (const std::string problem = names.ChainProblem(count); !problem.empty()) {
+    // A chain whose exec the console cuts short would stop part way in the game.
+    const bool tooLong = names.FileName(count).size() > MaxExecPath;
+    Prompts.MessageBox(QStringLiteral("Cannot save \"%1\" in parts: %2.\n\nChoose %3 name.")
+                           .arg(FileNameText(FPath), PathText(problem),
+                                tooLong ? QStringLiteral("a shorter") : QStringLiteral("another")),
+                       QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+    return TSaveOutcome::NeedsName;
+  }
+
   if (FIgnoreUnknown) {
     const int answer =
         Prompts.MessageBox(QStringLiteral("Your config file containts non-supported commands.\n"
@@ -149,42 +207,65 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile() {
                                           "Do you really wish rewrite this config?"),
                            QStringLiteral("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning);
     if (answer != IDYES) return TSaveOutcome::Declined;
-    BackupScript(FPath);
+    for (int part = 1; part <= count; ++part) BackupScript(names.Path(part));
     FIgnoreUnknown = false;
   }
-  std::string notice;
+  std::vector<std::string> notices;
   try {
-    notice = SaveScript(FPath, FCfgs, FGameFPS);
+    if (form == TSaveForm::Parts)
+      notices = SaveScriptParts(names, FCfgs, FGameFPS, parts);
+    else
+      notices.push_back(SaveScript(FPath, FCfgs, FGameFPS));
   } catch (const TFileError& error) {
     ShowErrorBox(Prompts, PathText(error.what()));
     return TSaveOutcome::Failed;
   }
-  if (!notice.empty()) {
+  for (const std::string& notice : notices) {
+    if (notice.empty()) continue;
     Prompts.MessageBox(ErrorText(PathText(notice)), QString::fromLatin1(ProductName),
                        TMsgButtons::Ok, TMsgIcon::Warning);
+  }
+  if (form == TSaveForm::Parts) {
+    Prompts.MessageBox(
+        QStringLiteral("Saved as %1 scripts that run one after the other: %2. Keep "
+                       "them together in one folder of the game and run %3.")
+            .arg(QString::number(count), PartList(names, count), FileNameText(names.Path(1))),
+        QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
   }
   SetModified(false);
   return TSaveOutcome::Saved;
 }
 
 bool TDocument::SaveAs() {
-  TFileDialogOptions options = ScriptDialog(QStringLiteral("Save as"), FSaveDialogDir);
-  options.FileName = FPath.empty() ? QStringLiteral("noname") : FileName();
-  if (FSaveDialogDir.isEmpty()) options.InitialDir = FSaveDialogDir = FOpenDialogDir;
-  const std::optional<QString> chosen = Prompts.SaveFileName(options);
-  if (!chosen) return false;
+  return SaveAsIn(TSaveForm::Ask, FPath.empty() ? QStringLiteral("noname") : FileName());
+}
 
-  std::string previous = PathToBytes(*chosen);
-  FPath.swap(previous);
-  const TSaveOutcome outcome = WriteScriptFile();
-  if (outcome == TSaveOutcome::Failed) {
-    // The caption still names the old file, so the next Save must not go to the new one.
-    FPath = std::move(previous);
-    return false;
+bool TDocument::SaveAsIn(TSaveForm form, const QString& proposed) {
+  TFileDialogOptions options = ScriptDialog(QStringLiteral("Save as"), FSaveDialogDir);
+  options.FileName = proposed;
+  if (FSaveDialogDir.isEmpty()) options.InitialDir = FSaveDialogDir = FOpenDialogDir;
+  for (;;) {
+    const std::optional<QString> chosen = Prompts.SaveFileName(options);
+    if (!chosen) return false;
+
+    std::string previous = PathToBytes(*chosen);
+    FPath.swap(previous);
+    const TSaveOutcome outcome = WriteScriptFile(form);
+    if (outcome == TSaveOutcome::NeedsName) {
+      // The name the console cannot take is proposed again, for the user to shorten.
+      options.FileName = FileName();
+      FPath = std::move(previous);
+      continue;
+    }
+    if (outcome == TSaveOutcome::Failed || outcome == TSaveOutcome::Cancelled) {
+      // The caption still names the old file, so the next Save must not go to the new one.
+      FPath = std::move(previous);
+      return false;
+    }
+    FSaveDialogDir = FolderOf(FileName());
+    SetShownFileName(FileName());
+    return outcome == TSaveOutcome::Saved;
   }
-  FSaveDialogDir = FolderOf(FileName());
-  SetShownFileName(FileName());
-  return outcome == TSaveOutcome::Saved;
 }
 
 bool TDocument::Load() {
@@ -240,6 +321,13 @@ void TDocument::LoadFromNativePath(const std::string& path) {
                                   QStringLiteral("\n\nDo you want ignore all unknown commands?"),
                               QStringLiteral("Warning"), TMsgButtons::YesNo,
                               TMsgIcon::Warning) == IDYES;
+  };
+
+  readOptions.OnExecLoop = [this](const TExecLoop& loop) {
+    Prompts.MessageBox(QStringLiteral("The script \"%1\" runs \"%2\" again, which was read "
+                                      "already: the animation is read up to there.")
+                           .arg(FileNameText(loop.Script), FileNameText(loop.Target)),
+                       QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
 
   std::optional<QString> failure;

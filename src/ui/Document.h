@@ -10,6 +10,7 @@
 
 #include "model/Constants.h"
 #include "model/FrameList.h"
+#include "script/ConsoleLimit.h"
 #include "script/ScriptReader.h"
 #include "ui/frames/FrameStore.h"
 #include "ui/settings/Prompts.h"
@@ -60,6 +61,10 @@ class TDocument : public QObject, public IFrameStore {
   void SetMinDelay(int minDelay) { FMinDelay = minDelay; }
   void SetGameFPS(int gameFps) { FGameFPS = gameFps; }
   int GameFPS() const { return FGameFPS; }
+  // The game console's buffer in bytes (NoConsoleLimit for none): a save of a script the console
+  // would not run offers to save it in parts that it runs one after the other.
+  void SetConsoleLimit(std::uint64_t buffer) { FConsoleLimit = buffer; }
+  std::uint64_t ConsoleLimit() const { return FConsoleLimit; }
   // The initial folders of the Load and Save as dialogs, kept in the settings file.
   const QString& OpenDialogDir() const { return FOpenDialogDir; }
   const QString& SaveDialogDir() const { return FSaveDialogDir; }
@@ -114,7 +119,11 @@ class TDocument : public QObject, public IFrameStore {
   void FileNameChanged(const QString& shownFileName);
 
  private:
-  enum class TSaveOutcome { Saved, Declined, Failed };
+  // Declined: the warning about skipped commands answered No; Cancelled: the question about
+  // parts; NeedsName: the parts' names are more than the console takes.
+  enum class TSaveOutcome { Saved, Declined, Cancelled, Failed, NeedsName };
+  // How a script the console would not run is saved: asked, whole, or in parts.
+  enum class TSaveForm { Ask, Whole, Parts };
   friend class TDelaysCommand;
   friend class TReplaceFramesCommand;
 
@@ -126,7 +135,8 @@ class TDocument : public QObject, public IFrameStore {
 
   void Clear(bool announce);
   void SetShownFileName(const QString& fileName);
-  TSaveOutcome WriteScriptFile();
+  TSaveOutcome WriteScriptFile(TSaveForm& form);
+  bool SaveAsIn(TSaveForm form, const QString& proposed);
   TFileDialogOptions ScriptDialog(const QString& title, const QString& initialDir) const;
 
   IPrompts& Prompts;
@@ -140,6 +150,7 @@ class TDocument : public QObject, public IFrameStore {
   bool FIgnoreUnknown = false;
   int FMinDelay = 0;
   int FGameFPS = DefaultGameFPS;
+  std::uint64_t FConsoleLimit = ClassicConsoleBuffer;
 };
 
 }  // namespace gq

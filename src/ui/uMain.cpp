@@ -28,6 +28,7 @@
 #include "ui/GameFont.h"
 #include "ui/ScriptDrop.h"
 #include "ui/WindowFont.h"
+#include "ui/console/ConsoleBufferCommand.h"
 #include "ui/dialogs/uAbout.h"
 #include "ui/dialogs/uDelay.h"
 #include "ui/dialogs/uDuration.h"
@@ -147,6 +148,10 @@ void TfmMain::CreateComponents() {
   Place(lblDuration, ClientWidth - 4 - DurationLabelWidth, 0, DurationLabelWidth, 14);
   lblDuration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+  // The size of the script, left of the total, and Options > "Console buffer".
+  ConsoleBuffer = new TConsoleBufferCommand(*FDoc, Client, lblDuration, this);
+  ConsoleBuffer->setObjectName(QStringLiteral("ConsoleBuffer"));
+
   Grid = new TFrameGrid(*FDoc, Client);
   Grid->setObjectName(QStringLiteral("Grid"));
   Place(Grid, 0, 60, ClientWidth, 252);
@@ -249,6 +254,7 @@ void TfmMain::CreateMenus() {
   mniGameFPS =
       item(mnuOptions, "mniGameFPS", QStringLiteral("Game FPS"), {}, &TfmMain::mniGameFPSClick);
   mnuOptions->addMenu(GifExport->ScaleMenu());
+  mnuOptions->addMenu(ConsoleBuffer->BufferMenu());
   mnuFrames = menuBar()->addMenu(QStringLiteral("Frames"));
   mnuFrames->setObjectName(QStringLiteral("mnuFrames"));
   mniEffect = item(mnuFrames, "mniEffect", QStringLiteral("Effect..."),
@@ -282,6 +288,8 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   FDoc->SetDialogDirs(settings.LoadPath, settings.SavePath);
   GifExport->SetExportDir(settings.ExportPath);
   GifExport->SetScale(settings.ExportScale);
+  ConsoleBuffer->SetBuffer(ReadConsoleBuffer(FSettings->FilePath(), PortableSettingsPath(FAppDir)));
+  ConsoleBuffer->SetSettingsPath(FSettings->FilePath());
 
   FMinDelay = ComputeMinDelay(AnimFPS);
   FDoc->SetMinDelay(FMinDelay);
@@ -385,6 +393,7 @@ void TfmMain::UpdateDuration() {
   const int width = std::max(DurationLabelWidth,
                              lblDuration->fontMetrics().horizontalAdvance(lblDuration->text()));
   lblDuration->setGeometry(right + 1 - width, 0, width, lblDuration->height());
+  ConsoleBuffer->Refresh();
   EnableMenu();
   pnlAnim->SetCanPlay(!FDoc->Frames().Empty());
 }
@@ -473,7 +482,10 @@ void TfmMain::mniExportGifClick() {
 void TfmMain::mniGameFPSClick() {
   if (!fmFPS) fmFPS = new TfmFPS(this);
   fmFPS->SetGameFPS(FDoc->GameFPS());
-  if (Prompts().ExecDialog(*fmFPS) == IDOK) FDoc->SetGameFPS(fmFPS->GameFPS());
+  if (Prompts().ExecDialog(*fmFPS) != IDOK) return;
+  FDoc->SetGameFPS(fmFPS->GameFPS());
+  // The script's last line holds the rate.
+  ConsoleBuffer->Refresh();
 }
 
 void TfmMain::mniAboutClick() {

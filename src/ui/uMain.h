@@ -22,6 +22,7 @@ namespace gq {
 
 class TAppMessage;
 class TColorPanel;
+class TConsoleBufferCommand;
 class TDocument;
 class TEditPanel;
 class TfmSymbol;
@@ -156,6 +157,8 @@ class TfmMain : public QMainWindow {
   QAction* mniColorGradient = nullptr;  // also in the editor's popup menu
   QAction* mniAbout = nullptr;
   TGifExportCommand* GifExport = nullptr;  // File > "Export GIF...", Options > "GIF scale"
+  // Options > "Console buffer" and the size of the script beside the total.
+  TConsoleBufferCommand* ConsoleBuffer = nullptr;
 
   QString FAppDir;  // the program's folder, with a trailing separator
   QString FPresetsPath;

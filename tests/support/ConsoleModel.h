@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,81 @@ inline std::string Mismatch(std::string_view script, const TFrameList& frames, i
            (i < expected->size() ? "[" + (*expected)[i] + "]" : "nothing");
   }
   return {};
+}
+
+// The file name an `exec` command runs, as the console reads its argument (a double quote groups
+// blanks, a blank ends it otherwise); nullopt for any other command.
+inline std::optional<std::string> ExecName(const std::string& command) {
+  if (command.size() < 5) return std::nullopt;
+  for (std::size_t i = 0; i < 4; ++i)
+    if ((command[i] | 0x20) != "exec"[i]) return std::nullopt;
+  std::size_t i = 4;
+  if (command[i] != ' ' && command[i] != '\t') return std::nullopt;
+  while (i < command.size() && (command[i] == ' ' || command[i] == '\t')) ++i;
+  if (i == command.size()) return std::nullopt;
+  if (command[i] == '"') {
+    const std::size_t close = command.find('"', i + 1);
+    return command.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
+  }
+  return command.substr(i, command.find_first_of(" \t", i) - i);
+}
+
+// What the console does when the player runs the script `first` of `files` (file name to bytes)
+// while `otherPending` bytes of other commands wait in its buffer of `buffer` bytes.
+//
+// A script goes into the buffer whole, with a line end the console adds, before the text that
+// is pending, when all of it fits beside that text; otherwise it runs not at all. The buffer
+// gives up one command at a time, which leaves it: the text up to a line end (CR or LF), or up to
+// a semicolon outside double quotes and before "//". `exec NAME` puts the script NAME in.
+struct TConsoleRun {
+  std::vector<std::string> Commands;  // in the order run, the execs too
+  std::vector<std::string> Scripts;   // the scripts put into the buffer, in order
+  std::string Failure;                // why the run stopped early, or empty
+};
+
+inline TConsoleRun RunScripts(const std::map<std::string, std::string>& files,
+                              const std::string& first, std::size_t buffer,
+                              std::size_t otherPending) {
+  TConsoleRun run;
+  std::string text;  // the scripts' text still pending
+  const auto exec = [&](const std::string& name) {
+    const auto file = files.find(name);
+    if (file == files.end()) {
+      run.Failure = "no script \"" + name + "\"";
+    } else if (otherPending + text.size() + file->second.size() + 1 > buffer) {
+      run.Failure = "\"" + name + "\" overflows the buffer: " + std::to_string(text.size()) +
+                    " bytes pending";
+    } else if (run.Scripts.size() > 100000) {
+      run.Failure = "the scripts run one another without end";
+    } else {
+      text.insert(0, file->second + "\n");
+      run.Scripts.push_back(name);
+      return true;
+    }
+    return false;
+  };
+  if (!exec(first)) return run;
+  while (!text.empty()) {
+    std::size_t end = 0;
+    bool quoted = false, comment = false;
+    for (; end < text.size() && text[end] != '\r' && text[end] != '\n'; ++end) {
+      if (comment) continue;
+      if (text[end] == '"') {
+        quoted = !quoted;
+      } else if (!quoted && text[end] == ';') {
+        break;
+      } else if (!quoted && text.compare(end, 2, "//") == 0) {
+        comment = true;
+      }
+    }
+    const std::string line = text.substr(0, end);
+    text.erase(0, end + 1);
+    for (const std::string& command : Commands(line)) {
+      run.Commands.push_back(command);
+      if (const auto name = ExecName(command); name && !exec(*name)) return run;
+    }
+  }
+  return run;
 }
 
 }  // namespace gq::console

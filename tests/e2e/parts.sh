@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# A script longer than the classic console runs, on the real X server: loaded, its size shown in
+# red beside the total; Save as asks whether to save it in parts, Yes writes three that chain by
+# exec and says so. The first part loaded again gives back the frames saved: saved whole from
+# there (No to the question), it is what the command line writes for the long script.
+source "$(dirname "$0")/lib.sh"
+bin_dir=$1
+
+long="$E2E_TMP/long.cfg"
+{
+  printf 'set com_maxfps 30\r\n'
+  for i in $(seq 0 1299); do printf 'name "^%d frame %d"\r\nwait 6\r\n' $((i % 10)) "$i"; done
+} >"$long"
+mkdir -p "$E2E_TMP/out"
+first="$E2E_TMP/out/anim.cfg"
+
+e2e_start "$bin_dir"
+e2e_key ctrl+o
+e2e_wait_dialog '^Load$' >/dev/null
+e2e_type "$long"
+e2e_key Return
+e2e_wait_title '^Glimmerquill - long\.cfg$'
+e2e_focus "$E2E_WIN"
+
+# The size, left of the total in the band above the grid, in the red of a script too long.
+shot="$E2E_TMP/window.png"
+import -window "$E2E_WIN" "$shot"
+[ "${E2E_SHOT:-}" ] && cp "$shot" "$E2E_SHOT"
+red=$(convert "$shot" -crop 90x16+262+18 +repage -fx 'r>0.7 && g<0.3 && b<0.3 ? 1 : 0' \
+  -format '%[fx:round(mean*w*h)]' info:)
+[ "$red" -gt 10 ] || e2e_fail "the size beside the total is not red ($red red pixels)"
+
+e2e_key ctrl+shift+s
+e2e_wait_dialog '^Save as$' >/dev/null
+e2e_type "$first"
+e2e_key Return
+e2e_wait_dialog '^Warning$' >/dev/null
+e2e_key Return
+e2e_wait_dialog '^Glimmerquill$' >/dev/null
+e2e_key Return
+e2e_wait_title '^Glimmerquill - anim\.cfg$'
+
+for part in anim.cfg anim_2.cfg anim_3.cfg; do
+  [ -f "$E2E_TMP/out/$part" ] || e2e_fail "$part was not written"
+  size=$(stat -c %s "$E2E_TMP/out/$part")
+  [ "$size" -le 15360 ] || e2e_fail "$part is $size bytes, more than 16,384 less 1,024"
+done
+[ ! -e "$E2E_TMP/out/anim_4.cfg" ] || e2e_fail "a fourth part was written"
+tail -c 17 "$first" | cmp -s - <(printf 'exec anim_2.cfg\r\n') || e2e_fail "anim.cfg does not run anim_2.cfg"
+tail -c 17 "$E2E_TMP/out/anim_2.cfg" | cmp -s - <(printf 'exec anim_3.cfg\r\n') ||
+  e2e_fail "anim_2.cfg does not run anim_3.cfg"
+
+whole="$E2E_TMP/whole.cfg"
+"$bin_dir/glimmerquill-cli" normalize "$long" "$whole" --limit none 2>/dev/null ||
+  e2e_fail "glimmerquill-cli normalize failed"
+
+# Loaded again from its first part, saved whole.
+e2e_focus "$E2E_WIN"
+e2e_key ctrl+o
+e2e_wait_dialog '^Load$' >/dev/null
+e2e_type "$first"
+e2e_key Return
+e2e_wait_title '^Glimmerquill - anim\.cfg$'
+e2e_focus "$E2E_WIN"
+back="$E2E_TMP/back.cfg"
+e2e_key ctrl+shift+s
+e2e_wait_dialog '^Save as$' >/dev/null
+e2e_type "$back"
+e2e_key Return
+e2e_wait_dialog '^Warning$' >/dev/null
+e2e_key n
+e2e_wait_title '^Glimmerquill - back\.cfg$'
+cmp -s "$back" "$whole" || e2e_fail "the parts loaded back and saved whole differ from the script"
+[ ! -e "$E2E_TMP/back_2.cfg" ] || e2e_fail "No wrote parts"
+
+e2e_focus "$E2E_WIN"
+e2e_menu_exit
+e2e_wait_exit
+e2e_log "ok"

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "script/ScriptReader.h"
+#include "support/TempFolderTest.h"
+
+using namespace gq;
+
+// Load reads on through a chain of scripts, each ending with the exec of the next in its folder.
+
+namespace {
+
+class ScriptChain : public TTempFolderTest {
+ protected:
+  std::string Put(const char* name, const std::string& bytes) const {
+    std::ofstream(FsPath(Path(name)), std::ios::binary) << bytes;
+    return Path(name);
+  }
+
+  struct TLoad {
+    std::vector<TCfg> Frames;
+    std::vector<std::string> Asked, Next;
+    std::vector<TExecLoop> Loops;
+    std::vector<TScriptFile> Scripts;
+  };
+  TLoad Load(const char* name) const {
+    TLoad load;
+    TReadOptions options;
+    options.AskIgnoreUnknown = [&](const TUnknownCommand& c) {
+      load.Asked.push_back(c.Token + ":" + std::to_string(c.Line));
+      return true;
+    };
+    options.OnSkipped = [&](const TUnknownCommand& c) {
+      if (load.Asked.empty() || load.Asked.back() != c.Token + ":" + std::to_string(c.Line))
+        load.Asked.push_back("skipped " + c.Token + ":" + std::to_string(c.Line));
+    };
+    options.OnNextScript = [&](const std::string& path) { load.Next.push_back(path); };
+    options.OnExecLoop = [&](const TExecLoop& loop) { load.Loops.push_back(loop); };
+    TReadResult result = LoadScript(Path(name), options);
+    load.Frames = result.Frames.ToVector();
+    load.Scripts = result.Scripts;
+    return load;
+  }
+};
+
+}  // namespace
+
+TEST_F(ScriptChain, ReadsOnAtTheRateReachedWithTheWaitsCarriedOver) {
+  Put("a.cfg", "set com_maxfps 125\r\nname a\r\nwait 10\r\nexec b.cfg\r\n// the end\r\n");
+  // A wait before the first name of a part still belongs to the frame before.
+  Put("b.cfg", "wait 10\r\nname b; wait 25;exec \"c c.cfg\"");
+  Put("c c.cfg", "name c\r\nwait 1\r\n");
+  const TLoad load = Load("a.cfg");
+  EXPECT_EQ(load.Frames, (std::vector<TCfg>{{80, "a"}, {100, "b"}, {20, "c"}}));
+  EXPECT_TRUE(load.Asked.empty());
+  EXPECT_EQ(load.Next, (std::vector<std::string>{Path("b.cfg"), Path("c c.cfg")}));
+  ASSERT_EQ(load.Scripts.size(), 3u);
+  EXPECT_EQ(load.Scripts[1].Path, Path("b.cfg"));
+  EXPECT_EQ(load.Scripts[1].Size, 39u);
+}
+
+TEST_F(ScriptChain, AnExecThatIsNotTheLastCommandOrLeadsNowhereIsUnknown) {
+  struct Case {
+    const char* Script;
+    std::vector<std::string> Asked;
+  };
+  Put("b.cfg", "name b");
+  const Case cases[] = {
+      {"name a\r\nexec b.cfg\r\nname x", {"exec:2"}},
+      {"name a; exec b.cfg; wait 1", {"exec:1"}},
+      {"name a\r\nexec missing.cfg", {"exec:2"}},
+      {"name a\r\nexec sub/b.cfg", {"exec:2"}},
+      // The name on the next line is no argument of the exec.
+      {"name a\r\nexec\r\nb.cfg", {"exec:2", "skipped b.cfg:3"}},
+  };
+  for (const Case& c : cases) {
+    Put("a.cfg", c.Script);
+    const TLoad load = Load("a.cfg");
+    EXPECT_EQ(load.Asked, c.Asked) << c.Script;
+    EXPECT_TRUE(load.Next.empty()) << c.Script;
+  }
+  // EXEC in any case, the name quoted or not, is followed.
+  Put("a.cfg", "name a\r\nEXEC \"b.cfg\"");
+  EXPECT_EQ(Load("a.cfg").Frames, (std::vector<TCfg>{{0, "a"}, {20, "b"}}));
+}
+
+TEST_F(ScriptChain, EachFileIsReadOnceAndTheUnknownQuestionAskedOnce) {
+  Put("a.cfg", "name a\r\nbind x y\r\nexec b.cfg");
+  Put("b.cfg", "name b\r\nunbindall\r\nexec a.cfg");
+  const TLoad load = Load("a.cfg");
+  EXPECT_EQ(load.Frames, (std::vector<TCfg>{{0, "a"}, {20, "b"}}));
+  EXPECT_EQ(load.Asked, (std::vector<std::string>{"bind:2", "skipped unbindall:2"}));
+  ASSERT_EQ(load.Loops.size(), 1u);
+  EXPECT_EQ(load.Loops[0].Script, Path("b.cfg"));
+  EXPECT_EQ(load.Loops[0].Line, 3);
+  EXPECT_EQ(load.Loops[0].Target, Path("a.cfg"));
+
+  // A script that runs itself, by another of its names.
+  Put("self.cfg", "name s\r\nexec link.cfg");
+  std::filesystem::create_hard_link(Dir / "self.cfg", Dir / "link.cfg");
+  const TLoad self = Load("self.cfg");
+  EXPECT_EQ(self.Frames, (std::vector<TCfg>{{20, "s"}}));
+  EXPECT_EQ(self.Loops.size(), 1u);
+}
+
+TEST_F(ScriptChain, AScriptOfTheChainThatCannotBeReadKeepsTheFramesBeforeIt) {
+  Put("a.cfg", "name a\r\nwait 6\r\nexec b.cfg");
+  std::filesystem::create_directory(Dir / "b.cfg");
+  try {
+    LoadScript(Path("a.cfg"), {});
+    ADD_FAILURE() << "no error";
+  } catch (const TScriptReadError& e) {
+    // The error names the script of the chain that failed.
+    EXPECT_NE(std::string(e.what()).find("\"" + Path("b.cfg") + "\""), std::string::npos)
+        << e.what();
+    EXPECT_EQ(e.Frames.ToVector(), (std::vector<TCfg>{{100, "a"}}));
+  }
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "script/ScriptWriter.h"
+#include "ui/Document.h"
+#include "ui/FakePrompts.h"
+#include "ui/TestFiles.h"
+
+using namespace gq;
+
+// Save and Save as of a script the game's console would not run whole: the question, the parts
+// written, the names the console cannot take, and Load reading the parts back as one animation.
+
+namespace {
+
+// 1,300 frames of 100 ms: 36,361 bytes written whole, three parts of a classic buffer.
+std::vector<TCfg> LongAnimation() {
+  std::vector<TCfg> frames;
+  for (int i = 0; i < 1300; ++i)
+    frames.push_back(
+        {100, (i % 10 == 7 ? "" : "^" + std::to_string(i % 10)) + "frame " + std::to_string(i)});
+  return frames;
+}
+
+const QString Question = QStringLiteral(
+    "This script is 36,361 bytes; the game's console runs at most 16,384 bytes at a time. Save it "
+    "as 3 scripts that run one after the other?");
+
+struct DocumentPartsTest : ::testing::Test {
+  QTemporaryDir Dir;
+  TFakePrompts Prompts;
+  TDocument Doc{Prompts};
+
+  QString Path(const QString& name) const { return Dir.filePath(name); }
+  void AddLongAnimation() { Doc.ReplaceFrames(TFrameEdit::Paste, 0, 0, LongAnimation()); }
+  QStringList Files() const { return QDir(Dir.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+TEST_F(DocumentPartsTest, YesSavesThePartsAndLoadGivesBackTheFramesSaved) {
+  AddLongAnimation();
+  // A part left over from an earlier, longer save stays as it was.
+  Spill(Path("anim_4.cfg"), "name old\r\n");
+  Prompts.SaveAnswers = {Path("anim.cfg")};
+  Prompts.Answers = {IDYES};
+  EXPECT_TRUE(Doc.SaveAs());
+
+  ASSERT_EQ(Prompts.Messages.size(), 2u);
+  EXPECT_EQ(Prompts.Messages[0].Text, Question);
+  EXPECT_EQ(Prompts.Messages[0].Buttons, TMsgButtons::YesNoCancel);
+  EXPECT_EQ(Prompts.Messages[1].Text,
+            "Saved as 3 scripts that run one after the other: anim.cfg, anim_2.cfg and "
+            "anim_3.cfg. Keep them together in one folder of the game and run anim.cfg.");
+  EXPECT_EQ(Files(), (QStringList{"anim.cfg", "anim_2.cfg", "anim_3.cfg", "anim_4.cfg"}));
+  EXPECT_EQ(Slurp(Path("anim_4.cfg")), "name old\r\n");
+  EXPECT_TRUE(Slurp(Path("anim.cfg")).startsWith("set com_maxfps 30\r\n"));
+  EXPECT_TRUE(Slurp(Path("anim.cfg")).endsWith("exec anim_2.cfg\r\n"));
+  EXPECT_TRUE(Slurp(Path("anim_3.cfg")).endsWith("set com_maxfps 125\r\n"));
+  EXPECT_FALSE(Doc.Modified());
+  EXPECT_EQ(Doc.ShownFileName(), Path("anim.cfg"));
+
+  std::vector<TCfg> saved = Doc.Frames().ToVector();
+  // The last frame's delay is not written: it comes back as the least delay.
+  saved.back().Delay = 0;
+  Doc.LoadFromPath(Path("anim.cfg"));
+  EXPECT_EQ(Doc.Frames().ToVector(), saved);
+  EXPECT_FALSE(Doc.Modified());
+  EXPECT_EQ(Prompts.Messages.size(), 2u);
+}
+
+TEST_F(DocumentPartsTest, NoSavesItWholeAndCancelSavesNothing) {
+  AddLongAnimation();
+  Prompts.SaveAnswers = {Path("anim.cfg")};
+  Prompts.Answers = {IDCANCEL};
+  EXPECT_FALSE(Doc.SaveAs());
+  EXPECT_TRUE(Files().isEmpty());
+  EXPECT_TRUE(Doc.Modified());
+  EXPECT_TRUE(Doc.FileName().isEmpty());
+  EXPECT_TRUE(Doc.ShownFileName().isEmpty());
+
+  Prompts.SaveAnswers = {Path("anim.cfg")};
+  Prompts.Answers = {IDNO};
+  EXPECT_TRUE(Doc.SaveAs());
+  EXPECT_EQ(Files(), QStringList{"anim.cfg"});
+  EXPECT_EQ(Slurp(Path("anim.cfg")), QByteArray::fromStdString(WriteScript(Doc.Frames(), 125)));
+  EXPECT_FALSE(Doc.Modified());
+
+  // Every save asks again; a console with room for it asks nothing.
+  Doc.RemoveFrames(0, 1);
+  Prompts.Answers = {IDNO};
+  EXPECT_TRUE(Doc.Save());
+  Doc.RemoveFrames(0, 1);
+  Doc.SetConsoleLimit(ModernConsoleBuffer);
+  EXPECT_TRUE(Doc.Save());
+  EXPECT_EQ(Prompts.Messages.size(), 3u);
+  EXPECT_EQ(Files(), QStringList{"anim.cfg"});
+}
+
+TEST_F(DocumentPartsTest, ANameTheConsoleCannotTakeAfterExecIsAskedAgain) {
+  AddLongAnimation();
+  const QString stem(58, QLatin1Char('s'));
+  // The dialog comes again, proposing the name refused; the answer to the question carries over.
+  Prompts.SaveAnswers = {Path(stem + ".cfg"), Path("short.cfg")};
+  Prompts.Answers = {IDYES};
+  EXPECT_TRUE(Doc.SaveAs());
+
+  ASSERT_EQ(Prompts.Messages.size(), 3u);
+  EXPECT_EQ(Prompts.Messages[1].Text, "Cannot save \"" + stem +
+                                          ".cfg\" in parts: the game's console takes at most 63 "
+                                          "characters of a script's path after exec, and \"" +
+                                          stem + "_3.cfg\" has 64.\n\nChoose a shorter name.");
+  ASSERT_EQ(Prompts.SaveDialogs.size(), 2u);
+  EXPECT_EQ(Prompts.SaveDialogs[1].FileName, Path(stem + ".cfg"));
+  EXPECT_EQ(Files(), (QStringList{"short.cfg", "short_2.cfg", "short_3.cfg"}));
+  EXPECT_EQ(Doc.ShownFileName(), Path("short.cfg"));
+  EXPECT_FALSE(Doc.Modified());
+
+  // Cancelled there, nothing is written and the document keeps its name.
+  Doc.RemoveFrames(0, 1);
+  Prompts.SaveAnswers = {Path(stem + ".cfg"), std::nullopt};
+  Prompts.Answers = {IDYES};
+  EXPECT_FALSE(Doc.SaveAs());
+  EXPECT_EQ(Files().size(), 3);
+  EXPECT_EQ(Doc.FileName(), Path("short.cfg"));
+  EXPECT_TRUE(Doc.Modified());
+}
+
+TEST_F(DocumentPartsTest, ASaveOfSkippedCommandsKeepsACopyOfEachPartItReplaces) {
+  Spill(Path("anim.cfg"), "name a\r\nbind x y\r\nexec anim_2.cfg\r\n");
+  Spill(Path("anim_2.cfg"), "name b\r\n");
+  Prompts.Answers = {IDYES};
+  Doc.LoadFromPath(Path("anim.cfg"));
+  ASSERT_TRUE(Doc.IgnoreUnknown());
+  EXPECT_EQ(Doc.Frames().ToVector(), (std::vector<TCfg>{{0, "a"}, {0, "b"}}));
+
+  Doc.ReplaceFrames(TFrameEdit::Paste, 2, 0, LongAnimation());
+  Prompts.Answers = {IDYES, IDYES};
+  EXPECT_TRUE(Doc.Save());
+  EXPECT_EQ(Prompts.Messages[1].Text,
+            "This script is 36,381 bytes; the game's console runs at "
+            "most 16,384 bytes at a time. Save it as 3 scripts that "
+            "run one after the other?");
+  EXPECT_EQ(Prompts.Messages[2].Caption, "Warning");
+  EXPECT_EQ(Slurp(Path("anim.cfg.bak")), "name a\r\nbind x y\r\nexec anim_2.cfg\r\n");
+  EXPECT_EQ(Slurp(Path("anim_2.cfg.bak")), "name b\r\n");
+  EXPECT_EQ(Files(), (QStringList{"anim.cfg", "anim.cfg.bak", "anim_2.cfg", "anim_2.cfg.bak",
+                                  "anim_3.cfg"}));
+}
+
+TEST_F(DocumentPartsTest, LoadWarnsOfAChainThatComesBack) {
+  Spill(Path("a.cfg"), "name a\r\nwait 6\r\nexec b.cfg\r\n");
+  Spill(Path("b.cfg"), "name b\r\nexec a.cfg\r\n");
+  Doc.LoadFromPath(Path("a.cfg"));
+  ASSERT_EQ(Prompts.Messages.size(), 1u);
+  EXPECT_EQ(Prompts.Messages[0].Text,
+            "The script \"b.cfg\" runs \"a.cfg\" again, which was read "
+            "already: the animation is read up to there.");
+  EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Warning);
+  EXPECT_EQ(Doc.Frames().ToVector(), (std::vector<TCfg>{{100, "a"}, {0, "b"}}));
+  EXPECT_EQ(Doc.FileName(), Path("a.cfg"));
+  EXPECT_FALSE(Doc.Modified());
+}
+
+}  // namespace
