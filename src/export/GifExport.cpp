@@ -7,25 +7,29 @@
 
 namespace gq {
 
-void ExportGif(const std::string& path, std::span<const TCfg> frames, const QFont& font, int scale,
-               const std::string& scriptPath) {
+void ExportGif(const std::string& path, std::span<const TCfg> frames, const QFont& font,
+               const TGifExportOptions& options, const std::string& scriptPath) {
   if (!scriptPath.empty() && SameFile(path, scriptPath))
     throw TFileError(FileErrorMessage("write", path, "it is the script being exported"));
-  TPreviewRenderer renderer(font, scale);
-  TGifOptions options;
-  options.Width = renderer.Width();
-  options.Height = renderer.Height();
+  const auto delayOf = [&](std::size_t i) -> std::int64_t {
+    return options.LastDelay && i + 1 == frames.size() ? *options.LastDelay : frames[i].Delay;
+  };
+  TPreviewRenderer renderer(font, options.Scale);
+  TGifOptions gif;
+  gif.Width = renderer.Width();
+  gif.Height = renderer.Height();
   for (const QRgb rgb : PreviewPalette())
-    options.GlobalPalette.push_back({static_cast<std::uint8_t>(qRed(rgb)),
-                                     static_cast<std::uint8_t>(qGreen(rgb)),
-                                     static_cast<std::uint8_t>(qBlue(rgb))});
-  WriteGif(path, options, [&](const TGifFrameSink& sink) {
-    TGifImage image{options.Width, options.Height, {}, {}};
-    for (const TCfg& frame : frames) {
+    gif.GlobalPalette.push_back({static_cast<std::uint8_t>(qRed(rgb)),
+                                 static_cast<std::uint8_t>(qGreen(rgb)),
+                                 static_cast<std::uint8_t>(qBlue(rgb))});
+  WriteGif(path, gif, [&](const TGifFrameSink& sink) {
+    TGifImage image{gif.Width, gif.Height, {}, {}};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
       // A frame left out of the GIF needs no drawing.
-      if (frame.Delay <= 0) continue;
-      image.Pixels = renderer.Render(frame.Name);
-      sink(image, frame.Delay);
+      const std::int64_t delay = delayOf(i);
+      if (delay <= 0) continue;
+      image.Pixels = renderer.Render(frames[i].Name);
+      sink(image, delay);
     }
   });
 }

@@ -344,6 +344,12 @@ std::optional<TEffectBounds> EffectBounds(TEffectOption option) {
   }
 }
 
+std::optional<int> ReadHeldDelay(std::string_view text) {
+  const auto value = ParseWhole(text);
+  if (!value) return std::nullopt;
+  return HoldDelay(*value);
+}
+
 std::optional<std::string> SetEffectOption(TEffectOptions& o, TEffectOption option,
                                            std::string_view text) {
   const std::string name = EffectOptionName(option);

@@ -90,6 +90,10 @@ struct TEffectBounds {
 // Nothing for the options that are not whole numbers.
 std::optional<TEffectBounds> EffectBounds(TEffectOption option);
 
+// A delay as the delay field and the command line read one: a whole number, held within the
+// minimum delay and MaxDelay. Nothing for text that is no whole number.
+std::optional<int> ReadHeldDelay(std::string_view text);
+
 // Sets one option from its text ("1,3,2", "150", "_", "0.25"); the message says what is wrong.
 // The switches take "1"/"0". Kept apart from the effects so that the command line and the
 // settings file read options alike.

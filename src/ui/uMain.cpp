@@ -457,7 +457,9 @@ void TfmMain::mniExportGifClick() {
   const QString name = fileName.isEmpty()
                            ? QString()
                            : QFileInfo(fileName).completeBaseName() + QStringLiteral(".gif");
-  GifExport->Export(Prompts(), cfgs.CopyFrames(range.First, range.Count), name, FDoc->NativePath());
+  GifExport->Export(Prompts(), cfgs.CopyFrames(range.First, range.Count),
+                    range.ToEnd ? std::optional<int>(LoopPause) : std::nullopt, name,
+                    FDoc->NativePath());
 }
 
 // --- Options and Help ---

@@ -122,7 +122,7 @@ void WriteRenamedFont(const std::string& from, const std::string& to, const std:
   std::ofstream(to, std::ios::binary) << font;
 }
 
-// Waits of 6 and 15 at 30 a second: 100 and 250 ms; the last frame gets 20 ms.
+// Waits of 6 and 15 at 30 a second: 100 and 250 ms; no wait follows the last name.
 const char* const Script =
     "name \"^1Glim\"; wait 6\n"
     "name ^2mer; wait 15\n"
@@ -139,7 +139,25 @@ TEST_F(GifCli, WritesEveryFrameOfTheScriptWithNoDisplay) {
   EXPECT_EQ(gif.Width, 3 * 341);
   EXPECT_EQ(gif.Height, 3 * 20);
   EXPECT_TRUE(gif.LoopsForever);
-  EXPECT_THAT(gif.Delays(), testing::ElementsAre(10, 25, 2));
+  // The last frame holds for the pause Play with Loop makes before it starts again.
+  EXPECT_THAT(gif.Delays(), testing::ElementsAre(10, 25, 100));
+}
+
+// --last is read as a delay is: held within 20 and 60000 ms.
+TEST_F(GifCli, LastSetsHowLongTheLastFrameShows) {
+  const std::string in = Put("anim.cfg", Script);
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{"--last", "250"}, 25}, {{"--last=40"}, 4},          {{"--last", "5"}, 2},
+      {{"--last", "-3"}, 2},   {{"--last", "60001"}, 6000}, {{"--last", "99999999999"}, 6000},
+  };
+  for (const auto& [options, last] : cases) {
+    SCOPED_TRACE(options.back());
+    std::vector<std::string> args = {in, Path("a.gif")};
+    args.insert(args.end(), options.begin(), options.end());
+    const TRun run = Gif(args);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_THAT(gq::DecodeGif(Path("a.gif")).Delays(), testing::ElementsAre(10, 25, last));
+  }
 }
 
 TEST_F(GifCli, AFontFileIsDrawnWith) {
@@ -226,6 +244,13 @@ TEST_F(GifCli, ErrorsLeaveNoFile) {
        2,
        "glimmerquill-cli: --scale must be a whole number from 1 to 4, not \"5\"\n"},
       {{in}, 2, "glimmerquill-cli: gif takes two files, not 1\n"},
+      {{in, Path("a.gif"), "--last", "1.5"},
+       2,
+       "glimmerquill-cli: --last must be a whole number of milliseconds, not \"1.5\"\n"},
+      {{in, Path("a.gif"), "--last="},
+       2,
+       "glimmerquill-cli: --last must be a whole number of milliseconds, not \"\"\n"},
+      {{in, Path("a.gif"), "--last"}, 2, "glimmerquill-cli: --last needs a value\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Args.back());

@@ -19,9 +19,13 @@ const std::set<std::uint32_t> Colours = {0xAFAFAF, 0x000000, 0xFF0000, 0x00FF00,
 
 class GifExportTest : public TTempFolderTest {
  protected:
-  TDecodedGif Export(const std::vector<TCfg>& frames, int scale) {
+  TDecodedGif Export(const std::vector<TCfg>& frames, int scale,
+                     std::optional<int> lastDelay = std::nullopt) {
     const std::string out = Path("a.gif");
-    ExportGif(out, frames, NameFont(), scale);
+    TGifExportOptions options;
+    options.Scale = scale;
+    options.LastDelay = lastDelay;
+    ExportGif(out, frames, NameFont(), options);
     TDecodedGif gif = DecodeGif(out);
     EXPECT_TRUE(gif.Ok);
     return gif;
@@ -45,6 +49,25 @@ TEST_F(GifExportTest, FramesHaveThePreviewsSizeTimesTheScaleAndTheScriptsTiming)
       EXPECT_EQ(f.Width, 341 * scale);
       EXPECT_EQ(f.Height, 20 * scale);
     }
+  }
+}
+
+// Play with Loop holds the last frame for its pause, whatever its own delay, even none.
+TEST_F(GifExportTest, TheLastFrameShowsForTheTimeGivenInPlaceOfItsOwn) {
+  const struct {
+    std::vector<TCfg> Frames;
+    std::optional<int> Last;
+    std::vector<int> Delays;
+  } cases[] = {
+      {{{100, "a"}, {0, "b"}, {250, "c"}, {20, "d"}}, std::nullopt, {10, 25, 2}},
+      {{{100, "a"}, {0, "b"}, {250, "c"}, {20, "d"}}, 1000, {10, 25, 100}},
+      {{{100, "a"}, {250, "c"}, {0, "d"}}, 1000, {10, 25, 100}},
+      {{{33, "a"}, {33, "b"}}, 1234, {3, 124}},  // ends 33 and 1267 ms: 3 and 127 - 3
+      {{{40, "a"}}, 1000, {100}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Delays));
+    EXPECT_EQ(Export(c.Frames, 1, c.Last).Delays(), c.Delays);
   }
 }
 

@@ -29,19 +29,22 @@ using testing::ElementsAre;
 namespace {
 
 TEST(PlayedFrames, AreTheFramesOfOnePassOfPlay) {
+  // ToEnd: the pass ends on the last frame, where Play with Loop pauses before it starts again.
   const struct {
     int Top, Bottom, CfgCount, First, Count;
+    bool ToEnd;
   } cases[] = {
-      {1, 1, 4, 0, 4},                   // one row: to the last frame
-      {3, 3, 4, 2, 2}, {5, 5, 4, 3, 1},  // the empty row stands for the last frame
-      {2, 3, 4, 1, 2},                   // a range: just the range
-      {2, 5, 4, 1, 3},                   // a range down to the empty row: its frames
-      {1, 1, 0, 0, 0},
+      {1, 1, 4, 0, 4, true},                          // one row: to the last frame
+      {3, 3, 4, 2, 2, true},  {5, 5, 4, 3, 1, true},  // the empty row stands for the last frame
+      {2, 3, 4, 1, 2, false},                         // a range: just the range
+      {2, 5, 4, 1, 3, false},  // a range down to the empty row: its frames, each its own delay
+      {1, 1, 0, 0, 0, false},
   };
   for (const auto& c : cases) {
     const TFrameRange range = PlayedFrames(c.Top, c.Bottom, c.CfgCount);
     EXPECT_EQ(range.First, c.First) << c.Top << ".." << c.Bottom;
     EXPECT_EQ(range.Count, c.Count) << c.Top << ".." << c.Bottom;
+    EXPECT_EQ(range.ToEnd, c.ToEnd) << c.Top << ".." << c.Bottom;
   }
 }
 
@@ -72,13 +75,19 @@ TEST_F(GifExportWindowTest, WritesTheFramesPlayWouldPlayAtTheChosenScale) {
   EXPECT_EQ(gif.Width, 682);
   EXPECT_EQ(gif.Height, 40);
 
+  // To the end: the last frame holds for the pause Play with Loop makes there.
   ui.Grid->SelectRows(2, 2);
   ui.mnuGifScale->actions().at(0)->trigger();
   gif = Export(Out("to-end.gif"));
-  EXPECT_THAT(gif.Delays(), ElementsAre(20, 30, 40));
+  EXPECT_THAT(gif.Delays(), ElementsAre(20, 30, 100));
   EXPECT_EQ(gif.Width, 341);
 
-  ASSERT_EQ(Prompts.SaveDialogs.size(), 2u);
+  ui.Grid->SelectRows(5, 5);
+  EXPECT_THAT(Export(Out("empty-row.gif")).Delays(), ElementsAre(100));
+  ui.Grid->SelectRows(3, 5);
+  EXPECT_THAT(Export(Out("range-to-empty-row.gif")).Delays(), ElementsAre(30, 40));
+
+  ASSERT_EQ(Prompts.SaveDialogs.size(), 4u);
   EXPECT_EQ(Prompts.SaveDialogs[0].Filter, QStringLiteral("GIF images (*.gif)"));
   EXPECT_EQ(Prompts.SaveDialogs[0].DefaultSuffix, QStringLiteral("gif"));
   EXPECT_EQ(Prompts.SaveDialogs[0].InitialDir, QString());

@@ -19,9 +19,10 @@ namespace gq {
 TFrameRange PlayedFrames(int top, int bottom, int cfgCount) {
   if (cfgCount <= 0 || top < 1) return {};
   const int emptyRow = cfgCount + 1;
-  if (top >= emptyRow) return {cfgCount - 1, 1};
-  const int last = top == bottom ? cfgCount : std::min(bottom, cfgCount);
-  return {top - 1, last - top + 1};
+  if (top >= emptyRow) return {cfgCount - 1, 1, true};
+  if (top == bottom) return {top - 1, cfgCount - top + 1, true};
+  const int last = std::min(bottom, cfgCount);
+  return {top - 1, last - top + 1, false};
 }
 
 TGifExportCommand::TGifExportCommand(QWidget* window) : QObject(window) {
@@ -50,7 +51,8 @@ void TGifExportCommand::SetScale(int scale) {
 }
 
 bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
-                               const QString& suggestedName, const std::string& scriptPath) {
+                               std::optional<int> lastDelay, const QString& suggestedName,
+                               const std::string& scriptPath) {
   if (frames.empty()) return false;
   TFileDialogOptions options;
   options.Title = QStringLiteral("Export GIF");
@@ -64,7 +66,10 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    ExportGif(PathToBytes(*path), frames, NameFont(), FScale, scriptPath);
+    TGifExportOptions gif;
+    gif.Scale = FScale;
+    gif.LastDelay = lastDelay;
+    ExportGif(PathToBytes(*path), frames, NameFont(), gif, scriptPath);
   } catch (const TFileError& e) {
     QApplication::restoreOverrideCursor();
     ShowErrorBox(prompts, QString::fromUtf8(e.what()));

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,9 +20,12 @@ class IPrompts;
 // The frames one pass of Play shows for the grid's selection (rows `top` to `bottom` of a grid
 // with `cfgCount` frames): one row selected, that row to the last frame (the empty row standing
 // for the last frame); a range, its frame rows. Returned as [First, First + Count) of the list.
+// A pass to the last frame ends, with Loop down, on the loop's pause (ToEnd); a range's last frame
+// keeps its own delay.
 struct TFrameRange {
   int First = 0;
   int Count = 0;
+  bool ToEnd = false;
 };
 TFrameRange PlayedFrames(int top, int bottom, int cfgCount);
 
@@ -45,12 +49,12 @@ class TGifExportCommand : public QObject {
   int Scale() const { return FScale; }
   void SetScale(int scale);
 
-  // Asks where to write through `prompts` and writes `frames`; the error box tells when it fails.
-  // `suggestedName` is the file name the dialog proposes; `scriptPath`, the path bytes of the
-  // script the frames come from (empty for none), is never written over. True when the GIF was
-  // written.
-  bool Export(IPrompts& prompts, std::span<const TCfg> frames, const QString& suggestedName,
-              const std::string& scriptPath = {});
+  // Asks where to write through `prompts` and writes `frames`, the last for `lastDelay` ms when
+  // given; the error box tells when it fails. `suggestedName` is the file name the dialog
+  // proposes; `scriptPath`, the path bytes of the script the frames come from (empty for none), is
+  // never written over. True when the GIF was written.
+  bool Export(IPrompts& prompts, std::span<const TCfg> frames, std::optional<int> lastDelay,
+              const QString& suggestedName, const std::string& scriptPath = {});
 
  private:
   QAction* mniExportGif;
