@@ -1,6 +1,9 @@
 #include "export/GifExport.h"
 
+#include <algorithm>
+
 #include "export/GifEncoder.h"
+#include "render/NameFont.h"
 #include "render/PreviewImage.h"
 #include "script/FileAccess.h"
 #include "script/ScriptError.h"
@@ -14,7 +17,17 @@ void ExportGif(const std::string& path, std::span<const TCfg> frames, const QFon
   const auto delayOf = [&](std::size_t i) -> std::int64_t {
     return options.LastDelay && i + 1 == frames.size() ? *options.LastDelay : frames[i].Delay;
   };
-  TPreviewRenderer renderer(font, options.Scale);
+  int width = PreviewWidth;
+  if (options.Width.Kind == TGifWidthKind::Pixels) {
+    width = options.Width.Pixels;
+  } else if (options.Width.Kind == TGifWidthKind::Fit) {
+    const TGlyphWidths& widths = TGlyphWidths::For(font);
+    width = 1;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+      if (delayOf(i) > 0) width = std::max(width, PreviewNameWidth(widths, frames[i].Name));
+  }
+  // A GIF is at most 65535 pixels wide.
+  TPreviewRenderer renderer(font, options.Scale, std::clamp(width, 1, MaxGifWidth));
   TGifOptions gif;
   gif.Width = renderer.Width();
   gif.Height = renderer.Height();

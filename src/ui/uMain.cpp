@@ -248,6 +248,7 @@ void TfmMain::CreateMenus() {
   mniGameFPS =
       item(mnuOptions, "mniGameFPS", QStringLiteral("Game FPS"), {}, &TfmMain::mniGameFPSClick);
   mnuOptions->addMenu(GifExport->ScaleMenu());
+  mnuOptions->addMenu(GifExport->WidthMenu());
   mnuFrames = menuBar()->addMenu(QStringLiteral("Frames"));
   mnuFrames->setObjectName(QStringLiteral("mnuFrames"));
   mniEffect = item(mnuFrames, "mniEffect", QStringLiteral("Effect..."),
@@ -276,6 +277,7 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   FDoc->SetDialogDirs(settings.LoadPath, settings.SavePath);
   GifExport->SetExportDir(settings.ExportPath);
   GifExport->SetScale(settings.ExportScale);
+  GifExport->SetFitWidth(settings.ExportFitWidth);
 
   FMinDelay = ComputeMinDelay(AnimFPS);
   FDoc->SetMinDelay(FMinDelay);
@@ -321,8 +323,9 @@ bool TfmMain::FormCloseQuery() { return FDoc->FileModified() != IDCANCEL; }
 
 void TfmMain::FormClose() {
   FClosed = true;
-  const TSettings settings{FDoc->GameFPS(),       pnlAnim->Loop(),        FDoc->OpenDialogDir(),
-                           FDoc->SaveDialogDir(), GifExport->ExportDir(), GifExport->Scale()};
+  TSettings settings{FDoc->GameFPS(),       pnlAnim->Loop(),        FDoc->OpenDialogDir(),
+                     FDoc->SaveDialogDir(), GifExport->ExportDir(), GifExport->Scale()};
+  settings.ExportFitWidth = GifExport->FitWidth();
   if (!FSettings->Write(settings))
     ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(FSettings->FilePath()));
   FGameFont.reset();

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <cctype>
 #include <set>
 
 #include "export/GifExport.h"
@@ -17,20 +19,84 @@ namespace {
 const std::set<std::uint32_t> Colours = {0xAFAFAF, 0x000000, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF,
                                          0x00FFFF, 0xD000D0, 0xFFFFFF, 0x00A0FF, 0xE0E0E0};
 
+// The width the strip needs for the characters `text`, measured here one character at a time
+// with the font's own metrics: the 2-pixel margin, their advances, the margin again.
+int FitWidth(const std::string& text) {
+  const QFontMetrics metrics(NameFont());
+  int width = 2 + 2;
+  for (const char c : text) width += metrics.horizontalAdvance(QChar(QLatin1Char(c)));
+  return width;
+}
+
 class GifExportTest : public TTempFolderTest {
  protected:
   TDecodedGif Export(const std::vector<TCfg>& frames, int scale,
-                     std::optional<int> lastDelay = std::nullopt) {
+                     std::optional<int> lastDelay = std::nullopt,
+                     TGifWidth width = {TGifWidthKind::Strip, 0}) {
     const std::string out = Path("a.gif");
     TGifExportOptions options;
     options.Scale = scale;
     options.LastDelay = lastDelay;
+    options.Width = width;
     ExportGif(out, frames, NameFont(), options);
     TDecodedGif gif = DecodeGif(out);
     EXPECT_TRUE(gif.Ok);
     return gif;
   }
+  void ExpectSameAsStrip(const TDecodedFrame& frame, const std::string& name, int width);
 };
+
+// 255 letters in ten colours: the longest name a frame holds.
+std::string LongName() {
+  std::string name;
+  for (int i = 0; i < 255; ++i) {
+    if (i % 25 == 0) name += "^" + std::to_string(i / 25 % 10);
+    name += static_cast<char>('A' + i % 26);
+  }
+  return name;
+}
+
+std::string Letters(const std::string& name) {
+  std::string letters;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '^' && i + 1 < name.size() &&
+        std::isdigit(static_cast<unsigned char>(name[i + 1])))
+      ++i;
+    else
+      letters += name[i];
+  }
+  return letters;
+}
+
+TEST_F(GifExportTest, AFittedGifIsAsWideAsItsWidestShownName) {
+  const std::string long255 = LongName();
+  ASSERT_EQ(Letters(long255).size(), 255u);
+  const struct {
+    std::vector<TCfg> Frames;
+    std::optional<int> Last;
+    std::string Widest;
+  } cases[] = {
+      {{{100, "^1Wi^2de"}, {100, "x"}}, std::nullopt, "Wide"},
+      {{{100, "ab"}, {100, long255}}, std::nullopt, Letters(long255)},
+      // A frame left out is not measured, unless it is the last and given a time.
+      {{{100, "ab"}, {0, "much wider"}}, std::nullopt, "ab"},
+      {{{100, "ab"}, {0, "much wider"}}, 1000, "much wider"},
+      {{{100, "i"}}, std::nullopt, "i"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Widest);
+    for (int scale : {1, 2}) {
+      const TDecodedGif gif = Export(c.Frames, scale, c.Last, {});
+      EXPECT_EQ(gif.Width, FitWidth(c.Widest) * scale);
+      EXPECT_EQ(gif.Height, 20 * scale);
+    }
+  }
+  EXPECT_GT(FitWidth(Letters(long255)), 341);
+  EXPECT_LT(FitWidth("i"), 341);
+
+  EXPECT_EQ(Export({{100, long255}}, 1, std::nullopt, {TGifWidthKind::Strip, 0}).Width, 341);
+  EXPECT_EQ(Export({{100, long255}}, 3, std::nullopt, {TGifWidthKind::Pixels, 50}).Width, 150);
+}
 
 TEST_F(GifExportTest, FramesHaveThePreviewsSizeTimesTheScaleAndTheScriptsTiming) {
   const std::vector<TCfg> frames = {{33, "^1a"},   {33, "^2ab"},   {0, "skipped"},
@@ -82,20 +148,27 @@ TEST_F(GifExportTest, ScalingMakesEachPixelASquare) {
 }
 
 // Wherever the strip shows the background or a game colour, the GIF shows exactly that colour;
-// the smoothed edges of its letters, blends of the two, come out as the nearest shade.
+// the smoothed edges of its letters, blends of the two, come out as the nearest shade. Fitted to
+// a name longer than the strip, the GIF shows what a strip as wide would: every letter whole.
 TEST_F(GifExportTest, AFrameMatchesTheStripsOwnDrawing) {
-  const std::string name = "Wi^1Glim^2mer^4quill ^^9!";
+  for (const std::string name : {std::string("Wi^1Glim^2mer^4quill ^^9!"), LongName()}) {
+    SCOPED_TRACE(name.substr(0, 10));
+    const TDecodedGif gif = Export({{100, name}}, 1, std::nullopt, {});
+    ExpectSameAsStrip(gif.Frames.at(0), name, gif.Width);
+  }
+}
+
+void GifExportTest::ExpectSameAsStrip(const TDecodedFrame& frame, const std::string& name,
+                                      int width) {
   TNamePreview strip;
-  strip.resize(341, 20);
+  strip.resize(width, 20);
   strip.ShowName(name);
   const QImage shown = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(shown.size(), QSize(341, 20));
-
-  const TDecodedFrame frame = Export({{100, name}}, 1).Frames.at(0);
+  ASSERT_EQ(shown.size(), QSize(width, 20));
   int pure = 0, mismatched = 0, farShades = 0;
   std::set<std::uint32_t> seen;
   for (int y = 0; y < 20; ++y) {
-    for (int x = 0; x < 341; ++x) {
+    for (int x = 0; x < width; ++x) {
       const std::uint32_t gif = frame.At(x, y);
       const std::uint32_t strip = shown.pixel(x, y) & 0xFFFFFF;
       seen.insert(gif);

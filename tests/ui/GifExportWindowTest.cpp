@@ -4,12 +4,15 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include "render/NameFont.h"
+#include "support/Child.h"
 #include "support/GifDecode.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
@@ -67,6 +70,7 @@ struct GifExportWindowTest : TMainWindowTest {
 
 TEST_F(GifExportWindowTest, WritesTheFramesPlayWouldPlayAtTheChosenScale) {
   AddFrames();
+  Child<QAction>(*fm, "mniGifWidthStrip")->trigger();
   ui.Grid->SelectRows(2, 3);
   ui.mnuGifScale->actions().at(1)->trigger();
   TDecodedGif gif = Export(Out("range.gif"));
@@ -93,6 +97,46 @@ TEST_F(GifExportWindowTest, WritesTheFramesPlayWouldPlayAtTheChosenScale) {
   EXPECT_EQ(Prompts.SaveDialogs[0].InitialDir, QString());
   EXPECT_EQ(Prompts.SaveDialogs[1].InitialDir, QDir(Dir.path()).absolutePath());
   EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+// Measured here a character at a time with the font's own metrics, the strip's 2-pixel margin
+// on either side.
+int FitWidth(const std::string& text) {
+  const QFontMetrics metrics(NameFont());
+  int width = 2 + 2;
+  for (const char c : text) width += metrics.horizontalAdvance(QChar(QLatin1Char(c)));
+  return width;
+}
+
+TEST_F(GifExportWindowTest, TheWidthFitsTheNamesUnlessThePreviewStripIsChosen) {
+  QMenu& menu = *Child<QMenu>(*fm, "mnuGifWidth");
+  EXPECT_EQ(menu.title(), "GIF width");
+  ASSERT_EQ(menu.actions().size(), 2);
+  EXPECT_EQ(menu.actions()[0]->text(), "Fit the names");
+  EXPECT_EQ(menu.actions()[1]->text(), "Preview strip");
+  EXPECT_TRUE(menu.actions()[0]->isChecked());
+  EXPECT_FALSE(menu.actions()[1]->isChecked());
+  EXPECT_TRUE(ui.mnuOptions->actions().contains(menu.menuAction()));
+
+  std::string longName;
+  for (int i = 0; i < 255; ++i) longName += static_cast<char>('a' + i % 26);
+  Add("Glimmer", 100);
+  Add(longName, 100);
+  Add("short", 100);
+  ui.Grid->SelectRows(1, 1);
+  EXPECT_EQ(Export(Out("long.gif")).Width, FitWidth(longName));
+  ui.Grid->SelectRows(3, 3);
+  EXPECT_EQ(Export(Out("short.gif")).Width, FitWidth("short"));
+
+  menu.actions()[1]->trigger();
+  EXPECT_EQ(Export(Out("strip.gif")).Width, 341);
+  EXPECT_TRUE(Prompts.Messages.empty());
+
+  Close();
+  EXPECT_TRUE(Slurp(Out("Glimmerquill.ini")).contains("\nExportWidth=strip\n"));
+  Open();
+  EXPECT_TRUE(Child<QAction>(*fm, "mniGifWidthStrip")->isChecked());
+  EXPECT_FALSE(ui.GifExport->FitWidth());
 }
 
 TEST_F(GifExportWindowTest, DisabledWithNoFramesAndWhilePlaying) {
@@ -161,7 +205,8 @@ TEST_F(GifExportWindowTest, TheFolderAndTheScaleAreRememberedAfterTheOtherSettin
   Export(Out("gifs/a.gif"));
   Close();
   const QByteArray ini = Slurp(Out("Glimmerquill.ini"));
-  EXPECT_TRUE(ini.endsWith("SavePath=\nExportPath=" + Out("gifs").toUtf8() + "\nExportScale=3\n"))
+  EXPECT_TRUE(ini.endsWith("SavePath=\nExportPath=" + Out("gifs").toUtf8() +
+                           "\nExportScale=3\nExportWidth=fit\n"))
       << ini.toStdString();
 
   Open();
@@ -181,6 +226,20 @@ TEST(GifExportSettings, AScaleOutsideOneToFourReadsAsOne) {
   for (const auto& [value, scale] : cases) {
     Spill(path, QByteArray("[Main]\nExportScale=") + value + "\n");
     EXPECT_EQ(TSettingsFile(path).Read().ExportScale, scale) << value;
+  }
+}
+
+TEST(GifExportSettings, OnlyStripChoosesThePreviewStripsWidth) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("g.ini"));
+  const std::pair<const char*, bool> cases[] = {
+      {"[Main]\nExportWidth=strip\n", false}, {"[Main]\nExportWidth=fit\n", true},
+      {"[Main]\nExportWidth=341\n", true},    {"[Main]\nExportWidth=\n", true},
+      {"[Main]\nGameFPS=60\n", true},
+  };
+  for (const auto& [text, fit] : cases) {
+    Spill(path, text);
+    EXPECT_EQ(TSettingsFile(path).Read().ExportFitWidth, fit) << text;
   }
 }
 

@@ -43,6 +43,26 @@ TGifExportCommand::TGifExportCommand(QWidget* window) : QObject(window) {
     connect(action, &QAction::triggered, this, [this, scale] { FScale = scale; });
   }
   SetScale(1);
+
+  mnuGifWidth = new QMenu(QStringLiteral("GIF width"), window);
+  mnuGifWidth->setObjectName(QStringLiteral("mnuGifWidth"));
+  auto* widthGroup = new QActionGroup(this);
+  mniGifWidthFit = mnuGifWidth->addAction(QStringLiteral("Fit the names"));
+  mniGifWidthFit->setObjectName(QStringLiteral("mniGifWidthFit"));
+  mniGifWidthStrip = mnuGifWidth->addAction(QStringLiteral("Preview strip"));
+  mniGifWidthStrip->setObjectName(QStringLiteral("mniGifWidthStrip"));
+  for (QAction* action : {mniGifWidthFit, mniGifWidthStrip}) {
+    action->setCheckable(true);
+    widthGroup->addAction(action);
+  }
+  connect(mniGifWidthFit, &QAction::triggered, this, [this] { FFitWidth = true; });
+  connect(mniGifWidthStrip, &QAction::triggered, this, [this] { FFitWidth = false; });
+  SetFitWidth(true);
+}
+
+void TGifExportCommand::SetFitWidth(bool fit) {
+  FFitWidth = fit;
+  (fit ? mniGifWidthFit : mniGifWidthStrip)->setChecked(true);
 }
 
 void TGifExportCommand::SetScale(int scale) {
@@ -68,6 +88,7 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
   try {
     TGifExportOptions gif;
     gif.Scale = FScale;
+    gif.Width.Kind = FFitWidth ? TGifWidthKind::Fit : TGifWidthKind::Strip;
     gif.LastDelay = lastDelay;
     ExportGif(PathToBytes(*path), frames, NameFont(), gif, scriptPath);
   } catch (const TFileError& e) {

@@ -29,8 +29,8 @@ struct TFrameRange {
 };
 TFrameRange PlayedFrames(int top, int bottom, int cfgCount);
 
-// File > "Export GIF..." and the choice of its scale: asks for a file, starting in the folder of
-// the last export, and writes the frames given to it as the preview shows them.
+// File > "Export GIF..." and the choice of its scale and width: asks for a file, starting in the
+// folder of the last export, and writes the frames given to it as the preview shows them.
 class TGifExportCommand : public QObject {
   Q_OBJECT
 
@@ -42,12 +42,17 @@ class TGifExportCommand : public QObject {
   QAction* ExportAction() const { return mniExportGif; }
   // Options > "GIF scale": 1x to 4x, one checked.
   QMenu* ScaleMenu() const { return mnuGifScale; }
+  // Options > "GIF width": "Fit the names" or "Preview strip", one checked.
+  QMenu* WidthMenu() const { return mnuGifWidth; }
 
-  // Both kept in the settings file.
+  // All kept in the settings file.
   const QString& ExportDir() const { return FExportDir; }
   void SetExportDir(const QString& dir) { FExportDir = dir; }
   int Scale() const { return FScale; }
   void SetScale(int scale);
+  // Whether the frames are as wide as the widest name, else as the preview strip.
+  bool FitWidth() const { return FFitWidth; }
+  void SetFitWidth(bool fit);
 
   // Asks where to write through `prompts` and writes `frames`, the last for `lastDelay` ms when
   // given; the error box tells when it fails. `suggestedName` is the file name the dialog
@@ -60,8 +65,12 @@ class TGifExportCommand : public QObject {
   QAction* mniExportGif;
   QMenu* mnuGifScale;
   QActionGroup* FScaleGroup;
+  QMenu* mnuGifWidth;
+  QAction* mniGifWidthFit;
+  QAction* mniGifWidthStrip;
   QString FExportDir;
   int FScale = 1;
+  bool FFitWidth = true;
 };
 
 }  // namespace gq
