@@ -10,7 +10,14 @@
 
 namespace gq {
 
-void ExportGif(const std::string& path, std::span<const TCfg> frames, const QFont& font,
+namespace {
+
+// Thrown through the encoder, which then leaves no file, when the progress asks to stop.
+struct TExportStopped {};
+
+}  // namespace
+
+bool ExportGif(const std::string& path, std::span<const TCfg> frames, const QFont& font,
                const TGifExportOptions& options, const std::string& scriptPath) {
   if (!scriptPath.empty() && SameFile(path, scriptPath))
     throw TFileError(FileErrorMessage("write", path, "it is the script being exported"));
@@ -35,16 +42,25 @@ void ExportGif(const std::string& path, std::span<const TCfg> frames, const QFon
     gif.GlobalPalette.push_back({static_cast<std::uint8_t>(qRed(rgb)),
                                  static_cast<std::uint8_t>(qGreen(rgb)),
                                  static_cast<std::uint8_t>(qBlue(rgb))});
-  WriteGif(path, gif, [&](const TGifFrameSink& sink) {
-    TGifImage image{gif.Width, gif.Height, {}, {}};
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-      // A frame left out of the GIF needs no drawing.
-      const std::int64_t delay = delayOf(i);
-      if (delay <= 0) continue;
-      image.Pixels = renderer.Render(frames[i].Name);
-      sink(image, delay);
-    }
-  });
+  std::int64_t shown = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) shown += delayOf(i) > 0;
+  try {
+    WriteGif(path, gif, [&](const TGifFrameSink& sink) {
+      TGifImage image{gif.Width, gif.Height, {}, {}};
+      std::int64_t drawn = 0;
+      for (std::size_t i = 0; i < frames.size(); ++i) {
+        // A frame left out of the GIF needs no drawing.
+        const std::int64_t delay = delayOf(i);
+        if (delay <= 0) continue;
+        image.Pixels = renderer.Render(frames[i].Name);
+        sink(image, delay);
+        if (options.Progress && !options.Progress(++drawn, shown)) throw TExportStopped();
+      }
+    });
+  } catch (const TExportStopped&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace gq

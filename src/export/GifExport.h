@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/FrameList.h"
+#include "model/Progress.h"
 
 namespace gq {
 
@@ -27,14 +28,17 @@ struct TGifExportOptions {
   // How long the last frame shows in place of its own delay, in ms: Play with Loop pauses there
   // (LoopPause) before it starts the list again. Unset, its own delay.
   std::optional<int> LastDelay;
+  // Told of the frames as they are drawn; answering false stops the export.
+  TProgress Progress;
 };
 
 // Writes `frames`, in order and each for its delay, to the animated GIF `path` as the preview
 // strip shows them, drawn in `font`; fitted, the widest frame shown is drawn whole, with the
 // strip's margin on either side. Throws TFileError, leaving no file, when the file cannot be
 // written or no frame has a delay to show, and writes nothing over `scriptPath`, the script the
-// frames came from (empty for none), by whatever name.
-void ExportGif(const std::string& path, std::span<const TCfg> frames, const QFont& font,
+// frames came from (empty for none), by whatever name. False when the progress stopped it: the
+// file at `path` is then as it was.
+bool ExportGif(const std::string& path, std::span<const TCfg> frames, const QFont& font,
                const TGifExportOptions& options, const std::string& scriptPath = {});
 
 }  // namespace gq

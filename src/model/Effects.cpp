@@ -235,9 +235,31 @@ std::vector<TCells> Flash(const TCells& src, const TEffectOptions& o) {
   return {src, lit};
 }
 
+// Counts the steps of making the frames for the caller's progress: a sparkle's frames once as they
+// are drawn at random and once as they become names; the other effects' few frames, the second.
+class TMaking {
+ public:
+  explicit TMaking(const TProgress& progress) : FProgress(progress) {}
+  void SetTotal(std::int64_t total) { FTotal = total; }
+  // False once the caller asked to stop.
+  bool Step() {
+    ++FDone;
+    if (!FStopped && FProgress && !FProgress(FDone, FTotal)) FStopped = true;
+    return !FStopped;
+  }
+  bool Stopped() const { return FStopped; }
+
+ private:
+  const TProgress& FProgress;
+  std::int64_t FDone = 0;
+  std::int64_t FTotal = 0;
+  bool FStopped = false;
+};
+
 // The generator's sequence is fixed by the standard; the mappings to a chance and to a palette
 // index are our own so that a seed gives the same frames with every standard library.
-std::vector<TCells> Sparkle(const TCells& src, const TEffectOptions& o, std::uint32_t seed) {
+std::vector<TCells> Sparkle(const TCells& src, const TEffectOptions& o, std::uint32_t seed,
+                            TMaking& making) {
   std::mt19937 gen(seed);
   const std::uint64_t threshold =
       static_cast<std::uint64_t>(std::ceil(std::ldexp(o.Chance, 32)));  // 2^32: always
@@ -251,6 +273,7 @@ std::vector<TCells> Sparkle(const TCells& src, const TEffectOptions& o, std::uin
         c.Color = o.Palette[static_cast<std::size_t>((std::uint64_t{gen()} * p) >> 32)];
     }
     frames.push_back(std::move(cells));
+    if (!making.Step()) return {};
   }
   return frames;
 }
@@ -487,7 +510,8 @@ std::string EffectOptionText(const TEffectOptions& o, TEffectOption option) {
   return {};
 }
 
-TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffectOptions& options) {
+TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffectOptions& options,
+                         const TProgress& progress) {
   TEffectResult result;
   if (const auto error = CheckOptions(kind, options)) {
     result.Error = *error;
@@ -506,6 +530,8 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
     return result;
   }
 
+  TMaking making(progress);
+  if (kind == TEffectKind::Sparkle) making.SetTotal(2 * std::int64_t{options.Frames});
   std::vector<TCells> cells;
   switch (kind) {
     case TEffectKind::Cycle:
@@ -527,20 +553,29 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
       cells = Flash(src, options);
       break;
     case TEffectKind::Sparkle:
-      cells = Sparkle(src, options, result.Seed);
+      cells = Sparkle(src, options, result.Seed, making);
       break;
   }
+  if (kind != TEffectKind::Sparkle) making.SetTotal(static_cast<std::int64_t>(cells.size()));
 
   const int delay = HoldDelay(options.Delay);
   result.Frames.reserve(cells.size());
   std::optional<unsigned char> joined;
   for (const TCells& frame : cells) {
+    if (making.Stopped() || !making.Step()) break;
     if (!joined) joined = DigitAfterCaret(frame);
     result.Frames.push_back({delay, NameOf(frame)});
     const int chars = static_cast<int>(frame.size());
     const int bytes = static_cast<int>(result.Frames.back().Name.size());
     result.LongestChars = std::max(result.LongestChars, chars);
     result.LongestName = std::max(result.LongestName, bytes);
+  }
+  if (making.Stopped()) {
+    TEffectResult stopped;
+    stopped.Stopped = true;
+    stopped.Seed = result.Seed;
+    stopped.Error = "stopped before all the frames were made";
+    return stopped;
   }
   if (kind == TEffectKind::Type && !result.Frames.empty())
     result.Frames.back().Delay = HoldDelay(options.Hold);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/FrameList.h"
+#include "model/Progress.h"
 
 namespace gq {
 
@@ -124,11 +125,15 @@ struct TEffectResult {
   int LongestChars = 0;
   std::int64_t TotalDuration = 0;
   std::uint32_t Seed = 0;  // the seed a sparkle used
+  // The caller's progress asked to stop: there are no frames, and Error says so.
+  bool Stopped = false;
 };
 
 // The frames of `kind` made from `source` (internal encoding). Options are taken as they are
 // given; delays are held within the minimum delay and 60000. The bytes no name holds
-// (IsLineBreakingByte) are left out of the source, and refused as the cursor.
-TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffectOptions& options);
+// (IsLineBreakingByte) are left out of the source, and refused as the cursor. `progress` is told
+// of the frames as they are made (a long sparkle takes seconds) and may stop the making.
+TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffectOptions& options,
+                         const TProgress& progress = {});
 
 }  // namespace gq

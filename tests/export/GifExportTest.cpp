@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "export/GifExport.h"
@@ -137,6 +139,48 @@ TEST_F(GifExportTest, TheLastFrameShowsForTheTimeGivenInPlaceOfItsOwn) {
   }
 }
 
+// Each frame shown is told as it is drawn; stopped, the export leaves the old file as it was and
+// nothing beside it.
+TEST_F(GifExportTest, TellsItsProgressAndStopsWhenAsked) {
+  const std::vector<TCfg> frames = {{100, "a"}, {0, "b"}, {100, "c"}, {100, "d"}};
+  const std::string out = Path("a.gif");
+  for (const int stopAt : {0, 1, 3}) {
+    SCOPED_TRACE(stopAt);
+    std::ofstream(out, std::ios::binary) << "old bytes";
+    std::vector<std::pair<std::int64_t, std::int64_t>> told;
+    TGifExportOptions options;
+    options.Progress = [&](std::int64_t done, std::int64_t total) {
+      told.emplace_back(done, total);
+      return done != stopAt;
+    };
+    const bool written = ExportGif(out, frames, NameFont(), options);
+    const std::vector<std::pair<std::int64_t, std::int64_t>> expected =
+        stopAt == 1 ? decltype(told){{1, 3}} : decltype(told){{1, 3}, {2, 3}, {3, 3}};
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(written, stopAt == 0);
+    if (stopAt == 0) {
+      EXPECT_EQ(DecodeGif(out).Frames.size(), 3u);
+    } else {
+      EXPECT_EQ(Contents(out), "old bytes");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir),
+                            std::filesystem::directory_iterator()),
+              1);
+  }
+
+  // A file with another name is written in place: stopped, neither name sees a byte change.
+  std::ofstream(out, std::ios::binary) << "old bytes";
+  std::filesystem::create_hard_link(out, Dir / "link.gif");
+  TGifExportOptions options;
+  options.Progress = [](std::int64_t, std::int64_t) { return false; };
+  EXPECT_FALSE(ExportGif(out, frames, NameFont(), options));
+  EXPECT_EQ(Contents(out), "old bytes");
+  EXPECT_EQ(Contents(Path("link.gif")), "old bytes");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir),
+                          std::filesystem::directory_iterator()),
+            2);
+}
+
 TEST_F(GifExportTest, ScalingMakesEachPixelASquare) {
   const std::vector<TCfg> frames = {{100, "^1W^4i^8#"}};
   const TDecodedFrame one = Export(frames, 1).Frames.at(0);
@@ -151,7 +195,7 @@ TEST_F(GifExportTest, ScalingMakesEachPixelASquare) {
 // the smoothed edges of its letters, blends of the two, come out as the nearest shade. Fitted to
 // a name longer than the strip, the GIF shows what a strip as wide would: every letter whole.
 TEST_F(GifExportTest, AFrameMatchesTheStripsOwnDrawing) {
-  for (const std::string name : {std::string("Wi^1Glim^2mer^4quill ^^9!"), LongName()}) {
+  for (const std::string& name : {std::string("Wi^1Glim^2mer^4quill ^^9!"), LongName()}) {
     SCOPED_TRACE(name.substr(0, 10));
     const TDecodedGif gif = Export({{100, name}}, 1, std::nullopt, {});
     ExpectSameAsStrip(gif.Frames.at(0), name, gif.Width);

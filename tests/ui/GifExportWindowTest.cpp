@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "render/NameFont.h"
@@ -17,6 +20,7 @@
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/ProgressWatch.h"
 #include "ui/TestFiles.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/export/GifExportCommand.h"
@@ -137,6 +141,49 @@ TEST_F(GifExportWindowTest, TheWidthFitsTheNamesUnlessThePreviewStripIsChosen) {
   Open();
   EXPECT_TRUE(Child<QAction>(*fm, "mniGifWidthStrip")->isChecked());
   EXPECT_FALSE(ui.GifExport->FitWidth());
+}
+
+TEST_F(GifExportWindowTest, ALongExportShowsItsProgressAndCancelKeepsTheOldFile) {
+  const TProgressAtOnce atOnce;
+  QByteArray script;
+  for (int i = 0; i < 60; ++i)
+    script += "name \"^" + QByteArray::number(i % 10) + QByteArray(100, 'W') +
+              QByteArray::number(i) + "\"\nwait 3\n";
+  Spill(Out("long.cfg"), script);
+  Prompts.OpenAnswers.push_back(Out("long.cfg"));
+  fm->mniLoadClick();
+  ASSERT_EQ(fm->Document().Frames().CfgCount(), 60);
+  ui.Grid->SelectRows(1, 1);
+  ui.mnuGifScale->actions().at(1)->trigger();
+
+  const QByteArray old = "an older picture";
+  Spill(Out("a.gif"), old);
+  {
+    TProgressWatch watch(*fm, *ui.Grid->viewport(), true);
+    Export(Out("a.gif"));
+    EXPECT_EQ(watch.Seen.Looks, 1);
+    EXPECT_EQ(watch.Seen.Label, "Writing the GIF...");
+    EXPECT_TRUE(watch.Seen.WindowModal);
+    EXPECT_TRUE(watch.Seen.OverWindow);
+    EXPECT_TRUE(watch.Seen.Busy);
+  }
+  EXPECT_EQ(Slurp(Out("a.gif")), old);
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"a.gif", "long.cfg"}));
+  EXPECT_TRUE(Prompts.Messages.empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(fm->findChild<QProgressDialog*>(), nullptr);
+
+  // Left to run, the window keeps painting under the box until the GIF is written.
+  {
+    TProgressWatch watch(*fm, *ui.Grid->viewport(), false);
+    const TDecodedGif gif = Export(Out("a.gif"));
+    EXPECT_EQ(gif.Frames.size(), 60u);
+    EXPECT_GE(watch.Seen.Looks, 2);
+    EXPECT_GE(watch.Seen.WindowPaints, 1);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(fm->findChild<QProgressDialog*>(), nullptr);
 }
 
 TEST_F(GifExportWindowTest, DisabledWithNoFramesAndWhilePlaying) {

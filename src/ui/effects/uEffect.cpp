@@ -26,6 +26,7 @@
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
 #include "ui/settings/Prompts.h"
+#include "ui/widgets/ProgressRun.h"
 #include "ui/widgets/SpinEdit.h"
 
 namespace gq {
@@ -376,14 +377,16 @@ void TfmEffect::UpdateFrames() {
   if (FLoading) return;
   std::string refused;
   const TEffectOptions options = ReadOptions(&refused);
+  StopPreview();
   if (refused.empty()) {
-    FResult = MakeEffect(Kind(), FSource, options);
+    // Thousands of sparkle frames take seconds: the box then shows their progress, with Cancel.
+    TProgressRun run(isVisible() ? this : parentWidget(), QStringLiteral("Making the frames..."));
+    FResult = MakeEffect(Kind(), FSource, options, run.Callback());
   } else {
     FResult = {};
     FResult.Error = refused;
   }
 
-  StopPreview();
   FPreviewFrames.Clear();
   FPreviewFrames.InsertFrames(0, FResult.Frames);
   FPreviewGrid->FramesReset();

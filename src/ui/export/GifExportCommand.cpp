@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -13,6 +12,7 @@
 #include "render/PathText.h"
 #include "script/ScriptError.h"
 #include "ui/settings/Prompts.h"
+#include "ui/widgets/ProgressRun.h"
 
 namespace gq {
 
@@ -25,7 +25,7 @@ TFrameRange PlayedFrames(int top, int bottom, int cfgCount) {
   return {top - 1, last - top + 1, false};
 }
 
-TGifExportCommand::TGifExportCommand(QWidget* window) : QObject(window) {
+TGifExportCommand::TGifExportCommand(QWidget* window) : QObject(window), FWindow(window) {
   mniExportGif = new QAction(QStringLiteral("Export GIF..."), this);
   mniExportGif->setObjectName(QStringLiteral("mniExportGif"));
   mniExportGif->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
@@ -84,20 +84,20 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
   if (!path) return false;
   FExportDir = QFileInfo(*path).absolutePath();
 
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
+    // The window repaints and offers Cancel while a long export runs; cancelled, the file is as
+    // it was.
+    TProgressRun run(FWindow, QStringLiteral("Writing the GIF..."));
     TGifExportOptions gif;
     gif.Scale = FScale;
     gif.Width.Kind = FFitWidth ? TGifWidthKind::Fit : TGifWidthKind::Strip;
     gif.LastDelay = lastDelay;
-    ExportGif(PathToBytes(*path), frames, NameFont(), gif, scriptPath);
+    gif.Progress = run.Callback();
+    return ExportGif(PathToBytes(*path), frames, NameFont(), gif, scriptPath);
   } catch (const TFileError& e) {
-    QApplication::restoreOverrideCursor();
     ShowErrorBox(prompts, QString::fromUtf8(e.what()));
     return false;
   }
-  QApplication::restoreOverrideCursor();
-  return true;
 }
 
 }  // namespace gq

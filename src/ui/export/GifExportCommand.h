@@ -57,11 +57,13 @@ class TGifExportCommand : public QObject {
   // Asks where to write through `prompts` and writes `frames`, the last for `lastDelay` ms when
   // given; the error box tells when it fails. `suggestedName` is the file name the dialog
   // proposes; `scriptPath`, the path bytes of the script the frames come from (empty for none), is
-  // never written over. True when the GIF was written.
+  // never written over. A long export shows its progress, with Cancel, over the window. True when
+  // the GIF was written.
   bool Export(IPrompts& prompts, std::span<const TCfg> frames, std::optional<int> lastDelay,
               const QString& suggestedName, const std::string& scriptPath = {});
 
  private:
+  QWidget* FWindow;
   QAction* mniExportGif;
   QMenu* mnuGifScale;
   QActionGroup* FScaleGroup;
