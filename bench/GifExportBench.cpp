@@ -40,6 +40,7 @@ void BM_ExportGif1000FramesScale4(benchmark::State& state) {
   const std::string out = BenchDir() + "/gq-bench-export.gif";
   TGifExportOptions options;
   options.Scale = 4;
+  options.Width.Kind = TGifWidthKind::Strip;
   for (auto _ : state) ExportGif(out, frames, NameFont(), options);
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
   state.counters["frames_per_s"] =
