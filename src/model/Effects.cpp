@@ -235,8 +235,8 @@ std::vector<TCells> Flash(const TCells& src, const TEffectOptions& o) {
   return {src, lit};
 }
 
-// Counts the steps of making the frames for the caller's progress: a sparkle's frames once as they
-// are drawn at random and once as they become names; the other effects' few frames, the second.
+// Counts the steps of making the frames for the caller's progress. A sparkle's frames count twice,
+// as they are drawn at random and as they become names; the other effects' few frames once.
 class TMaking {
  public:
   explicit TMaking(const TProgress& progress) : FProgress(progress) {}

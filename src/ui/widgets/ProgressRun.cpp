@@ -25,7 +25,7 @@ TProgressRun::TProgressRun(QWidget* window, QString label)
 }
 
 TProgressRun::~TProgressRun() {
-  FDialog.reset();
+  delete FDialog.data();
   if (FBusy) QApplication::restoreOverrideCursor();
 }
 
@@ -36,19 +36,23 @@ TProgress TProgressRun::Callback() {
 bool TProgressRun::Step(std::int64_t done, std::int64_t total) {
   if (FCancelled) return false;
   const qint64 now = FClock.elapsed();
-  const qint64 wait = FDialog ? LookInterval : std::min<qint64>(LookInterval, ShowDelay);
+  const qint64 wait = FOpened ? LookInterval : std::min<qint64>(LookInterval, ShowDelay);
   if (now - FLastLook < wait) return true;
   FLastLook = now;
   if (!FBusy) {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     FBusy = true;
   }
-  if (!FDialog && now >= ShowDelay) Open();
-  if (FDialog) {
-    FDialog->setValue(
-        total > 0 ? static_cast<int>(std::clamp<std::int64_t>(done, 0, total) * 1000 / total) : 0);
-    QCoreApplication::processEvents();
-    FCancelled = FDialog->wasCanceled();
+  if (!FOpened && now >= ShowDelay) Open();
+  if (FOpened) {
+    if (FDialog) {
+      FDialog->setValue(
+          total > 0 ? static_cast<int>(std::clamp<std::int64_t>(done, 0, total) * 1000 / total)
+                    : 0);
+      QCoreApplication::processEvents();
+    }
+    // A box gone with its window stops the work as Cancel does.
+    FCancelled = !FDialog || FDialog->wasCanceled();
   } else {
     // Before the box blocks the window, a click there would reach it in the middle of the work.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -57,7 +61,8 @@ bool TProgressRun::Step(std::int64_t done, std::int64_t total) {
 }
 
 void TProgressRun::Open() {
-  FDialog = std::make_unique<QProgressDialog>(FLabel, QStringLiteral("Cancel"), 0, 1000, FWindow);
+  FOpened = true;
+  FDialog = new QProgressDialog(FLabel, QStringLiteral("Cancel"), 0, 1000, FWindow);
   FDialog->setObjectName(QStringLiteral("fmProgress"));
   FDialog->setWindowTitle(QString::fromLatin1(ProductName));
   FDialog->setWindowModality(Qt::WindowModal);

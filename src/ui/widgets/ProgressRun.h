@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
-#include <memory>
 
 #include "model/Progress.h"
 
@@ -42,7 +41,9 @@ class TProgressRun {
   qint64 FLastLook = 0;
   bool FBusy = false;
   bool FCancelled = false;
-  std::unique_ptr<QProgressDialog> FDialog;
+  bool FOpened = false;
+  // Owned here, yet a child of the window, which would take it along were it to go first.
+  QPointer<QProgressDialog> FDialog;
 };
 
 }  // namespace gq
