@@ -38,7 +38,10 @@ std::vector<TCfg> Frames(int count) {
 void BM_ExportGif1000FramesScale4(benchmark::State& state) {
   const std::vector<TCfg> frames = Frames(1000);
   const std::string out = BenchDir() + "/gq-bench-export.gif";
-  for (auto _ : state) ExportGif(out, frames, NameFont(), 4);
+  TGifExportOptions options;
+  options.Scale = 4;
+  options.Width.Kind = TGifWidthKind::Strip;
+  for (auto _ : state) ExportGif(out, frames, NameFont(), options);
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
   state.counters["frames_per_s"] =
       benchmark::Counter(1000.0 * state.iterations(), benchmark::Counter::kIsRate);

@@ -13,8 +13,10 @@
 #include "cli/CliCommon.h"
 #include "export/GifExport.h"
 #include "model/Constants.h"
+#include "model/Effects.h"
 #include "platform/System.h"
 #include "render/NameFont.h"
+#include "render/PreviewImage.h"
 #include "script/ScriptError.h"
 #include "script/ScriptReader.h"
 #include "ui/GameFont.h"
@@ -25,16 +27,24 @@ namespace {
 using namespace cli;
 
 constexpr const char* GifUsage =
-    "Usage: glimmerquill-cli gif IN.cfg OUT.gif [--scale N] [--font FILE] [--strict]\n";
+    "Usage: glimmerquill-cli gif IN.cfg OUT.gif [--scale N] [--width fit|strip|PX]\n"
+    "                            [--last MS] [--font FILE] [--strict]\n";
 
 constexpr const char* GifHelp =
     "Reads IN.cfg as check does and writes its frames to OUT.gif, an animated GIF that\n"
-    "loops forever, each frame drawn as the preview strip shows it and kept for its\n"
-    "delay. Frames of 0 ms are left out. OUT.gif is replaced only once it is written\n"
+    "loops forever as Play with Loop does: each frame drawn as the preview strip shows\n"
+    "it and kept for its delay, the last one for the pause before the loop starts\n"
+    "again. Frames of 0 ms are left out. OUT.gif is replaced only once it is written\n"
     "whole. No display is needed.\n"
     "\n"
     "Options:\n"
     "  --scale N    Each pixel becomes an N x N square, N from 1 to 4; 1 unless given.\n"
+    "  --width fit|strip|PX\n"
+    "               How wide the frames are drawn, before --scale: fit, wide enough\n"
+    "               for the widest name with the preview's margins (the default);\n"
+    "               strip, the preview strip's %d pixels; or PX pixels, 1 to %d.\n"
+    "  --last MS    How long the last frame shows, in ms, held within %d to %d as a\n"
+    "               delay is; %d (the preview's pause before it loops) unless given.\n"
     "  --font FILE  The TrueType font to draw the names with; by default the game font\n"
     "               ZID.TTF beside the program or in its data folder, or the face the\n"
     "               system puts in its place.\n"
@@ -50,6 +60,8 @@ int UsageError(const std::string& message) {
 struct TGifArgs {
   std::vector<std::string> Files;
   int Scale = 1;
+  TGifWidth Width;
+  int Last = LoopPause;
   std::string FontFile;
   bool Strict = false;
   bool Help = false;
@@ -78,6 +90,27 @@ std::optional<int> ParseGifArgs(int argc, char** argv, TGifArgs& args) {
         return UsageError("--scale must be a whole number from 1 to 4, not \"" +
                           std::string(*text) + "\"");
       args.Scale = *scale;
+    } else if (IsValueOption(arg, "--width")) {
+      const auto text = OptionValue("--width", argc, argv, i);
+      if (!text) return UsageError("--width needs a value");
+      if (*text == "fit") {
+        args.Width = {TGifWidthKind::Fit, 0};
+      } else if (*text == "strip") {
+        args.Width = {TGifWidthKind::Strip, 0};
+      } else if (const auto pixels = WholeNumberIn(*text, 1, MaxGifWidth)) {
+        args.Width = {TGifWidthKind::Pixels, *pixels};
+      } else {
+        return UsageError("--width must be fit, strip or a whole number of pixels from 1 to " +
+                          std::to_string(MaxGifWidth) + ", not \"" + std::string(*text) + "\"");
+      }
+    } else if (IsValueOption(arg, "--last")) {
+      const auto text = OptionValue("--last", argc, argv, i);
+      if (!text) return UsageError("--last needs a value");
+      const auto last = ReadHeldDelay(*text);
+      if (!last)
+        return UsageError("--last must be a whole number of milliseconds, not \"" +
+                          std::string(*text) + "\"");
+      args.Last = *last;
     } else if (IsValueOption(arg, "--font")) {
       const auto file = OptionValue("--font", argc, argv, i);
       if (!file || file->empty()) return UsageError("--font needs a file");
@@ -97,7 +130,7 @@ int GifCommand(int argc, char** argv) {
   if (args.Help) {
     std::fputs(GifUsage, stdout);
     std::fputs("\n", stdout);
-    std::fputs(GifHelp, stdout);
+    std::printf(GifHelp, PreviewWidth, MaxGifWidth, ComputeMinDelay(AnimFPS), MaxDelay, LoopPause);
     return ExitOk;
   }
   if (args.Files.size() != 2)
@@ -148,7 +181,11 @@ int GifCommand(int argc, char** argv) {
   }
 
   try {
-    ExportGif(args.Files[1], script.Frames.ToVector(), font, args.Scale, args.Files[0]);
+    TGifExportOptions options;
+    options.Scale = args.Scale;
+    options.Width = args.Width;
+    options.LastDelay = args.Last;
+    ExportGif(args.Files[1], script.Frames.ToVector(), font, options, args.Files[0]);
   } catch (const TFileError& e) {
     return FileError(e.what());
   }

@@ -31,7 +31,7 @@ using namespace cli;
 constexpr const char* Usage =
     "Usage: glimmerquill-cli check FILE [--strict] [--limit L]\n"
     "       glimmerquill-cli normalize IN OUT [--game-fps N] [--strict] [--limit L] [--parts]\n"
-    "       glimmerquill-cli gif IN.cfg OUT.gif [--scale N] [--font FILE] [--strict]\n"
+    "       glimmerquill-cli gif IN.cfg OUT.gif [options] (gif --help tells more)\n"
     "       glimmerquill-cli effect KIND NAME [options]   (effect --help tells more)\n"
     "       glimmerquill-cli --help | --version\n";
 

@@ -20,6 +20,9 @@ inline constexpr int MinGameFPS = 0;
 inline constexpr int MaxGameFPS = 1000;
 inline constexpr int DefaultGameFPS = 125;
 inline constexpr int MaxDelay = 60000;
+// How long Play with Loop holds the last frame before it starts the list again, in ms; a GIF of
+// the list holds its last frame as long, so that it loops as the preview does.
+inline constexpr int LoopPause = 1000;
 
 // Most characters (colour marks not counted) that typing or a paste may produce.
 inline constexpr int MaxTextLen = 255;

@@ -263,9 +263,31 @@ std::vector<TCells> Flash(const TCells& src, const TEffectOptions& o) {
   return {src, lit};
 }
 
+// Counts the steps of making the frames for the caller's progress. A sparkle's frames count twice,
+// as they are drawn at random and as they become names; the other effects' few frames once.
+class TMaking {
+ public:
+  explicit TMaking(const TProgress& progress) : FProgress(progress) {}
+  void SetTotal(std::int64_t total) { FTotal = total; }
+  // False once the caller asked to stop.
+  bool Step() {
+    ++FDone;
+    if (!FStopped && FProgress && !FProgress(FDone, FTotal)) FStopped = true;
+    return !FStopped;
+  }
+  bool Stopped() const { return FStopped; }
+
+ private:
+  const TProgress& FProgress;
+  std::int64_t FDone = 0;
+  std::int64_t FTotal = 0;
+  bool FStopped = false;
+};
+
 // The generator's sequence is fixed by the standard; the mappings to a chance and to a palette
 // index are our own so that a seed gives the same frames with every standard library.
-std::vector<TCells> Sparkle(const TCells& src, const TEffectOptions& o, std::uint32_t seed) {
+std::vector<TCells> Sparkle(const TCells& src, const TEffectOptions& o, std::uint32_t seed,
+                            TMaking& making) {
   std::mt19937 gen(seed);
   const std::uint64_t threshold =
       static_cast<std::uint64_t>(std::ceil(std::ldexp(o.Chance, 32)));  // 2^32: always
@@ -280,6 +302,7 @@ std::vector<TCells> Sparkle(const TCells& src, const TEffectOptions& o, std::uin
         c.Color = o.Palette[static_cast<std::size_t>((std::uint64_t{gen()} * p) >> 32)];
     }
     frames.push_back(std::move(cells));
+    if (!making.Step()) return {};
   }
   return frames;
 }
@@ -451,6 +474,12 @@ std::optional<TEffectBounds> EffectBounds(TEffectOption option) {
   }
 }
 
+std::optional<int> ReadHeldDelay(std::string_view text) {
+  const auto value = ParseWhole(text);
+  if (!value) return std::nullopt;
+  return HoldDelay(*value);
+}
+
 std::optional<std::string> SetEffectOption(TEffectOptions& o, TEffectOption option,
                                            std::string_view text) {
   const std::string name = EffectOptionName(option);
@@ -606,7 +635,8 @@ std::string EffectOptionText(const TEffectOptions& o, TEffectOption option) {
   return {};
 }
 
-TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffectOptions& options) {
+TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffectOptions& options,
+                         const TProgress& progress) {
   TEffectResult result;
   if (const auto error = CheckOptions(kind, options)) {
     result.Error = *error;
@@ -629,6 +659,8 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
     return result;
   }
 
+  TMaking making(progress);
+  if (kind == TEffectKind::Sparkle) making.SetTotal(2 * std::int64_t{options.Frames});
   std::vector<TCells> cells;
   switch (kind) {
     case TEffectKind::Cycle:
@@ -650,23 +682,32 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
       cells = Flash(src, options);
       break;
     case TEffectKind::Sparkle:
-      cells = Sparkle(src, options, result.Seed);
+      cells = Sparkle(src, options, result.Seed, making);
       break;
     case TEffectKind::Gradient:
       cells = Gradient(src, options);
       break;
   }
+  if (kind != TEffectKind::Sparkle) making.SetTotal(static_cast<std::int64_t>(cells.size()));
 
   const int delay = HoldDelay(options.Delay);
   result.Frames.reserve(cells.size());
   std::optional<unsigned char> joined;
   for (const TCells& frame : cells) {
+    if (making.Stopped() || !making.Step()) break;
     if (!joined) joined = DigitAfterCaret(frame);
     result.Frames.push_back({delay, NameOf(frame)});
     const int chars = static_cast<int>(frame.size());
     const int bytes = static_cast<int>(result.Frames.back().Name.size());
     result.LongestChars = std::max(result.LongestChars, chars);
     result.LongestName = std::max(result.LongestName, bytes);
+  }
+  if (making.Stopped()) {
+    TEffectResult stopped;
+    stopped.Stopped = true;
+    stopped.Seed = result.Seed;
+    stopped.Error = "stopped before all the frames were made";
+    return stopped;
   }
   // The whole name stays longer, each time it is shown.
   if (kind == TEffectKind::Type)
@@ -693,8 +734,9 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
   return result;
 }
 
-TEffectResult MakeSequence(std::string_view source, const std::vector<TEffectStep>& steps) {
-  if (steps.size() == 1) return MakeEffect(steps[0].Kind, source, steps[0].Options);
+TEffectResult MakeSequence(std::string_view source, const std::vector<TEffectStep>& steps,
+                           const TProgress& progress) {
+  if (steps.size() == 1) return MakeEffect(steps[0].Kind, source, steps[0].Options, progress);
   TEffectResult result;
   if (steps.empty()) {
     result.Error = "there is no effect to make";
@@ -732,7 +774,16 @@ TEffectResult MakeSequence(std::string_view source, const std::vector<TEffectSte
   std::optional<TCells> first;
   result.Frames.reserve(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    TEffectResult step = MakeEffect(steps[i].Kind, source, steps[i].Options);
+    // Each step is an equal share of the whole, whatever its own count of work.
+    constexpr std::int64_t Share = 1000;
+    const auto stepProgress = [&progress, i, n = std::int64_t(steps.size())](std::int64_t done,
+                                                                              std::int64_t total) {
+      const std::int64_t part = total > 0 ? done * Share / total : 0;
+      return progress(std::int64_t(i) * Share + part, n * Share);
+    };
+    TEffectResult step = MakeEffect(steps[i].Kind, source, steps[i].Options,
+                                    progress ? TProgress(stepProgress) : TProgress());
+    if (step.Stopped) return step;
     if (!step.Error.empty()) return stepError(i, step.Error);
     if (i == 0) result.Seed = step.Seed;
     // The whole looks the same when each step does and their first frames agree.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/FrameList.h"
+#include "model/Progress.h"
 
 namespace gq {
 
@@ -105,6 +106,10 @@ struct TEffectBounds {
 // Nothing for the options that are not whole numbers.
 std::optional<TEffectBounds> EffectBounds(TEffectOption option);
 
+// A delay as the delay field and the command line read one: a whole number, held within the
+// minimum delay and MaxDelay. Nothing for text that is no whole number.
+std::optional<int> ReadHeldDelay(std::string_view text);
+
 // Sets one option from its text ("1,3,2", "150", "_", "0.25"); the message says what is wrong.
 // The switches take "1"/"0". Kept apart from the effects so that the command line and the
 // settings file read options alike.
@@ -144,15 +149,21 @@ struct TEffectResult {
   int LongestChars = 0;
   std::int64_t TotalDuration = 0;
   std::uint32_t Seed = 0;  // the seed a sparkle used
+  // The caller's progress asked to stop: there are no frames, and Error says so.
+  bool Stopped = false;
 };
 
 // The frames of `kind` made from `source` (internal encoding). Options are taken as they are
 // given; delays are held within the minimum delay and 60000. The bytes no name holds
-// (IsLineBreakingByte) are left out of the source, and refused as the cursor.
-TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffectOptions& options);
+// (IsLineBreakingByte) are left out of the source, and refused as the cursor. `progress` is told
+// of the frames as they are made (a long sparkle takes seconds) and may stop the making.
+TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffectOptions& options,
+                         const TProgress& progress = {});
 
 // The frames of each step in turn, as one result: the facts cover all of them, and a step's
-// refusal is told with its number ("step 2: ...") when there are several.
-TEffectResult MakeSequence(std::string_view source, const std::vector<TEffectStep>& steps);
+// refusal is told with its number ("step 2: ...") when there are several. `progress` hears of the
+// steps' making as one piece of work, and may stop it.
+TEffectResult MakeSequence(std::string_view source, const std::vector<TEffectStep>& steps,
+                           const TProgress& progress = {});
 
 }  // namespace gq

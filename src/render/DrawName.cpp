@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "model/Constants.h"
 #include "render/ByteMapping.h"
 #include "render/NameFont.h"
 
@@ -19,7 +20,7 @@ void DrawName(QPainter& painter, const QRect& rect, std::string_view name) {
   const TGlyphWidths& widths = TGlyphWidths::For(painter.font());
   const QColor background = painter.background().color();
   const int y = rect.top() + 1;
-  int x = rect.left() + 2;
+  int x = rect.left() + TextMargin;
   int color = -1;
   for (const TNameGlyph& glyph : NameGlyphs(name)) {
     if (glyph.Color != color) {
@@ -28,6 +29,12 @@ void DrawName(QPainter& painter, const QRect& rect, std::string_view name) {
     }
     x += DrawGlyph(painter, widths, x, y, glyph.Byte, background);
   }
+}
+
+int NameAdvance(const TGlyphWidths& widths, std::string_view name) {
+  int advance = 0;
+  for (const TNameGlyph& glyph : NameGlyphs(name)) advance += widths.Width(glyph.Byte);
+  return advance;
 }
 
 }  // namespace gq

@@ -18,9 +18,14 @@ class TGlyphWidths;
 int DrawGlyph(QPainter& painter, const TGlyphWidths& widths, int x, int top, unsigned char byte,
               const QColor& background);
 
-// Draws a caret-code name glyph by glyph from (rect.left() + 2, rect.top() + 1) in the painter's
-// font, each character cell (its advance by the line height) filled opaquely with the painter's
-// background colour. Nothing is clipped to `rect`; the painter's pen colour is left changed.
+// Draws a caret-code name glyph by glyph from (rect.left() + TextMargin, rect.top() + 1) in the
+// painter's font, each character cell (its advance by the line height) filled opaquely with the
+// painter's background colour. Nothing is clipped to `rect`; the painter's pen colour is left
+// changed.
 void DrawName(QPainter& painter, const QRect& rect, std::string_view name);
+
+// How far the glyphs DrawName draws for `name` reach from where they start: the sum of their
+// advances in `widths`.
+int NameAdvance(const TGlyphWidths& widths, std::string_view name);
 
 }  // namespace gq

@@ -18,6 +18,10 @@ void DrawPreview(QPainter& painter, const QRect& rect, const QFont& font, std::s
   DrawName(painter, rect, name);
 }
 
+int PreviewNameWidth(const TGlyphWidths& widths, std::string_view name) {
+  return TextMargin + NameAdvance(widths, name) + TextMargin;
+}
+
 std::vector<QRgb> PreviewPalette() {
   const QRgb back = ToQColor(BackColor).rgb();
   std::vector<QRgb> palette{back};
@@ -37,14 +41,13 @@ std::vector<QRgb> PreviewPalette() {
   return palette;
 }
 
-TPreviewRenderer::TPreviewRenderer(const QFont& font, int scale)
-    : FFont(font),
-      FScale(scale),
-      FImage(PreviewWidth, PreviewHeight, QImage::Format_RGB32),
-      FPalette(PreviewPalette()) {
+TPreviewRenderer::TPreviewRenderer(const QFont& font, int scale, int width)
+    : FFont(font), FScale(scale), FPalette(PreviewPalette()) {
   for (std::size_t i = 0; i <= GameColors.size(); ++i)
     FShades.insert(FPalette[i], static_cast<std::uint8_t>(i));
   if (scale < 1 || scale > 4) throw std::invalid_argument("preview scale out of range");
+  if (width < 1) throw std::invalid_argument("preview width out of range");
+  FImage = QImage(width, PreviewHeight, QImage::Format_RGB32);
   FPixels.resize(static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()));
 }
 
@@ -58,7 +61,7 @@ const std::vector<std::uint8_t>& TPreviewRenderer::Render(std::string_view name)
   for (int y = 0; y < PreviewHeight; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(FImage.constScanLine(y));
     std::uint8_t* row = out;
-    for (int x = 0; x < PreviewWidth; ++x) {
+    for (int x = 0; x < FImage.width(); ++x) {
       const std::uint8_t index = IndexOf(line[x]);
       for (int s = 0; s < FScale; ++s) *out++ = index;
     }

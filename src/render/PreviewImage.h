@@ -13,6 +13,8 @@
 
 namespace gq {
 
+class TGlyphWidths;
+
 // Size of the preview image in the strip.
 inline constexpr int PreviewWidth = 341;
 inline constexpr int PreviewHeight = 20;
@@ -20,17 +22,21 @@ inline constexpr int PreviewHeight = 20;
 // Fills `rect` with BackColor and draws the caret-code `name` in `font` at its top left.
 void DrawPreview(QPainter& painter, const QRect& rect, const QFont& font, std::string_view name);
 
+// The width of a preview that shows `name` whole in the font of `widths`: its glyphs with the
+// text margin on either side.
+int PreviewNameWidth(const TGlyphWidths& widths, std::string_view name);
+
 // The colours an exported frame can hold: BackColor at index 0, GameColors 0 to 9 at 1 to 10, then
 // for each game colour in turn the shades between it and BackColor that smoothed text edges take.
 std::vector<QRgb> PreviewPalette();
 
-// Draws frames of the preview into palette indexes (PreviewPalette), each pixel of the strip
-// becoming a `scale` x `scale` square. One object reuses its buffers from frame to frame.
+// Draws frames of the preview, `width` pixels wide, into palette indexes (PreviewPalette), each
+// pixel becoming a `scale` x `scale` square. One object reuses its buffers from frame to frame.
 class TPreviewRenderer {
  public:
-  TPreviewRenderer(const QFont& font, int scale);
+  TPreviewRenderer(const QFont& font, int scale, int width = PreviewWidth);
 
-  int Width() const { return PreviewWidth * FScale; }
+  int Width() const { return FImage.width() * FScale; }
   int Height() const { return PreviewHeight * FScale; }
 
   // The indexes of `name`'s frame, Width() x Height(), row by row; valid until the next call.

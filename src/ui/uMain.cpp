@@ -254,6 +254,7 @@ void TfmMain::CreateMenus() {
   mniGameFPS =
       item(mnuOptions, "mniGameFPS", QStringLiteral("Game FPS"), {}, &TfmMain::mniGameFPSClick);
   mnuOptions->addMenu(GifExport->ScaleMenu());
+  mnuOptions->addMenu(GifExport->WidthMenu());
   mnuOptions->addMenu(ConsoleBuffer->BufferMenu());
   mnuFrames = menuBar()->addMenu(QStringLiteral("Frames"));
   mnuFrames->setObjectName(QStringLiteral("mnuFrames"));
@@ -288,6 +289,7 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   FDoc->SetDialogDirs(settings.LoadPath, settings.SavePath);
   GifExport->SetExportDir(settings.ExportPath);
   GifExport->SetScale(settings.ExportScale);
+  GifExport->SetFitWidth(settings.ExportFitWidth);
   ConsoleBuffer->SetBuffer(ReadConsoleBuffer(FSettings->FilePath(), PortableSettingsPath(FAppDir)));
   ConsoleBuffer->SetSettingsPath(FSettings->FilePath());
 
@@ -335,8 +337,9 @@ bool TfmMain::FormCloseQuery() { return FDoc->FileModified() != IDCANCEL; }
 
 void TfmMain::FormClose() {
   FClosed = true;
-  const TSettings settings{FDoc->GameFPS(),       pnlAnim->Loop(),        FDoc->OpenDialogDir(),
-                           FDoc->SaveDialogDir(), GifExport->ExportDir(), GifExport->Scale()};
+  TSettings settings{FDoc->GameFPS(),       pnlAnim->Loop(),        FDoc->OpenDialogDir(),
+                     FDoc->SaveDialogDir(), GifExport->ExportDir(), GifExport->Scale()};
+  settings.ExportFitWidth = GifExport->FitWidth();
   if (!FSettings->Write(settings))
     ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(FSettings->FilePath()));
   FGameFont.reset();
@@ -474,7 +477,9 @@ void TfmMain::mniExportGifClick() {
   const QString name = fileName.isEmpty()
                            ? QString()
                            : QFileInfo(fileName).completeBaseName() + QStringLiteral(".gif");
-  GifExport->Export(Prompts(), cfgs.CopyFrames(range.First, range.Count), name, FDoc->NativePath());
+  GifExport->Export(Prompts(), cfgs.CopyFrames(range.First, range.Count),
+                    range.ToEnd ? std::optional<int>(LoopPause) : std::nullopt, name,
+                    FDoc->NativePath());
 }
 
 // --- Options and Help ---

@@ -122,7 +122,7 @@ void WriteRenamedFont(const std::string& from, const std::string& to, const std:
   std::ofstream(to, std::ios::binary) << font;
 }
 
-// Waits of 6 and 15 at 30 a second: 100 and 250 ms; the last frame gets 20 ms.
+// Waits of 6 and 15 at 30 a second: 100 and 250 ms; no wait follows the last name.
 const char* const Script =
     "name \"^1Glim\"; wait 6\n"
     "name ^2mer; wait 15\n"
@@ -131,7 +131,7 @@ const char* const Script =
 TEST_F(GifCli, WritesEveryFrameOfTheScriptWithNoDisplay) {
   const std::string in = Put("anim.cfg", Script);
   const std::string out = Path("anim.gif");
-  const TRun run = Gif({in, out, "--scale", "3"});
+  const TRun run = Gif({in, out, "--scale", "3", "--width", "strip"});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Err, "3 frames, 370 ms\n");
   const gq::TDecodedGif gif = gq::DecodeGif(out);
@@ -139,7 +139,55 @@ TEST_F(GifCli, WritesEveryFrameOfTheScriptWithNoDisplay) {
   EXPECT_EQ(gif.Width, 3 * 341);
   EXPECT_EQ(gif.Height, 3 * 20);
   EXPECT_TRUE(gif.LoopsForever);
-  EXPECT_THAT(gif.Delays(), testing::ElementsAre(10, 25, 2));
+  // The last frame holds for the pause Play with Loop makes before it starts again.
+  EXPECT_THAT(gif.Delays(), testing::ElementsAre(10, 25, 100));
+}
+
+// --last is read as a delay is: held within 20 and 60000 ms.
+TEST_F(GifCli, LastSetsHowLongTheLastFrameShows) {
+  const std::string in = Put("anim.cfg", Script);
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{"--last", "250"}, 25}, {{"--last=40"}, 4},          {{"--last", "5"}, 2},
+      {{"--last", "-3"}, 2},   {{"--last", "60001"}, 6000}, {{"--last", "99999999999"}, 6000},
+  };
+  for (const auto& [options, last] : cases) {
+    SCOPED_TRACE(options.back());
+    std::vector<std::string> args = {in, Path("a.gif")};
+    args.insert(args.end(), options.begin(), options.end());
+    const TRun run = Gif(args);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_THAT(gq::DecodeGif(Path("a.gif")).Delays(), testing::ElementsAre(10, 25, last));
+  }
+}
+
+// Fitted, a GIF is as wide as its widest name: the advances of its characters with a margin of
+// 2 on either side, so that n letters W take 4 + n times the width of one.
+TEST_F(GifCli, TheWidthFitsTheWidestNameOrIsTheOneChosen) {
+  const std::string font = "--font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  const auto widthOf = [&](const std::string& script, std::vector<std::string> options) {
+    const std::string in = Put("w.cfg", script);
+    std::vector<std::string> args = {in, Path("w.gif"), font};
+    args.insert(args.end(), options.begin(), options.end());
+    const TRun run = Gif(args);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    return gq::DecodeGif(Path("w.gif")).Width;
+  };
+  const auto ws = [](int n) {
+    return "name \"^1" + std::string(static_cast<std::size_t>(n), 'W') + "\"\n";
+  };
+  const int one = widthOf(ws(1), {}) - 4;
+  ASSERT_GT(one, 5);
+  EXPECT_EQ(widthOf(ws(10), {}), 4 + 10 * one);
+  EXPECT_EQ(widthOf(ws(255), {"--width", "fit"}), 4 + 255 * one);
+  EXPECT_GT(4 + 255 * one, 341);
+  EXPECT_EQ(widthOf(ws(255), {"--scale", "2"}), 2 * (4 + 255 * one));
+  EXPECT_EQ(widthOf(ws(2) + "wait 3\n" + ws(7) + "wait 3\n" + ws(3), {}), 4 + 7 * one);
+
+  EXPECT_EQ(widthOf(ws(255), {"--width", "strip"}), 341);
+  EXPECT_EQ(widthOf(ws(1), {"--width=strip", "--scale=2"}), 682);
+  EXPECT_EQ(widthOf(ws(255), {"--width", "500", "--scale", "2"}), 1000);
+  EXPECT_EQ(widthOf(ws(1), {"--width", "16383"}), 16383);
+  EXPECT_EQ(widthOf(ws(1), {"--width", "1"}), 1);
 }
 
 TEST_F(GifCli, AFontFileIsDrawnWith) {
@@ -208,11 +256,12 @@ TEST_F(GifCli, ErrorsLeaveNoFile) {
   const std::string in = Put("anim.cfg", Script);
   const std::string empty = Put("empty.cfg", "// nothing yet\n");
   const std::string strict = Put("odd.cfg", "bind x y\nname a\n");
-  const struct {
+  struct TCase {
     std::vector<std::string> Args;
     int Status;
     std::string ErrStart;
-  } cases[] = {
+  };
+  std::vector<TCase> cases = {
       {{in, Path("no/such/a.gif")},
        1,
        "glimmerquill-cli: Cannot write \"" + Path("no/such/a.gif") +
@@ -226,7 +275,22 @@ TEST_F(GifCli, ErrorsLeaveNoFile) {
        2,
        "glimmerquill-cli: --scale must be a whole number from 1 to 4, not \"5\"\n"},
       {{in}, 2, "glimmerquill-cli: gif takes two files, not 1\n"},
+      {{in, Path("a.gif"), "--last", "1.5"},
+       2,
+       "glimmerquill-cli: --last must be a whole number of milliseconds, not \"1.5\"\n"},
+      {{in, Path("a.gif"), "--last="},
+       2,
+       "glimmerquill-cli: --last must be a whole number of milliseconds, not \"\"\n"},
+      {{in, Path("a.gif"), "--last"}, 2, "glimmerquill-cli: --last needs a value\n"},
+      {{in, Path("a.gif"), "--width"}, 2, "glimmerquill-cli: --width needs a value\n"},
   };
+  for (const char* width : {"0", "16384", "-5", "wide", "Fit", "", "3px"})
+    cases.push_back(
+        {{in, Path("a.gif"), "--width", width},
+         2,
+         std::string("glimmerquill-cli: --width must be fit, strip or a whole number of "
+                     "pixels from 1 to 16383, not \"") +
+             width + "\"\n"});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Args.back());
     const TRun run = Gif(c.Args);

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "export/GifExport.h"
@@ -17,16 +21,84 @@ namespace {
 const std::set<std::uint32_t> Colours = {0xAFAFAF, 0x000000, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF,
                                          0x00FFFF, 0xD000D0, 0xFFFFFF, 0x00A0FF, 0xE0E0E0};
 
+// The width the strip needs for the characters `text`, measured here one character at a time
+// with the font's own metrics: the 2-pixel margin, their advances, the margin again.
+int FitWidth(const std::string& text) {
+  const QFontMetrics metrics(NameFont());
+  int width = 2 + 2;
+  for (const char c : text) width += metrics.horizontalAdvance(QChar(QLatin1Char(c)));
+  return width;
+}
+
 class GifExportTest : public TTempFolderTest {
  protected:
-  TDecodedGif Export(const std::vector<TCfg>& frames, int scale) {
+  TDecodedGif Export(const std::vector<TCfg>& frames, int scale,
+                     std::optional<int> lastDelay = std::nullopt,
+                     TGifWidth width = {TGifWidthKind::Strip, 0}) {
     const std::string out = Path("a.gif");
-    ExportGif(out, frames, NameFont(), scale);
+    TGifExportOptions options;
+    options.Scale = scale;
+    options.LastDelay = lastDelay;
+    options.Width = width;
+    ExportGif(out, frames, NameFont(), options);
     TDecodedGif gif = DecodeGif(out);
     EXPECT_TRUE(gif.Ok);
     return gif;
   }
+  void ExpectSameAsStrip(const TDecodedFrame& frame, const std::string& name, int width);
 };
+
+// 255 letters in ten colours: the longest name a frame holds.
+std::string LongName() {
+  std::string name;
+  for (int i = 0; i < 255; ++i) {
+    if (i % 25 == 0) name += "^" + std::to_string(i / 25 % 10);
+    name += static_cast<char>('A' + i % 26);
+  }
+  return name;
+}
+
+std::string Letters(const std::string& name) {
+  std::string letters;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '^' && i + 1 < name.size() &&
+        std::isdigit(static_cast<unsigned char>(name[i + 1])))
+      ++i;
+    else
+      letters += name[i];
+  }
+  return letters;
+}
+
+TEST_F(GifExportTest, AFittedGifIsAsWideAsItsWidestShownName) {
+  const std::string long255 = LongName();
+  ASSERT_EQ(Letters(long255).size(), 255u);
+  const struct {
+    std::vector<TCfg> Frames;
+    std::optional<int> Last;
+    std::string Widest;
+  } cases[] = {
+      {{{100, "^1Wi^2de"}, {100, "x"}}, std::nullopt, "Wide"},
+      {{{100, "ab"}, {100, long255}}, std::nullopt, Letters(long255)},
+      // A frame left out is not measured, unless it is the last and given a time.
+      {{{100, "ab"}, {0, "much wider"}}, std::nullopt, "ab"},
+      {{{100, "ab"}, {0, "much wider"}}, 1000, "much wider"},
+      {{{100, "i"}}, std::nullopt, "i"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Widest);
+    for (int scale : {1, 2}) {
+      const TDecodedGif gif = Export(c.Frames, scale, c.Last, {});
+      EXPECT_EQ(gif.Width, FitWidth(c.Widest) * scale);
+      EXPECT_EQ(gif.Height, 20 * scale);
+    }
+  }
+  EXPECT_GT(FitWidth(Letters(long255)), 341);
+  EXPECT_LT(FitWidth("i"), 341);
+
+  EXPECT_EQ(Export({{100, long255}}, 1, std::nullopt, {TGifWidthKind::Strip, 0}).Width, 341);
+  EXPECT_EQ(Export({{100, long255}}, 3, std::nullopt, {TGifWidthKind::Pixels, 50}).Width, 150);
+}
 
 TEST_F(GifExportTest, FramesHaveThePreviewsSizeTimesTheScaleAndTheScriptsTiming) {
   const std::vector<TCfg> frames = {{33, "^1a"},   {33, "^2ab"},   {0, "skipped"},
@@ -48,6 +120,67 @@ TEST_F(GifExportTest, FramesHaveThePreviewsSizeTimesTheScaleAndTheScriptsTiming)
   }
 }
 
+// Play with Loop holds the last frame for its pause, whatever its own delay, even none.
+TEST_F(GifExportTest, TheLastFrameShowsForTheTimeGivenInPlaceOfItsOwn) {
+  const struct {
+    std::vector<TCfg> Frames;
+    std::optional<int> Last;
+    std::vector<int> Delays;
+  } cases[] = {
+      {{{100, "a"}, {0, "b"}, {250, "c"}, {20, "d"}}, std::nullopt, {10, 25, 2}},
+      {{{100, "a"}, {0, "b"}, {250, "c"}, {20, "d"}}, 1000, {10, 25, 100}},
+      {{{100, "a"}, {250, "c"}, {0, "d"}}, 1000, {10, 25, 100}},
+      {{{33, "a"}, {33, "b"}}, 1234, {3, 124}},  // ends 33 and 1267 ms: 3 and 127 - 3
+      {{{40, "a"}}, 1000, {100}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Delays));
+    EXPECT_EQ(Export(c.Frames, 1, c.Last).Delays(), c.Delays);
+  }
+}
+
+// Each frame shown is told as it is drawn; stopped, the export leaves the old file as it was and
+// nothing beside it.
+TEST_F(GifExportTest, TellsItsProgressAndStopsWhenAsked) {
+  const std::vector<TCfg> frames = {{100, "a"}, {0, "b"}, {100, "c"}, {100, "d"}};
+  const std::string out = Path("a.gif");
+  for (const int stopAt : {0, 1, 3}) {
+    SCOPED_TRACE(stopAt);
+    std::ofstream(out, std::ios::binary) << "old bytes";
+    std::vector<std::pair<std::int64_t, std::int64_t>> told;
+    TGifExportOptions options;
+    options.Progress = [&](std::int64_t done, std::int64_t total) {
+      told.emplace_back(done, total);
+      return done != stopAt;
+    };
+    const bool written = ExportGif(out, frames, NameFont(), options);
+    const std::vector<std::pair<std::int64_t, std::int64_t>> expected =
+        stopAt == 1 ? decltype(told){{1, 3}} : decltype(told){{1, 3}, {2, 3}, {3, 3}};
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(written, stopAt == 0);
+    if (stopAt == 0) {
+      EXPECT_EQ(DecodeGif(out).Frames.size(), 3u);
+    } else {
+      EXPECT_EQ(Contents(out), "old bytes");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir),
+                            std::filesystem::directory_iterator()),
+              1);
+  }
+
+  // A file with another name is written in place: stopped, neither name sees a byte change.
+  std::ofstream(out, std::ios::binary) << "old bytes";
+  std::filesystem::create_hard_link(out, Dir / "link.gif");
+  TGifExportOptions options;
+  options.Progress = [](std::int64_t, std::int64_t) { return false; };
+  EXPECT_FALSE(ExportGif(out, frames, NameFont(), options));
+  EXPECT_EQ(Contents(out), "old bytes");
+  EXPECT_EQ(Contents(Path("link.gif")), "old bytes");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir),
+                          std::filesystem::directory_iterator()),
+            2);
+}
+
 TEST_F(GifExportTest, ScalingMakesEachPixelASquare) {
   const std::vector<TCfg> frames = {{100, "^1W^4i^8#"}};
   const TDecodedFrame one = Export(frames, 1).Frames.at(0);
@@ -59,20 +192,27 @@ TEST_F(GifExportTest, ScalingMakesEachPixelASquare) {
 }
 
 // Wherever the strip shows the background or a game colour, the GIF shows exactly that colour;
-// the smoothed edges of its letters, blends of the two, come out as the nearest shade.
+// the smoothed edges of its letters, blends of the two, come out as the nearest shade. Fitted to
+// a name longer than the strip, the GIF shows what a strip as wide would: every letter whole.
 TEST_F(GifExportTest, AFrameMatchesTheStripsOwnDrawing) {
-  const std::string name = "Wi^1Glim^2mer^4quill ^^9!";
+  for (const std::string& name : {std::string("Wi^1Glim^2mer^4quill ^^9!"), LongName()}) {
+    SCOPED_TRACE(name.substr(0, 10));
+    const TDecodedGif gif = Export({{100, name}}, 1, std::nullopt, {});
+    ExpectSameAsStrip(gif.Frames.at(0), name, gif.Width);
+  }
+}
+
+void GifExportTest::ExpectSameAsStrip(const TDecodedFrame& frame, const std::string& name,
+                                      int width) {
   TNamePreview strip;
-  strip.resize(341, 20);
+  strip.resize(width, 20);
   strip.ShowName(name);
   const QImage shown = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(shown.size(), QSize(341, 20));
-
-  const TDecodedFrame frame = Export({{100, name}}, 1).Frames.at(0);
+  ASSERT_EQ(shown.size(), QSize(width, 20));
   int pure = 0, mismatched = 0, farShades = 0;
   std::set<std::uint32_t> seen;
   for (int y = 0; y < 20; ++y) {
-    for (int x = 0; x < 341; ++x) {
+    for (int x = 0; x < width; ++x) {
       const std::uint32_t gif = frame.At(x, y);
       const std::uint32_t strip = shown.pixel(x, y) & 0xFFFFFF;
       seen.insert(gif);

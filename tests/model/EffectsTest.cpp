@@ -296,6 +296,47 @@ TEST(Effects, DelaysAreHeldAsTheDelayFieldHoldsThem) {
     EXPECT_EQ(result.Frames[0].Delay, c.Expected) << c.Delay;
     EXPECT_EQ(result.Frames[1].Delay, c.Expected) << c.Delay;
     EXPECT_EQ(result.TotalDuration, 2 * c.Expected);
+    EXPECT_EQ(ReadHeldDelay(c.Delay), c.Expected) << c.Delay;
+  }
+  for (const char* text : {"", "x", "1.5", "100ms", " 100"})
+    EXPECT_EQ(ReadHeldDelay(text), std::nullopt) << text;
+}
+
+// A sparkle's frames count twice, drawn at random and then named; the other effects' once.
+TEST(Effects, TellTheirProgressAndStopWhenAsked) {
+  TEffectOptions sparkle = With({{Frames, "50"}, {Seed, "7"}});
+  const struct {
+    TEffectKind Kind;
+    TEffectOptions Options;
+    std::int64_t Steps;
+  } cases[] = {{TEffectKind::Sparkle, sparkle, 100}, {TEffectKind::Cycle, {}, 6}};
+  for (const auto& c : cases) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> told;
+    const TEffectResult result =
+        MakeEffect(c.Kind, Abc, c.Options, [&](std::int64_t done, std::int64_t total) {
+          told.emplace_back(done, total);
+          return true;
+        });
+    ASSERT_EQ(told.size(), static_cast<std::size_t>(c.Steps));
+    for (std::size_t i = 0; i < told.size(); ++i)
+      EXPECT_EQ(told[i], std::make_pair(static_cast<std::int64_t>(i + 1), c.Steps));
+    EXPECT_FALSE(result.Stopped);
+    EXPECT_EQ(Names(result), Names(MakeEffect(c.Kind, Abc, c.Options)));
+  }
+
+  // Stopped while drawing and while naming: no frames, a reason, and no more questions.
+  for (const std::int64_t stopAt : {1, 30, 70, 100}) {
+    std::int64_t asked = 0;
+    const TEffectResult result =
+        MakeEffect(TEffectKind::Sparkle, Abc, sparkle, [&](std::int64_t done, std::int64_t) {
+          ++asked;
+          return done < stopAt;
+        });
+    EXPECT_EQ(asked, stopAt);
+    EXPECT_TRUE(result.Stopped);
+    EXPECT_TRUE(result.Frames.empty());
+    EXPECT_EQ(result.Error, "stopped before all the frames were made");
+    EXPECT_EQ(result.TotalDuration, 0);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/ProgressWatch.h"
 #include "ui/TestFiles.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/effects/EffectSettings.h"
@@ -209,6 +211,44 @@ TEST(EffectDialog, PreviewPlaysOnThePreciseTimerAndStopsWhenTheBoxCloses) {
   EXPECT_FALSE(box.isVisible());
   EXPECT_FALSE(strip.Playing());
   EXPECT_FALSE(timer.isActive());
+}
+
+// Thousands of sparkle frames take a while: the box shows their progress over itself, and Cancel
+// leaves it with no frames and says why; the next change makes them again.
+TEST(EffectDialog, ALongEffectShowsItsProgressAndCancelLeavesNoFrames) {
+  const TProgressAtOnce atOnce;
+  TfmEffect box(20);
+  box.SetSource(std::string("\x01") + std::string(200, 'W'));
+  box.show();
+  TEffectChoice choice = Choice(TEffectKind::Sparkle);
+  choice.Options().Frames = 3000;
+  const QLabel& error = *Child<QLabel>(box, "lblError");
+  const QPushButton& ok = *Child<QPushButton>(box, "btnOK");
+  {
+    TProgressWatch watch(box, *Child<QLabel>(box, "lblFrames"), true);
+    box.SetChoice(choice);
+    EXPECT_EQ(watch.Seen.Looks, 1);
+    EXPECT_EQ(watch.Seen.Label, "Making the frames...");
+    EXPECT_TRUE(watch.Seen.WindowModal);
+    EXPECT_TRUE(watch.Seen.OverWindow);
+    EXPECT_TRUE(watch.Seen.Busy);
+  }
+  EXPECT_TRUE(box.Frames().empty());
+  EXPECT_TRUE(error.isVisibleTo(&box));
+  EXPECT_EQ(error.text(), "stopped before all the frames were made");
+  EXPECT_FALSE(ok.isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(box.findChild<QProgressDialog*>(), nullptr);
+
+  {
+    TProgressWatch watch(box, *Child<QLabel>(box, "lblFrames"), false);
+    Child<QSpinBox>(box, "speFrames")->setValue(2999);
+    EXPECT_GE(watch.Seen.Looks, 1);
+  }
+  EXPECT_EQ(box.Frames().size(), 2999u);
+  EXPECT_FALSE(error.isVisibleTo(&box));
+  EXPECT_TRUE(ok.isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 namespace {

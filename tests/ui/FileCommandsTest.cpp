@@ -268,8 +268,8 @@ TEST_F(FileCommandsTest, CloseWritesTheFoldersLastUsed) {
   EXPECT_TRUE(fm->mniSaveAsClick());
   EXPECT_TRUE(fm->close());
   EXPECT_EQ(Slurp(Dir.filePath("Glimmerquill.ini")),
-            "[Main]\nGameFPS=125\nLoop=1\nLoadPath=" + Scripts.toUtf8() +
-                "/\nSavePath=" + Dir.path().toUtf8() + "/\nExportPath=\nExportScale=1\n");
+            "[Main]\nGameFPS=125\nLoop=1\nLoadPath=" + Scripts.toUtf8() + "/\nSavePath=" +
+                Dir.path().toUtf8() + "/\nExportPath=\nExportScale=1\nExportWidth=fit\n");
 }
 
 }  // namespace

@@ -3,17 +3,24 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include "render/NameFont.h"
+#include "support/Child.h"
 #include "support/GifDecode.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/ProgressWatch.h"
 #include "ui/TestFiles.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/export/GifExportCommand.h"
@@ -29,19 +36,22 @@ using testing::ElementsAre;
 namespace {
 
 TEST(PlayedFrames, AreTheFramesOfOnePassOfPlay) {
+  // ToEnd: the pass ends on the last frame, where Play with Loop pauses before it starts again.
   const struct {
     int Top, Bottom, CfgCount, First, Count;
+    bool ToEnd;
   } cases[] = {
-      {1, 1, 4, 0, 4},                   // one row: to the last frame
-      {3, 3, 4, 2, 2}, {5, 5, 4, 3, 1},  // the empty row stands for the last frame
-      {2, 3, 4, 1, 2},                   // a range: just the range
-      {2, 5, 4, 1, 3},                   // a range down to the empty row: its frames
-      {1, 1, 0, 0, 0},
+      {1, 1, 4, 0, 4, true},                          // one row: to the last frame
+      {3, 3, 4, 2, 2, true},  {5, 5, 4, 3, 1, true},  // the empty row stands for the last frame
+      {2, 3, 4, 1, 2, false},                         // a range: just the range
+      {2, 5, 4, 1, 3, false},  // a range down to the empty row: its frames, each its own delay
+      {1, 1, 0, 0, 0, false},
   };
   for (const auto& c : cases) {
     const TFrameRange range = PlayedFrames(c.Top, c.Bottom, c.CfgCount);
     EXPECT_EQ(range.First, c.First) << c.Top << ".." << c.Bottom;
     EXPECT_EQ(range.Count, c.Count) << c.Top << ".." << c.Bottom;
+    EXPECT_EQ(range.ToEnd, c.ToEnd) << c.Top << ".." << c.Bottom;
   }
 }
 
@@ -64,6 +74,7 @@ struct GifExportWindowTest : TMainWindowTest {
 
 TEST_F(GifExportWindowTest, WritesTheFramesPlayWouldPlayAtTheChosenScale) {
   AddFrames();
+  Child<QAction>(*fm, "mniGifWidthStrip")->trigger();
   ui.Grid->SelectRows(2, 3);
   ui.mnuGifScale->actions().at(1)->trigger();
   TDecodedGif gif = Export(Out("range.gif"));
@@ -72,18 +83,107 @@ TEST_F(GifExportWindowTest, WritesTheFramesPlayWouldPlayAtTheChosenScale) {
   EXPECT_EQ(gif.Width, 682);
   EXPECT_EQ(gif.Height, 40);
 
+  // To the end: the last frame holds for the pause Play with Loop makes there.
   ui.Grid->SelectRows(2, 2);
   ui.mnuGifScale->actions().at(0)->trigger();
   gif = Export(Out("to-end.gif"));
-  EXPECT_THAT(gif.Delays(), ElementsAre(20, 30, 40));
+  EXPECT_THAT(gif.Delays(), ElementsAre(20, 30, 100));
   EXPECT_EQ(gif.Width, 341);
 
-  ASSERT_EQ(Prompts.SaveDialogs.size(), 2u);
+  ui.Grid->SelectRows(5, 5);
+  EXPECT_THAT(Export(Out("empty-row.gif")).Delays(), ElementsAre(100));
+  ui.Grid->SelectRows(3, 5);
+  EXPECT_THAT(Export(Out("range-to-empty-row.gif")).Delays(), ElementsAre(30, 40));
+
+  ASSERT_EQ(Prompts.SaveDialogs.size(), 4u);
   EXPECT_EQ(Prompts.SaveDialogs[0].Filter, QStringLiteral("GIF images (*.gif)"));
   EXPECT_EQ(Prompts.SaveDialogs[0].DefaultSuffix, QStringLiteral("gif"));
   EXPECT_EQ(Prompts.SaveDialogs[0].InitialDir, QString());
   EXPECT_EQ(Prompts.SaveDialogs[1].InitialDir, QDir(Dir.path()).absolutePath());
   EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+// Measured here a character at a time with the font's own metrics, the strip's 2-pixel margin
+// on either side.
+int FitWidth(const std::string& text) {
+  const QFontMetrics metrics(NameFont());
+  int width = 2 + 2;
+  for (const char c : text) width += metrics.horizontalAdvance(QChar(QLatin1Char(c)));
+  return width;
+}
+
+TEST_F(GifExportWindowTest, TheWidthFitsTheNamesUnlessThePreviewStripIsChosen) {
+  QMenu& menu = *Child<QMenu>(*fm, "mnuGifWidth");
+  EXPECT_EQ(menu.title(), "GIF width");
+  ASSERT_EQ(menu.actions().size(), 2);
+  EXPECT_EQ(menu.actions()[0]->text(), "Fit the names");
+  EXPECT_EQ(menu.actions()[1]->text(), "Preview strip");
+  EXPECT_TRUE(menu.actions()[0]->isChecked());
+  EXPECT_FALSE(menu.actions()[1]->isChecked());
+  EXPECT_TRUE(ui.mnuOptions->actions().contains(menu.menuAction()));
+
+  std::string longName;
+  for (int i = 0; i < 255; ++i) longName += static_cast<char>('a' + i % 26);
+  Add("Glimmer", 100);
+  Add(longName, 100);
+  Add("short", 100);
+  ui.Grid->SelectRows(1, 1);
+  EXPECT_EQ(Export(Out("long.gif")).Width, FitWidth(longName));
+  ui.Grid->SelectRows(3, 3);
+  EXPECT_EQ(Export(Out("short.gif")).Width, FitWidth("short"));
+
+  menu.actions()[1]->trigger();
+  EXPECT_EQ(Export(Out("strip.gif")).Width, 341);
+  EXPECT_TRUE(Prompts.Messages.empty());
+
+  Close();
+  EXPECT_TRUE(Slurp(Out("Glimmerquill.ini")).contains("\nExportWidth=strip\n"));
+  Open();
+  EXPECT_TRUE(Child<QAction>(*fm, "mniGifWidthStrip")->isChecked());
+  EXPECT_FALSE(ui.GifExport->FitWidth());
+}
+
+TEST_F(GifExportWindowTest, ALongExportShowsItsProgressAndCancelKeepsTheOldFile) {
+  const TProgressAtOnce atOnce;
+  QByteArray script;
+  for (int i = 0; i < 60; ++i)
+    script += "name \"^" + QByteArray::number(i % 10) + QByteArray(100, 'W') +
+              QByteArray::number(i) + "\"\nwait 3\n";
+  Spill(Out("long.cfg"), script);
+  Prompts.OpenAnswers.push_back(Out("long.cfg"));
+  fm->mniLoadClick();
+  ASSERT_EQ(fm->Document().Frames().CfgCount(), 60);
+  ui.Grid->SelectRows(1, 1);
+  ui.mnuGifScale->actions().at(1)->trigger();
+
+  const QByteArray old = "an older picture";
+  Spill(Out("a.gif"), old);
+  {
+    TProgressWatch watch(*fm, *ui.Grid->viewport(), true);
+    Export(Out("a.gif"));
+    EXPECT_EQ(watch.Seen.Looks, 1);
+    EXPECT_EQ(watch.Seen.Label, "Writing the GIF...");
+    EXPECT_TRUE(watch.Seen.WindowModal);
+    EXPECT_TRUE(watch.Seen.OverWindow);
+    EXPECT_TRUE(watch.Seen.Busy);
+  }
+  EXPECT_EQ(Slurp(Out("a.gif")), old);
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"a.gif", "long.cfg"}));
+  EXPECT_TRUE(Prompts.Messages.empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(fm->findChild<QProgressDialog*>(), nullptr);
+
+  // Left to run, the window keeps painting under the box until the GIF is written.
+  {
+    TProgressWatch watch(*fm, *ui.Grid->viewport(), false);
+    const TDecodedGif gif = Export(Out("a.gif"));
+    EXPECT_EQ(gif.Frames.size(), 60u);
+    EXPECT_GE(watch.Seen.Looks, 2);
+    EXPECT_GE(watch.Seen.WindowPaints, 1);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(fm->findChild<QProgressDialog*>(), nullptr);
 }
 
 TEST_F(GifExportWindowTest, DisabledWithNoFramesAndWhilePlaying) {
@@ -152,7 +252,8 @@ TEST_F(GifExportWindowTest, TheFolderAndTheScaleAreRememberedAfterTheOtherSettin
   Export(Out("gifs/a.gif"));
   Close();
   const QByteArray ini = Slurp(Out("Glimmerquill.ini"));
-  EXPECT_TRUE(ini.endsWith("SavePath=\nExportPath=" + Out("gifs").toUtf8() + "\nExportScale=3\n"))
+  EXPECT_TRUE(ini.endsWith("SavePath=\nExportPath=" + Out("gifs").toUtf8() +
+                           "\nExportScale=3\nExportWidth=fit\n"))
       << ini.toStdString();
 
   Open();
@@ -172,6 +273,20 @@ TEST(GifExportSettings, AScaleOutsideOneToFourReadsAsOne) {
   for (const auto& [value, scale] : cases) {
     Spill(path, QByteArray("[Main]\nExportScale=") + value + "\n");
     EXPECT_EQ(TSettingsFile(path).Read().ExportScale, scale) << value;
+  }
+}
+
+TEST(GifExportSettings, OnlyStripChoosesThePreviewStripsWidth) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("g.ini"));
+  const std::pair<const char*, bool> cases[] = {
+      {"[Main]\nExportWidth=strip\n", false}, {"[Main]\nExportWidth=fit\n", true},
+      {"[Main]\nExportWidth=341\n", true},    {"[Main]\nExportWidth=\n", true},
+      {"[Main]\nGameFPS=60\n", true},
+  };
+  for (const auto& [text, fit] : cases) {
+    Spill(path, text);
+    EXPECT_EQ(TSettingsFile(path).Read().ExportFitWidth, fit) << text;
   }
 }
 

@@ -259,7 +259,8 @@ TEST_F(MainWindowTest, ExitWithNothingChangedAsksNothingAndWritesTheSettingsInOr
   EXPECT_TRUE(fm->close());
   EXPECT_TRUE(Prompts.Messages.empty());
   EXPECT_EQ(Slurp(IniPath()),
-            "[Main]\nGameFPS=64\nLoop=0\nLoadPath=\nSavePath=\nExportPath=\nExportScale=1\n");
+            "[Main]\nGameFPS=64\nLoop=0\nLoadPath=\nSavePath=\nExportPath=\nExportScale="
+            "1\nExportWidth=fit\n");
 }
 
 TEST_F(MainWindowTest, ExitWithUnsavedChangesAsksOnceAndNoClosesWithoutSaving) {

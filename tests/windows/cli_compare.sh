@@ -78,9 +78,10 @@ for side in linux windows; do
   [ "$status" = 1 ] || fail "check of a missing file ends with $status on $side, not 1"
 done
 
-# GIFs: the same frames and delays, at the same size.
-(cd "$work/in" && "$linuxBin/glimmerquill-cli" gif plain.cfg "$work/linux.gif" --scale 2)
-(cd "$work/in" && wine "$winBin/glimmerquill-cli.exe" gif plain.cfg "$work/windows.gif" --scale 2)
+# GIFs: the same frames and delays, at the same size. The strip's width, since a fitted one
+# follows each system's substitute face.
+(cd "$work/in" && "$linuxBin/glimmerquill-cli" gif plain.cfg "$work/linux.gif" --scale 2 --width strip)
+(cd "$work/in" && wine "$winBin/glimmerquill-cli.exe" gif plain.cfg "$work/windows.gif" --scale 2 --width strip)
 shape() { identify -format '%wx%h %T\n' "$1"; }
 [ "$(shape "$work/linux.gif")" = "$(shape "$work/windows.gif")" ] ||
   fail "the GIFs differ in size or delays: $(shape "$work/linux.gif" | tr '\n' ' ') / $(shape "$work/windows.gif" | tr '\n' ' ')"

@@ -30,6 +30,7 @@
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
 #include "ui/settings/Prompts.h"
+#include "ui/widgets/ProgressRun.h"
 #include "ui/widgets/SpinEdit.h"
 
 namespace gq {
@@ -677,14 +678,16 @@ TEffectChoice TfmEffect::Choice() const {
 
 void TfmEffect::UpdateFrames() {
   if (FLoading) return;
+  StopPreview();
   if (FFieldError.empty()) {
-    FResult = MakeSequence(FSource, FSteps);
+    // Thousands of sparkle frames take seconds: the box then shows their progress, with Cancel.
+    TProgressRun run(isVisible() ? this : parentWidget(), QStringLiteral("Making the frames..."));
+    FResult = MakeSequence(FSource, FSteps, run.Callback());
   } else {
     FResult = {};
     FResult.Error = FFieldError;
   }
 
-  StopPreview();
   FPreviewFrames.Clear();
   FPreviewFrames.InsertFrames(0, FResult.Frames);
   FPreviewGrid->FramesReset();

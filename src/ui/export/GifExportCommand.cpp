@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -13,18 +12,20 @@
 #include "render/PathText.h"
 #include "script/ScriptError.h"
 #include "ui/settings/Prompts.h"
+#include "ui/widgets/ProgressRun.h"
 
 namespace gq {
 
 TFrameRange PlayedFrames(int top, int bottom, int cfgCount) {
   if (cfgCount <= 0 || top < 1) return {};
   const int emptyRow = cfgCount + 1;
-  if (top >= emptyRow) return {cfgCount - 1, 1};
-  const int last = top == bottom ? cfgCount : std::min(bottom, cfgCount);
-  return {top - 1, last - top + 1};
+  if (top >= emptyRow) return {cfgCount - 1, 1, true};
+  if (top == bottom) return {top - 1, cfgCount - top + 1, true};
+  const int last = std::min(bottom, cfgCount);
+  return {top - 1, last - top + 1, false};
 }
 
-TGifExportCommand::TGifExportCommand(QWidget* window) : QObject(window) {
+TGifExportCommand::TGifExportCommand(QWidget* window) : QObject(window), FWindow(window) {
   mniExportGif = new QAction(QStringLiteral("Export GIF..."), this);
   mniExportGif->setObjectName(QStringLiteral("mniExportGif"));
   mniExportGif->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
@@ -42,6 +43,26 @@ TGifExportCommand::TGifExportCommand(QWidget* window) : QObject(window) {
     connect(action, &QAction::triggered, this, [this, scale] { FScale = scale; });
   }
   SetScale(1);
+
+  mnuGifWidth = new QMenu(QStringLiteral("GIF width"), window);
+  mnuGifWidth->setObjectName(QStringLiteral("mnuGifWidth"));
+  auto* widthGroup = new QActionGroup(this);
+  mniGifWidthFit = mnuGifWidth->addAction(QStringLiteral("Fit the names"));
+  mniGifWidthFit->setObjectName(QStringLiteral("mniGifWidthFit"));
+  mniGifWidthStrip = mnuGifWidth->addAction(QStringLiteral("Preview strip"));
+  mniGifWidthStrip->setObjectName(QStringLiteral("mniGifWidthStrip"));
+  for (QAction* action : {mniGifWidthFit, mniGifWidthStrip}) {
+    action->setCheckable(true);
+    widthGroup->addAction(action);
+  }
+  connect(mniGifWidthFit, &QAction::triggered, this, [this] { FFitWidth = true; });
+  connect(mniGifWidthStrip, &QAction::triggered, this, [this] { FFitWidth = false; });
+  SetFitWidth(true);
+}
+
+void TGifExportCommand::SetFitWidth(bool fit) {
+  FFitWidth = fit;
+  (fit ? mniGifWidthFit : mniGifWidthStrip)->setChecked(true);
 }
 
 void TGifExportCommand::SetScale(int scale) {
@@ -50,7 +71,8 @@ void TGifExportCommand::SetScale(int scale) {
 }
 
 bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
-                               const QString& suggestedName, const std::string& scriptPath) {
+                               std::optional<int> lastDelay, const QString& suggestedName,
+                               const std::string& scriptPath) {
   if (frames.empty()) return false;
   TFileDialogOptions options;
   options.Title = QStringLiteral("Export GIF");
@@ -62,16 +84,20 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
   if (!path) return false;
   FExportDir = QFileInfo(*path).absolutePath();
 
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    ExportGif(PathToBytes(*path), frames, NameFont(), FScale, scriptPath);
+    // The window repaints and offers Cancel while a long export runs; cancelled, the file is as
+    // it was.
+    TProgressRun run(FWindow, QStringLiteral("Writing the GIF..."));
+    TGifExportOptions gif;
+    gif.Scale = FScale;
+    gif.Width.Kind = FFitWidth ? TGifWidthKind::Fit : TGifWidthKind::Strip;
+    gif.LastDelay = lastDelay;
+    gif.Progress = run.Callback();
+    return ExportGif(PathToBytes(*path), frames, NameFont(), gif, scriptPath);
   } catch (const TFileError& e) {
-    QApplication::restoreOverrideCursor();
     ShowErrorBox(prompts, QString::fromUtf8(e.what()));
     return false;
   }
-  QApplication::restoreOverrideCursor();
-  return true;
 }
 
 }  // namespace gq

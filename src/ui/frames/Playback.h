@@ -3,12 +3,10 @@
 // What the preview plays and when, without the timer: each tick names the frame to show and what
 // comes next, by the grid's selection at that moment and the Loop switch.
 
+#include "model/Constants.h"
 #include "model/FrameList.h"
 
 namespace gq {
-
-// Pause on the last frame before a looped replay of the whole list.
-inline constexpr int LoopPause = 1000;
 
 enum class TPlayNext {
   Wait,  // start the timer with Interval

@@ -94,6 +94,8 @@ TSettings TSettingsFile::Read() {
   if (const auto text = FIni.ReadString(Section, "ExportScale"))
     if (const auto scale = ParseIniInt(*text); scale && *scale >= 1 && *scale <= 4)
       settings.ExportScale = *scale;
+  if (const auto text = FIni.ReadString(Section, "ExportWidth"))
+    settings.ExportFitWidth = *text != "strip";
   return settings;
 }
 
@@ -109,6 +111,7 @@ bool TSettingsFile::Write(const TSettings& settings) {
   FIni.WriteString(Section, "SavePath", settings.SavePath.toStdString());
   FIni.WriteString(Section, "ExportPath", settings.ExportPath.toStdString());
   FIni.WriteString(Section, "ExportScale", std::to_string(settings.ExportScale));
+  FIni.WriteString(Section, "ExportWidth", settings.ExportFitWidth ? "fit" : "strip");
 
   return WriteSettingsText(FPath, FIni.Text());
 }

@@ -18,6 +18,8 @@ struct TSettings {
   QString SavePath;     // initial folder of the save dialog
   QString ExportPath;   // initial folder of the GIF export dialog
   int ExportScale = 1;  // 1 to 4
+  // GIF frames as wide as the widest name, else as the preview strip.
+  bool ExportFitWidth = true;
 };
 
 // The program's folder in the user's configuration folder, where an installed program keeps its

@@ -27,12 +27,13 @@ TEST_F(SettingsFileTest, FirstStartHasTheDefaultsAndCloseWritesTheKeysInOrder) {
   EXPECT_TRUE(settings.SavePath.isEmpty());
   EXPECT_TRUE(settings.ExportPath.isEmpty());
   EXPECT_EQ(settings.ExportScale, 1);
+  EXPECT_TRUE(settings.ExportFitWidth);
 
   ASSERT_TRUE(file.Write(
       {250, false, QStringLiteral("/a/"), QStringLiteral("/b c/"), QStringLiteral("/g/"), 3}));
   EXPECT_EQ(Slurp(Path),
             "[Main]\nGameFPS=250\nLoop=0\nLoadPath=/a/\nSavePath=/b c/\nExportPath=/g/\n"
-            "ExportScale=3\n");
+            "ExportScale=3\nExportWidth=fit\n");
 }
 
 TEST_F(SettingsFileTest, ValuesThatAreNotNumbersOrOutOfBoundsFallBackToTheDefaults) {
@@ -69,9 +70,10 @@ TEST_F(SettingsFileTest, WritingKeepsForeignContentAndWhatOthersWroteMeanwhile) 
   file.Read();
   Spill(Path, "; settings\r\n[Main]\r\nLoop=0\r\nTheme=light\r\n\r\n[Other]\r\nx=1\r\n");
   ASSERT_TRUE(file.Write({125, true, {}, {}, {}, 1}));
-  EXPECT_EQ(Slurp(Path),
-            "; settings\r\n[Main]\r\nLoop=1\r\nTheme=light\r\nGameFPS=125\r\nLoadPath=\r\n"
-            "SavePath=\r\nExportPath=\r\nExportScale=1\r\n\r\n[Other]\r\nx=1\r\n");
+  EXPECT_EQ(
+      Slurp(Path),
+      "; settings\r\n[Main]\r\nLoop=1\r\nTheme=light\r\nGameFPS=125\r\nLoadPath=\r\n"
+      "SavePath=\r\nExportPath=\r\nExportScale=1\r\nExportWidth=fit\r\n\r\n[Other]\r\nx=1\r\n");
 }
 
 TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
@@ -112,7 +114,7 @@ TEST_F(SettingsPlaceTest, ANewFileInTheConfigurationFolderStartsFromTheOneBeside
   ASSERT_TRUE(first.Write({70, false, "/maps", "/out"}));
   EXPECT_EQ(Slurp(Config),
             "\xEF\xBB\xBF[Main]\r\nGameFPS=70\r\nLoop=0\r\nLoadPath=/maps\r\nTheme=dark\r\n"
-            "SavePath=/out\r\nExportPath=\r\nExportScale=1\r\n");
+            "SavePath=/out\r\nExportPath=\r\nExportScale=1\r\nExportWidth=fit\r\n");
   EXPECT_EQ(Slurp(Portable), shipped);
 
   // Once the configuration folder has its file, that file is the settings.
