@@ -41,7 +41,7 @@ constexpr const char* Help =
     "A sequence is a few commands: the first with --output, the others with --append.\n"
     "\n"
     "Options (an effect takes only its own; --list shows which):\n"
-    "  --palette CODES  colour codes 0 to 9, separated by commas\n"
+    "  --palette CODES  colour codes 0 to 9, separated by commas; at most 32\n"
     "  --delay MS       delay of every frame\n"
     "  --color C        colour of the highlight (sweep) or of the flash\n"
     "  --width N        width of the highlight (sweep) or of the window (scroll)\n"
@@ -63,6 +63,8 @@ constexpr const char* Help =
     "  --strict         (with --append) stop at the first unknown command in FILE\n"
     "  --game-fps N     (with --output or --append) the frame rate the script restores; %d\n"
     "  --list           list the effects with their options and defaults, and the presets\n";
+
+static_assert(MaxPaletteColors == 32, "the help names the palette's limit");
 
 // What each option's value is called in the list.
 const char* ValueName(TEffectOption option) {

@@ -660,7 +660,7 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
   }
 
   TMaking making(progress);
-  if (kind == TEffectKind::Sparkle) making.SetTotal(2 * std::int64_t{options.Frames});
+  if (kind == TEffectKind::Sparkle) making.SetTotal(2 * std::int64_t{EffectFrames(kind, options)});
   std::vector<TCells> cells;
   switch (kind) {
     case TEffectKind::Cycle:

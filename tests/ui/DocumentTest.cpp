@@ -177,6 +177,8 @@ namespace {
 
 // A file name that is no valid UTF-8 (from another system, say) reaches the reader and the
 // writer as the bytes the command line gave, never through a QString that would change it.
+// File names that are no text exist only where names are bytes.
+#ifndef _WIN32
 TEST_F(DocumentTest, AFileNamedInBytesThatAreNoTextIsReadAndSavedUnderThatName) {
   const std::string dir = QFile::encodeName(Dir.path()).toStdString();
   const std::string path = dir + "/bad\xff\xfe.cfg";
@@ -201,5 +203,6 @@ TEST_F(DocumentTest, AFileNamedInBytesThatAreNoTextIsReadAndSavedUnderThatName) 
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "name \"^1Hi\"\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
+#endif
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,7 @@ TEST(GameFont, IsRegisteredFromTheFirstFolderThatHoldsItAndRemovedAtTheEnd) {
   EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).isEmpty());
 }
 
+#ifndef _WIN32
 // A FIFO in the font's place has nothing to give; the program must not wait on it to start.
 TEST(GameFont, AFileThatIsNoRegularFileIsPassedOver) {
   if (!QFile::exists(AnyFont)) GTEST_SKIP() << "no font file to stand in";
@@ -43,6 +46,7 @@ TEST(GameFont, AFileThatIsNoRegularFileIsPassedOver) {
   const TGameFont font({appDir.path(), dataDir.path()});
   EXPECT_TRUE(font.Loaded());
 }
+#endif
 
 }  // namespace
 

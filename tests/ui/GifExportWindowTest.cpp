@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -212,6 +214,7 @@ TEST_F(GifExportWindowTest, ABadPathShowsTheErrorBoxAndLeavesNothing) {
   ui.mniExportGif->trigger();
   EXPECT_EQ(Prompts.Messages.size(), 1u);
 
+#ifndef _WIN32
   if (::geteuid() != 0) {  // root writes anywhere; the command-line test runs this as nobody
     QDir(Dir.path()).mkdir(QStringLiteral("locked"));
     QFile::setPermissions(Out("locked"), QFile::ReadOwner | QFile::ExeOwner);
@@ -222,6 +225,7 @@ TEST_F(GifExportWindowTest, ABadPathShowsTheErrorBoxAndLeavesNothing) {
         QDir(Out("locked")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QFile::setPermissions(Out("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
+#endif
   EXPECT_EQ(QDir(Dir.path()).entryList({QStringLiteral("*.gif")}, QDir::Files | QDir::Hidden),
             QStringList());
 }
