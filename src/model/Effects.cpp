@@ -777,7 +777,7 @@ TEffectResult MakeSequence(std::string_view source, const std::vector<TEffectSte
     // Each step is an equal share of the whole, whatever its own count of work.
     constexpr std::int64_t Share = 1000;
     const auto stepProgress = [&progress, i, n = std::int64_t(steps.size())](std::int64_t done,
-                                                                              std::int64_t total) {
+                                                                             std::int64_t total) {
       const std::int64_t part = total > 0 ? done * Share / total : 0;
       return progress(std::int64_t(i) * Share + part, n * Share);
     };
