@@ -45,10 +45,11 @@ Glimmerquill itself is under the MIT License (LICENSE.txt).
 
 The Qt DLLs (Qt6Core, Qt6Gui, Qt6Widgets and the plugins) are Qt $GQ_QT_VERSION, used under the
 GNU Lesser General Public License version 3 (Qt-LGPL-3.0.txt, which builds on GPL-3.0.txt).
-They were built unmodified, apart from Wine's Wintab headers that Debian's tarball lacks, from
-Debian's source package qt6-base, version $qtDebianVersion, with
-scripts/windows/build-qt.sh of Glimmerquill's source, which gives every configure option. You
-may replace them with your own build of the same Qt version.
+They were built from Debian's source package qt6-base, version $qtDebianVersion, with
+scripts/windows/build-qt.sh of Glimmerquill's source, which gives every configure option and
+the two changes it makes to that source: Wine's Wintab headers, which Debian's tarball lacks,
+and a guard around one call to the OpenGL loader, which this build leaves out. You may replace
+them with your own build of the same Qt version.
 
 Built into the Qt DLLs: FreeType, HarfBuzz, libpng, zlib, PCRE2, double-conversion and md4c,
 each under the licence in the file of its name. The GIF export uses giflib (giflib.txt). The
