@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/System.h"
 #include "ui/settings/IniFile.h"
 
 using namespace gq;
@@ -12,7 +13,8 @@ struct TWriteCase {
   std::string After;
 };
 
-// Each case writes Main/GameFPS=64 and then Main/Loop=1.
+// Each case writes Main/GameFPS=64 and then Main/Loop=1. A file with no line end of its own
+// takes the system's for new lines (LF below).
 const TWriteCase WriteCases[] = {
     {"empty file gets the section and the keys in order", "", "[Main]\nGameFPS=64\nLoop=1\n"},
     {"foreign sections, keys and comments stay",
@@ -32,12 +34,20 @@ const TWriteCase WriteCases[] = {
      "[Main]\nA=1\nGameFPS=64\nLoop=1\n[Main]\nGameFPS=3\n"},
 };
 
+std::string WithSystemLineEnds(std::string text) {
+  const std::string end = platform::NewTextLineEnd();
+  for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += end.size())
+    text.replace(at, 1, end);
+  return text;
+}
+
 TEST(IniFile, WritesChangeOnlyTheirOwnLines) {
   for (const TWriteCase& c : WriteCases) {
     TIniFile ini(c.Before);
     ini.WriteString("Main", "GameFPS", "64");
     ini.WriteString("Main", "Loop", "1");
-    EXPECT_EQ(ini.Text(), c.After) << c.Name;
+    const bool newLineEnds = c.Before.find('\n') == std::string::npos;
+    EXPECT_EQ(ini.Text(), newLineEnds ? WithSystemLineEnds(c.After) : c.After) << c.Name;
   }
 }
 
