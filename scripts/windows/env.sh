@@ -49,4 +49,10 @@ gq_wine_env() {
     wineboot --init >/dev/null 2>&1 || true
     wineserver -w || true
   fi
+  # Windows keeps faces in its font folder, where the offscreen platform of the tests and of
+  # glimmerquill-cli gif finds them; a Wine prefix's folder starts empty.
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  if [ -d "$fonts" ] && ! ls "$fonts"/*.ttf >/dev/null 2>&1; then
+    cp /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/"
+  fi
 }

@@ -14,7 +14,6 @@
 #include "export/GifExport.h"
 #include "model/Constants.h"
 #include "model/Effects.h"
-#include "platform/System.h"
 #include "render/NameFont.h"
 #include "render/PreviewImage.h"
 #include "script/ScriptError.h"
@@ -153,11 +152,7 @@ int GifCommand(int argc, char** argv) {
   char platformName[] = "offscreen";
   int qtArgc = 3;
   char* qtArgv[] = {argv[0], platformOption, platformName, nullptr};
-  // Where no font configuration finds the system's faces for that platform (Windows), it is told
-  // their folder; names would otherwise be drawn as boxes.
-  if (const std::string fonts = platform::SystemFontFolder();
-      !fonts.empty() && qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
-    qputenv("QT_QPA_FONTDIR", QByteArray::fromStdString(fonts));
+  FindOffscreenFontsInTheSystemFolder();
   QGuiApplication app(qtArgc, qtArgv);
 
   QFont font = NameFont();

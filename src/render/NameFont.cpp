@@ -4,6 +4,7 @@
 #include <QHash>
 #include <memory>
 
+#include "platform/System.h"
 #include "render/ByteMapping.h"
 
 namespace gq {
@@ -13,6 +14,12 @@ QFont NameFont() {
   font.setPointSize(NameFontPointSize);
   font.setBold(true);
   return font;
+}
+
+void FindOffscreenFontsInTheSystemFolder() {
+  if (const std::string fonts = platform::SystemFontFolder();
+      !fonts.empty() && qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+    qputenv("QT_QPA_FONTDIR", QByteArray::fromStdString(fonts));
 }
 
 TGlyphWidths::TGlyphWidths(const QFont& font) {

@@ -15,6 +15,10 @@ namespace gq {
 // Face FontName, bold, 11 points. Without the game font installed the system substitutes a face.
 QFont NameFont();
 
+// Tells the offscreen platform, before the application starts, the system's font folder where no
+// font configuration finds its faces (Windows); it would otherwise draw every name as boxes.
+void FindOffscreenFontsInTheSystemFolder();
+
 // 0x00BBGGRR -> QColor.
 inline QColor ToQColor(TColor c) {
   return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
