@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/SystemText.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/TestFiles.h"
@@ -113,7 +114,7 @@ TEST_F(DocumentTest, SaveAsWritesTheScriptNamesTheCaptionAndRemembersTheFolder) 
   EXPECT_EQ(Doc.FileName(), path);
   ASSERT_EQ(FileNameChanged.size(), 1);
   EXPECT_EQ(FileNameChanged[0][0].toString(), path);
-  EXPECT_EQ(Doc.SaveDialogDir(), Dir.path() + "/");
+  EXPECT_EQ(Doc.SaveDialogDir(), KeptFolder(Dir.path()));
 
   // Save goes to the same file without a dialog.
   Doc.RemoveFrames(1, 1);
@@ -139,7 +140,7 @@ TEST_F(DocumentTest, LoadReplacesTheFramesAnnouncesOnceAndIsUnmodified) {
   EXPECT_FALSE(Doc.Modified());
   EXPECT_EQ(Doc.FileName(), path);
   EXPECT_EQ(Doc.ShownFileName(), path);
-  EXPECT_EQ(Doc.OpenDialogDir(), Dir.path() + "/");
+  EXPECT_EQ(Doc.OpenDialogDir(), KeptFolder(Dir.path()));
 }
 
 TEST_F(DocumentTest, LoadCancelledInTheDialogLeavesTheDocumentAlone) {
@@ -195,7 +196,7 @@ TEST_F(DocumentTest, AFileNamedInBytesThatAreNoTextIsReadAndSavedUnderThatName) 
   ASSERT_EQ(Doc.Frames().CfgCount(), 2);
   EXPECT_EQ(Doc.Frames().Cfg(0), (TCfg{100, "^1Hi"}));
   EXPECT_EQ(Doc.NativePath(), path);
-  EXPECT_EQ(Doc.OpenDialogDir(), Dir.path() + "/");
+  EXPECT_EQ(Doc.OpenDialogDir(), KeptFolder(Dir.path()));
 
   Doc.RemoveFrames(1, 1);
   EXPECT_TRUE(Doc.Save());

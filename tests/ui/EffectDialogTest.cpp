@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "support/Child.h"
+#include "support/SystemText.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/MainWindowFixture.h"
@@ -721,9 +722,11 @@ TEST(EffectDialog, PresetsComeFirstAndAreSavedAndDeletedInTheirFile) {
   };
   Child<QPushButton>(box, "btnSavePreset")->click();
   const QByteArray file = Slurp(path);
-  EXPECT_TRUE(file.startsWith("[My entrance]\nSteps=3\nStep1Effect=type\n")) << file.data();
-  EXPECT_TRUE(file.contains("\nStep2Effect=sweep\n")) << file.data();
-  EXPECT_TRUE(file.contains("\nStep2Delay=70\n")) << file.data();
+  EXPECT_TRUE(
+      file.startsWith(NewFileLines(QByteArray("[My entrance]\nSteps=3\nStep1Effect=type\n"))))
+      << file.data();
+  EXPECT_TRUE(file.contains(NewFileLines(QByteArray("\nStep2Effect=sweep\n")))) << file.data();
+  EXPECT_TRUE(file.contains(NewFileLines(QByteArray("\nStep2Delay=70\n")))) << file.data();
   EXPECT_EQ(effect->itemText(6), "My entrance");
   EXPECT_EQ(effect->currentText(), "My entrance");
   EXPECT_TRUE(remove->isEnabled());

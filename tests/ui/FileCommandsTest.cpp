@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include "support/SystemText.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/MainParts.h"
@@ -73,7 +74,7 @@ TEST_F(FileCommandsTest, LoadAsksOnceAboutUnknownCommandsAndTheFirstSaveWarnsAnd
   EXPECT_FALSE(ui.mniSave->isEnabled());
   EXPECT_TRUE(ui.mniSaveAs->isEnabled());
   EXPECT_EQ(ui.lblDuration->text(), "120 ms ");
-  EXPECT_EQ(fm->Document().OpenDialogDir(), Scripts + "/");
+  EXPECT_EQ(fm->Document().OpenDialogDir(), KeptFolder(Scripts));
 
   // No leaves the script, and the document, as they were.
   AddFrame("x", 40);
@@ -111,7 +112,7 @@ TEST_F(FileCommandsTest, NoToTheUnknownCommandGivesAnEmptyUnnamedDocument) {
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
   EXPECT_FALSE(ui.mniSave->isEnabled());
   EXPECT_FALSE(ui.mniSaveAs->isEnabled());
-  EXPECT_EQ(fm->Document().OpenDialogDir(), Scripts + "/");
+  EXPECT_EQ(fm->Document().OpenDialogDir(), KeptFolder(Scripts));
 }
 
 TEST_F(FileCommandsTest, ALoadThatFailsLeavesAConsistentUnnamedDocument) {
@@ -185,7 +186,7 @@ TEST_F(FileCommandsTest, SaveAsProposesNonameAndNamesTheWindowAfterTheFile) {
             "set com_maxfps 30\r\nname \"^1Abc\"\r\nwait 6\r\nname \"^2Abc\"\r\nwait 15\r\n"
             "name \"Abc\"\r\nset com_maxfps 125\r\n");
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill - new.cfg");
-  EXPECT_EQ(fm->Document().SaveDialogDir(), Scripts + "/");
+  EXPECT_EQ(fm->Document().SaveDialogDir(), KeptFolder(Scripts));
   EXPECT_FALSE(fm->Document().Modified());
 
   // Now Save writes without a dialog, and Save as proposes the file's own name.
@@ -214,7 +215,7 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
   EXPECT_TRUE(Prompts.Messages.back().Text.contains("x.cfg"));
   EXPECT_TRUE(fm->Document().Modified());
   EXPECT_EQ(fm->windowTitle(), "Glimmerquill - kept.cfg");
-  EXPECT_EQ(fm->Document().SaveDialogDir(), Scripts + "/");
+  EXPECT_EQ(fm->Document().SaveDialogDir(), KeptFolder(Scripts));
   // The next Save goes to the file the caption names.
   EXPECT_EQ(fm->Document().FileName(), path);
 }
@@ -268,8 +269,9 @@ TEST_F(FileCommandsTest, CloseWritesTheFoldersLastUsed) {
   EXPECT_TRUE(fm->mniSaveAsClick());
   EXPECT_TRUE(fm->close());
   EXPECT_EQ(Slurp(Dir.filePath("Glimmerquill.ini")),
-            "[Main]\nGameFPS=125\nLoop=1\nLoadPath=" + Scripts.toUtf8() + "/\nSavePath=" +
-                Dir.path().toUtf8() + "/\nExportPath=\nExportScale=1\nExportWidth=fit\n");
+            NewFileLines("[Main]\nGameFPS=125\nLoop=1\nLoadPath=" + KeptFolder(Scripts).toUtf8() +
+                         "\nSavePath=" + KeptFolder(Dir.path()).toUtf8() +
+                         "\nExportPath=\nExportScale=1\nExportWidth=fit\n"));
 }
 
 }  // namespace

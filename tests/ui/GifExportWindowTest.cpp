@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -19,6 +21,7 @@
 #include "render/NameFont.h"
 #include "support/Child.h"
 #include "support/GifDecode.h"
+#include "support/SystemText.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/MainWindowFixture.h"
@@ -101,7 +104,7 @@ TEST_F(GifExportWindowTest, WritesTheFramesPlayWouldPlayAtTheChosenScale) {
   EXPECT_EQ(Prompts.SaveDialogs[0].Filter, QStringLiteral("GIF images (*.gif)"));
   EXPECT_EQ(Prompts.SaveDialogs[0].DefaultSuffix, QStringLiteral("gif"));
   EXPECT_EQ(Prompts.SaveDialogs[0].InitialDir, QString());
-  EXPECT_EQ(Prompts.SaveDialogs[1].InitialDir, QDir(Dir.path()).absolutePath());
+  EXPECT_EQ(Prompts.SaveDialogs[1].InitialDir, QDir::toNativeSeparators(Dir.path()));
   EXPECT_TRUE(Prompts.Messages.empty());
 }
 
@@ -139,7 +142,8 @@ TEST_F(GifExportWindowTest, TheWidthFitsTheNamesUnlessThePreviewStripIsChosen) {
   EXPECT_TRUE(Prompts.Messages.empty());
 
   Close();
-  EXPECT_TRUE(Slurp(Out("Glimmerquill.ini")).contains("\nExportWidth=strip\n"));
+  EXPECT_TRUE(
+      Slurp(Out("Glimmerquill.ini")).contains(NewFileLines(QByteArray("\nExportWidth=strip\n"))));
   Open();
   EXPECT_TRUE(Child<QAction>(*fm, "mniGifWidthStrip")->isChecked());
   EXPECT_FALSE(ui.GifExport->FitWidth());
@@ -206,8 +210,13 @@ TEST_F(GifExportWindowTest, ABadPathShowsTheErrorBoxAndLeavesNothing) {
   const QString missing = Out("no/such/a.gif");
   Export(missing);
   ASSERT_EQ(Prompts.Messages.size(), 1u);
-  EXPECT_EQ(Prompts.Messages[0].Text,
-            "Cannot write \"" + missing + "\": No such file or directory.");
+  // The reason in the system's own words.
+  const QString text = Prompts.Messages[0].Text;
+  EXPECT_TRUE(text.startsWith("Cannot write \"" + missing + "\": ") && text.endsWith('.'))
+      << text.toStdString();
+#ifndef _WIN32
+  EXPECT_EQ(text, "Cannot write \"" + missing + "\": No such file or directory.");
+#endif
   EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Error);
 
   Prompts.SaveAnswers.push_back(std::nullopt);  // cancelled: nothing written, nothing said
@@ -236,8 +245,14 @@ TEST_F(GifExportWindowTest, NeverWritesOverTheOpenScriptByAnyName) {
   Spill(script, bytes);
   Prompts.OpenAnswers.push_back(script);
   fm->mniLoadClick();
+  std::filesystem::create_hard_link(script.toStdU16String(), Out("hard.gif").toStdU16String());
+  QStringList outs = {script, Out("hard.gif"), Dir.path() + "/./anim.cfg"};
+#ifndef _WIN32
+  // On Windows QFile::link makes a shortcut: a file of its own, not another name of the script.
   QFile::link(script, Out("link.gif"));
-  for (const QString& out : {script, Out("link.gif"), Dir.path() + "/./anim.cfg"}) {
+  outs << Out("link.gif");
+#endif
+  for (const QString& out : outs) {
     Export(out);
     ASSERT_FALSE(Prompts.Messages.empty());
     EXPECT_EQ(Prompts.Messages.back().Text,
@@ -245,7 +260,7 @@ TEST_F(GifExportWindowTest, NeverWritesOverTheOpenScriptByAnyName) {
     EXPECT_EQ(Prompts.Messages.back().Icon, TMsgIcon::Error);
     EXPECT_EQ(Slurp(script), bytes);
   }
-  EXPECT_EQ(Prompts.Messages.size(), 3u);
+  EXPECT_EQ(Prompts.Messages.size(), static_cast<std::size_t>(outs.size()));
   EXPECT_FALSE(fm->Document().Modified());
 }
 
@@ -256,8 +271,9 @@ TEST_F(GifExportWindowTest, TheFolderAndTheScaleAreRememberedAfterTheOtherSettin
   Export(Out("gifs/a.gif"));
   Close();
   const QByteArray ini = Slurp(Out("Glimmerquill.ini"));
-  EXPECT_TRUE(ini.endsWith("SavePath=\nExportPath=" + Out("gifs").toUtf8() +
-                           "\nExportScale=3\nExportWidth=fit\n"))
+  EXPECT_TRUE(ini.endsWith(
+      NewFileLines("SavePath=\nExportPath=" + QDir::toNativeSeparators(Out("gifs")).toUtf8() +
+                   "\nExportScale=3\nExportWidth=fit\n")))
       << ini.toStdString();
 
   Open();
@@ -266,7 +282,7 @@ TEST_F(GifExportWindowTest, TheFolderAndTheScaleAreRememberedAfterTheOtherSettin
   AddFrames();
   Prompts.SaveAnswers.push_back(std::nullopt);
   ui.mniExportGif->trigger();
-  EXPECT_EQ(Prompts.SaveDialogs.back().InitialDir, Out("gifs"));
+  EXPECT_EQ(Prompts.SaveDialogs.back().InitialDir, QDir::toNativeSeparators(Out("gifs")));
 }
 
 TEST(GifExportSettings, AScaleOutsideOneToFourReadsAsOne) {

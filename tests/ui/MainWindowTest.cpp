@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "support/SystemText.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/MainParts.h"
@@ -258,9 +259,9 @@ TEST_F(MainWindowTest, ExitWithNothingChangedAsksNothingAndWritesTheSettingsInOr
   ui.btnLoop->setChecked(false);
   EXPECT_TRUE(fm->close());
   EXPECT_TRUE(Prompts.Messages.empty());
-  EXPECT_EQ(Slurp(IniPath()),
-            "[Main]\nGameFPS=64\nLoop=0\nLoadPath=\nSavePath=\nExportPath=\nExportScale="
-            "1\nExportWidth=fit\n");
+  EXPECT_EQ(Slurp(IniPath()), NewFileLines(QByteArray(
+                                  "[Main]\nGameFPS=64\nLoop=0\nLoadPath=\nSavePath=\nExportPath=\n"
+                                  "ExportScale=1\nExportWidth=fit\n")));
 }
 
 TEST_F(MainWindowTest, ExitWithUnsavedChangesAsksOnceAndNoClosesWithoutSaving) {

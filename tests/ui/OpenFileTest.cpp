@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "support/SystemText.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
 #include "ui/ScriptDrop.h"
@@ -75,7 +76,7 @@ TEST_F(OpenFileTest, AFileNamedRelativeToTheWorkingFolderLoadsAsLoadWouldWithIts
   ASSERT_EQ(Prompts.Texts(),
             QStringList{"Unknown command: bind\n\nDo you want ignore all unknown commands?"});
   ExpectAnimLoaded();
-  EXPECT_EQ(fm->Document().OpenDialogDir(), Dir.path() + "/");
+  EXPECT_EQ(fm->Document().OpenDialogDir(), KeptFolder(Dir.path()));
   EXPECT_TRUE(Prompts.OpenDialogs.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -82,7 +83,8 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
   options.DefaultSuffix = QStringLiteral("gif");
   const std::optional<QString> path = prompts.SaveFileName(options);
   if (!path) return false;
-  FExportDir = QFileInfo(*path).absolutePath();
+  // With the system's separators, as the script folders are kept beside it in the settings.
+  FExportDir = QDir::toNativeSeparators(QFileInfo(*path).absolutePath());
 
   try {
     // The window repaints and offers Cancel while a long export runs; cancelled, the file is as

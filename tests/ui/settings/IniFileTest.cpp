@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/System.h"
+#include "support/SystemText.h"
 #include "ui/settings/IniFile.h"
 
 using namespace gq;
@@ -34,20 +34,13 @@ const TWriteCase WriteCases[] = {
      "[Main]\nA=1\nGameFPS=64\nLoop=1\n[Main]\nGameFPS=3\n"},
 };
 
-std::string WithSystemLineEnds(std::string text) {
-  const std::string end = platform::NewTextLineEnd();
-  for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += end.size())
-    text.replace(at, 1, end);
-  return text;
-}
-
 TEST(IniFile, WritesChangeOnlyTheirOwnLines) {
   for (const TWriteCase& c : WriteCases) {
     TIniFile ini(c.Before);
     ini.WriteString("Main", "GameFPS", "64");
     ini.WriteString("Main", "Loop", "1");
     const bool newLineEnds = c.Before.find('\n') == std::string::npos;
-    EXPECT_EQ(ini.Text(), newLineEnds ? WithSystemLineEnds(c.After) : c.After) << c.Name;
+    EXPECT_EQ(ini.Text(), newLineEnds ? NewFileLines(c.After) : c.After) << c.Name;
   }
 }
 

@@ -19,10 +19,15 @@ TEST(InstalledSettings, StayInTheUsersConfigurationFolderEvenWhenTheProgramsFold
   // Even a file left there by an earlier version is not taken up.
   Spill(QDir(bin).filePath(QStringLiteral("Glimmerquill.ini")), "[Main]\r\nGameFPS=60\r\n");
 
-  // The XDG rules' configuration folder, whatever this test program is called.
+  // The user's configuration folder, whatever this test program is called: Windows' roaming
+  // application data, else the XDG rules' folder.
+#ifdef _WIN32
+  const QString config = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#else
   const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
   const QString config = xdg.startsWith('/') ? QString::fromUtf8(xdg)
                                              : QDir::home().filePath(QStringLiteral(".config"));
+#endif
   const QString path = SettingsFilePath(bin);
   EXPECT_EQ(path, QDir(config).filePath(QStringLiteral("Glimmerquill/Glimmerquill.ini")));
   EXPECT_FALSE(path.startsWith(root.path()));
