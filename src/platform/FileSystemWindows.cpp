@@ -127,6 +127,18 @@ unsigned PermissionsOf(const BY_HANDLE_FILE_INFORMATION& info) {
   return info.dwFileAttributes & FILE_ATTRIBUTE_READONLY ? 0444 : 0666;
 }
 
+// `path` made absolute against the current folder, which may have changed by the time a save
+// commits; and ReplaceFileW refuses names relative to it.
+std::string FullPath(const std::string& path) {
+  std::wstring wide;
+  if (!Widen(path, wide)) return path;
+  std::wstring full(32768, L'\0');
+  const DWORD n =
+      ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (n == 0 || n >= full.size()) return path;
+  return Narrow(full.c_str(), static_cast<int>(n));
+}
+
 // The file a save really replaces: the target of a symbolic link, so that the link survives.
 std::string ResolveTarget(const std::string& path) {
   std::wstring wide;
@@ -278,7 +290,7 @@ TReplacement::~TReplacement() {
 }
 
 TError TReplacement::Begin(const TTarget& target, unsigned /*newFileMode*/) {
-  Target = target.Path;
+  Target = FullPath(target.Path);
   const std::size_t start = FolderEnd(Target);
   if (start == Target.size()) return EISDIR;
   // Windows makes no unnamed files: a named one beside the target, removed unless committed.

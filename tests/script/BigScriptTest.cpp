@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
 #include "support/TempFolderTest.h"
@@ -96,4 +98,19 @@ TEST_F(BigScript, ANameLongerThanTheBufferIsWrittenCutToWhatANameKeeps) {
   one.Append({20, longName});
   SaveScript(Path("one.cfg"), one, 125);
   EXPECT_TRUE(Contents(Path("one.cfg")) == "name \"" + longWritten + "\"\r\n");
+}
+
+// A script named from the current folder, as on a command line, is replaced like any other: the
+// replacing does not lean on that folder (Windows refuses to replace a file named so).
+TEST_F(BigScript, AScriptNamedFromTheCurrentFolderIsReplacedAsAnyOther) {
+  const TBig big = Make(3);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(Dir);
+  EXPECT_NO_THROW(SaveScript("here.cfg", big.Frames, 125));
+  EXPECT_NO_THROW(SaveScript("here.cfg", big.Frames, 60));
+  std::filesystem::current_path(before);
+  EXPECT_EQ(Contents(Path("here.cfg")), WriteScript(big.Frames, 60));
+  for (const auto& entry : std::filesystem::directory_iterator(Dir))
+    EXPECT_TRUE(entry.path().filename() == "here.cfg" || entry.path().filename() == "cache")
+        << PathBytes(entry.path()) << " left beside the script";
 }
