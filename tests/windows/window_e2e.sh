@@ -25,6 +25,7 @@ sleep 1
 e2e_key ctrl+1
 e2e_type "Red"
 e2e_key Return
+sleep 0.5  # Wine passes the next key on before the Add has run
 e2e_key ctrl+2
 e2e_type "Green"
 e2e_key Return
@@ -34,6 +35,8 @@ saved="$E2E_TMP/red green.cfg"
 e2e_key ctrl+shift+s
 e2e_wait_dialog '^Save as$' >/dev/null
 sleep 0.5
+e2e_key End  # the box proposes a name of its own: typed over
+e2e_key shift+Home
 e2e_type "$(winpath "$saved")"
 e2e_key Return
 e2e_wait_title '^Glimmerquill - red green\.cfg$'
@@ -51,6 +54,8 @@ e2e_wait_title '^Glimmerquill$'
 e2e_key ctrl+o
 e2e_wait_dialog '^Load$' >/dev/null
 sleep 0.5
+e2e_key End  # the box proposes a name of its own: typed over
+e2e_key shift+Home
 e2e_type "$(winpath "$saved")"
 e2e_key Return
 e2e_wait_title '^Glimmerquill - red green\.cfg$'
@@ -61,6 +66,8 @@ e2e_focus "$E2E_WIN"
 e2e_key ctrl+g
 e2e_wait_dialog '^Export GIF$' >/dev/null
 sleep 0.5
+e2e_key End  # the box proposes a name of its own: typed over
+e2e_key shift+Home
 e2e_type "$(winpath "$gif")"
 e2e_key Return
 e2e_wait_for "[ -s '$gif' ]" 20 || e2e_fail "$gif was not written"
