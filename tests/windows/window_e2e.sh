@@ -25,9 +25,7 @@ sleep 1
 e2e_key ctrl+1
 e2e_type "Red"
 e2e_key Return
-sleep 0.5  # Wine passes the next key on before the Add has run
-e2e_key ctrl+2
-e2e_type "Green"
+e2e_type "^2Green"  # over the name Add left selected, a colour code typed as such
 e2e_key Return
 [ -n "${GQ_SCREENSHOT:-}" ] && e2e_screenshot "$GQ_SCREENSHOT"
 
