@@ -1,6 +1,7 @@
 ; The Glimmerquill installer: makensis -DVERSION=... -DSTAGE=<folder of the portable build>
 ; -DOUTFILE=<setup.exe> -DICON=<glimmerquill.ico> installer.nsi (package.sh does this).
-Unicode true
+; A 64-bit installer for a 64-bit program (it also runs under a 64-bit-only Wine).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
@@ -36,10 +37,13 @@ Function .onInit
     Abort
   ${EndIf}
   SetRegView 64
+  ; Installed for every user of the machine, as Program Files is: the Start menu entry too.
+  SetShellVarContext all
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
+  SetShellVarContext all
 FunctionEnd
 
 Section "${APP}" SecMain

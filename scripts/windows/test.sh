@@ -2,7 +2,8 @@
 # Tests the Windows build (build.sh first) under Wine:
 #  1. every unit and offscreen widget test program (ctest, each run through wine);
 #  2. glimmerquill-cli.exe against the Linux build's glimmerquill-cli, byte for byte;
-#  3. glimmerquill.exe end to end on Xvfb: type, Add, Save as, Load, Export GIF.
+#  3. glimmerquill.exe end to end on Xvfb: type, Add, Save as, Load, Export GIF;
+#  4. the installer (package.sh first makes it and the zip) installed and uninstalled silently.
 # The Linux build is build/ (or $GQ_LINUX_BUILD); scripts/build.sh makes it.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
@@ -19,4 +20,12 @@ echo "== glimmerquill-cli.exe against the Linux build"
 bash "$GQ_REPO_ROOT/tests/windows/cli_compare.sh" "$GQ_WINDOWS_BUILD/bin" "$linuxBuild/bin" || status=1
 echo "== glimmerquill.exe end to end"
 bash "$GQ_REPO_ROOT/tests/windows/window_e2e.sh" "$GQ_WINDOWS_BUILD/bin" "$linuxBuild/bin" || status=1
+echo "== The installer"
+version=$(sed -n 's/^project(Glimmerquill VERSION \([0-9.]*\).*/\1/p' "$GQ_REPO_ROOT/CMakeLists.txt")
+if bash "$GQ_REPO_ROOT/scripts/windows/package.sh"; then
+  bash "$GQ_REPO_ROOT/tests/windows/installer.sh" \
+    "$GQ_REPO_ROOT/dist/Glimmerquill-$version-setup.exe" "$version" || status=1
+else
+  status=1
+fi
 exit $status
