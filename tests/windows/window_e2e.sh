@@ -14,6 +14,11 @@ cp -r "$winBin"/*.exe "$winBin"/*.dll "$winBin"/qt.conf "$winBin"/platforms "$wi
 winpath() { winepath -w "$1" 2>/dev/null; }
 
 e2e_start_x
+# A Wine server left running by the console programs just before (it lingers a few seconds) has
+# a desktop with no display, where this window would never show: the program gets a server of
+# its own, started on this display.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w || true
 (cd "$E2E_APP_DIR" && exec wine glimmerquill.exe >"$E2E_TMP/app.log" 2>&1 </dev/null) &
 E2E_APP_PID=$!
 # Wine takes its time the first time round.
