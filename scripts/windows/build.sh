@@ -20,7 +20,7 @@ cmake -S "$GQ_REPO_ROOT" -B "$GQ_WINDOWS_BUILD" -G Ninja \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_BUILD_TYPE=Release \
   -DGQ_E2E=OFF -DGQ_BENCH=OFF \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$GQ_REPO_ROOT/tests/windows/wine-run.sh" \
   "$@"
 cmake --build "$GQ_WINDOWS_BUILD" -j2
 gq_deploy "$GQ_WINDOWS_BUILD/bin" tests

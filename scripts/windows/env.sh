@@ -9,6 +9,11 @@ GQ_REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 GQ_TOOLCHAIN="$GQ_REPO_ROOT/cmake/mingw-w64-x86_64.cmake"
 GQ_WINDOWS_BUILD="${GQ_WINDOWS_BUILD:-$GQ_REPO_ROOT/build-windows}"
 
+# The program's version, as the top CMakeLists.txt states it.
+gq_version() {
+  sed -n 's/^project(Glimmerquill VERSION \([0-9.]*\).*/\1/p' "$GQ_REPO_ROOT/CMakeLists.txt"
+}
+
 gq_sudo() { if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi; }
 
 # The compiler's own runtime DLLs (the C++ library, libgcc, winpthread), which every program

@@ -8,7 +8,7 @@ source "$(dirname "$0")/env.sh"
 
 build="$GQ_WINDOWS_BUILD"
 [ -f "$build/bin/glimmerquill.exe" ] || { echo "No Windows build in $build: run build.sh first" >&2; exit 1; }
-version=$(sed -n 's/^project(Glimmerquill VERSION \([0-9.]*\).*/\1/p' "$GQ_REPO_ROOT/CMakeLists.txt")
+version=$(gq_version)
 dist="$GQ_REPO_ROOT/dist"
 name="Glimmerquill-$version"
 stage="$build/package/$name"

@@ -21,7 +21,7 @@ bash "$GQ_REPO_ROOT/tests/windows/cli_compare.sh" "$GQ_WINDOWS_BUILD/bin" "$linu
 echo "== glimmerquill.exe end to end"
 bash "$GQ_REPO_ROOT/tests/windows/window_e2e.sh" "$GQ_WINDOWS_BUILD/bin" "$linuxBuild/bin" || status=1
 echo "== The installer"
-version=$(sed -n 's/^project(Glimmerquill VERSION \([0-9.]*\).*/\1/p' "$GQ_REPO_ROOT/CMakeLists.txt")
+version=$(gq_version)
 if bash "$GQ_REPO_ROOT/scripts/windows/package.sh"; then
   bash "$GQ_REPO_ROOT/tests/windows/installer.sh" \
     "$GQ_REPO_ROOT/dist/Glimmerquill-$version-setup.exe" "$version" || status=1
