@@ -14,13 +14,15 @@ linuxBuild="${GQ_LINUX_BUILD:-$GQ_REPO_ROOT/build}"
 [ -x "$linuxBuild/bin/glimmerquill-cli" ] || { echo "No Linux build in $linuxBuild: run scripts/build.sh first" >&2; exit 1; }
 
 status=0
-echo "== Test programs under Wine"
+# Each heading says how long the tests have run so far.
+stage() { echo "== $1 (after ${SECONDS}s)"; }
+stage "Test programs under Wine"
 (cd "$GQ_WINDOWS_BUILD" && ctest --output-on-failure -j2 --timeout 600) || status=1
-echo "== glimmerquill-cli.exe against the Linux build"
+stage "glimmerquill-cli.exe against the Linux build"
 bash "$GQ_REPO_ROOT/tests/windows/cli_compare.sh" "$GQ_WINDOWS_BUILD/bin" "$linuxBuild/bin" || status=1
-echo "== glimmerquill.exe end to end"
+stage "glimmerquill.exe end to end"
 bash "$GQ_REPO_ROOT/tests/windows/window_e2e.sh" "$GQ_WINDOWS_BUILD/bin" "$linuxBuild/bin" || status=1
-echo "== The installer"
+stage "The installer: package.sh, then installed and uninstalled"
 version=$(gq_version)
 if bash "$GQ_REPO_ROOT/scripts/windows/package.sh"; then
   bash "$GQ_REPO_ROOT/tests/windows/installer.sh" \
@@ -28,4 +30,5 @@ if bash "$GQ_REPO_ROOT/scripts/windows/package.sh"; then
 else
   status=1
 fi
+stage "Done"
 exit $status
