@@ -5,7 +5,11 @@
 
 #include "cli/TerminalText.h"
 #include "model/Constants.h"
+#include "script/ChainSave.h"
+#include "script/ConsoleLimit.h"
+#include "script/FileAccess.h"
 #include "script/ScriptError.h"
+#include "script/ScriptSize.h"
 
 namespace gq::cli {
 
@@ -59,6 +63,11 @@ std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResu
     ReportError(at(c.Line) + "unknown command \"" + c.Token + "\" skipped");
   };
   options.OnNextScript = [&](const std::string& next) { script = next; };
+  options.OnExecTooLong = [&](const TExecLoop& exec) {
+    ReportError(at(exec.Line) + "exec \"" + exec.Target + "\": the console takes at most " +
+                std::to_string(MaxExecPath) + " characters of a script's name and fails " +
+                "there; the chain of scripts ends here");
+  };
   options.OnExecLoop = [&](const TExecLoop& loop) {
     ReportError(at(loop.Line) + "\"" + loop.Target +
                 "\" was read already; the chain of scripts ends here");
@@ -70,6 +79,47 @@ std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResu
   }
   if (result.GaveUp) return ExitUnknownCommand;
   return std::nullopt;
+}
+
+int SaveAnimation(const std::string& path, const TFrameList& frames, int gameFps,
+                  std::uint64_t limit, bool inParts, bool replace,
+                  const std::function<void()>& report) {
+  const std::uint64_t size = ScriptBytes(frames, gameFps);
+  try {
+    TAnimationSave save(path, frames, gameFps);
+    if (inParts) save.InParts(PartBytes(limit));
+    if (const std::string problem = save.ChainProblem(); !problem.empty())
+      return FileError(FileErrorMessage("write", path, problem));
+    if (!save.Others().empty() && !replace) {
+      std::string others;
+      for (const std::string& other : save.Others()) others += " " + other;
+      return FileError(FileErrorMessage("write", path,
+                                        "its parts would replace files that are "
+                                        "no part of the animation saved there "
+                                        "(--replace replaces them):" +
+                                            others));
+    }
+    const TAnimationSave::TResult result = save.Save();
+    if (!inParts && PassesConsoleLimit(size, limit))
+      ReportError(ConsoleLimitWarning(path, size, limit));
+    if (save.Count() > 1) {
+      std::string written = path + ": saved as " + std::to_string(save.Count()) +
+                            " scripts that run one after the other:";
+      for (int part = 1; part <= save.Count(); ++part) written += " " + save.Names().Path(part);
+      ReportError(written);
+    }
+    if (!result.Removed.empty()) {
+      std::string removed = path + ": removed";
+      for (const std::string& stale : result.Removed) removed += " " + stale;
+      ReportError(removed + ", left from the earlier save");
+    }
+    if (report) report();
+    for (const std::string& notice : result.Notices)
+      if (!notice.empty()) ReportError(std::string(Program) + ": " + notice);
+  } catch (const TFileError& e) {
+    return FileError(e.what());
+  }
+  return ExitOk;
 }
 
 std::string FrameCount(long long count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +42,16 @@ std::optional<std::string_view> OptionValue(std::string_view name, int argc, cha
 // a script's bytes and file names, so they are made safe for the terminal. Returns an exit status
 // when the frames are not to be used.
 std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResult& result);
+
+// Saves `frames` to `path` as the window's Save does, in place of the animation there, its chain of
+// parts included: in parts for a console buffer of `limit` bytes when `inParts`, else whole, with
+// the console limit's warning on standard error when the script passes `limit`. A file that has
+// a new part's name but is no part of the old animation is replaced only when `replace`. Tells
+// what was written and removed on standard error; returns an exit status.
+// `report` has its say once the save is done, before any word of a recovery copy.
+int SaveAnimation(const std::string& path, const TFrameList& frames, int gameFps,
+                  std::uint64_t limit, bool inParts, bool replace,
+                  const std::function<void()>& report = {});
 
 // "1 frame", "2 frames".
 std::string FrameCount(long long count);

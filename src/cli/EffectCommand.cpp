@@ -18,7 +18,9 @@
 #include "model/Constants.h"
 #include "model/Effects.h"
 #include "model/Names.h"
+#include "script/ConsoleLimit.h"
 #include "script/ScriptError.h"
+#include "script/ScriptSize.h"
 #include "script/ScriptWriter.h"
 #include "ui/effects/EffectPresets.h"
 
@@ -62,6 +64,14 @@ constexpr const char* Help =
     "                   as normalize does\n"
     "  --strict         (with --append) stop at the first unknown command in FILE\n"
     "  --game-fps N     (with --output or --append) the frame rate the script restores; %d\n"
+    "  --limit L        (with --output or --append) the game console's buffer, as\n"
+    "                   normalize takes it: a script past it is told of, or saved in\n"
+    "                   parts with --parts or when FILE was read as parts\n"
+    "  --parts          (with --output or --append) a script the console would not run\n"
+    "                   is saved as parts that run one after the other, as normalize\n"
+    "                   --parts saves it\n"
+    "  --replace        (with --parts) a file that has a part's name but is no part of\n"
+    "                   the animation saved there is replaced instead of refused\n"
     "  --list           list the effects with their options and defaults, and the presets\n";
 
 static_assert(MaxPaletteColors == 32, "the help names the palette's limit");
@@ -127,6 +137,9 @@ struct TEffectArgs {
   std::optional<std::string> Append;
   std::optional<std::string> Preset;
   std::optional<int> GameFps;
+  std::optional<std::uint64_t> Limit;
+  bool Parts = false;
+  bool Replace = false;
   bool List = false;
   bool Help = false;
   bool Strict = false;
@@ -149,15 +162,20 @@ std::optional<int> ParseArgs(int argc, char** argv, TEffectArgs& args) {
     const auto equals = arg.find('=');
     const std::string_view name =
         arg.substr(2, equals == std::string_view::npos ? arg.npos : equals - 2);
-    if (name == "help" || name == "list" || name == "strict") {
+    if (name == "help" || name == "list" || name == "strict" || name == "parts" ||
+        name == "replace") {
       if (equals != std::string_view::npos)
         return UsageError("--" + std::string(name) + " takes no value");
-      (name == "help" ? args.Help : name == "list" ? args.List : args.Strict) = true;
+      (name == "help"     ? args.Help
+       : name == "list"   ? args.List
+       : name == "strict" ? args.Strict
+       : name == "parts"  ? args.Parts
+                          : args.Replace) = true;
       continue;
     }
     const auto option = FindEffectOption(name);
-    const bool known =
-        option || name == "output" || name == "append" || name == "preset" || name == "game-fps";
+    const bool known = option || name == "output" || name == "append" || name == "preset" ||
+                       name == "game-fps" || name == "limit";
     if (!known) return UsageError("unknown option \"" + std::string(arg) + "\"");
     if (option && IsEffectSwitch(*option)) {
       if (equals != std::string_view::npos)
@@ -181,6 +199,12 @@ std::optional<int> ParseArgs(int argc, char** argv, TEffectArgs& args) {
       (name == "output" ? args.Output : args.Append) = std::move(value);
     } else if (name == "preset") {
       args.Preset = std::move(value);
+    } else if (name == "limit") {
+      args.Limit = ParseConsoleLimit(value);
+      if (!args.Limit)
+        return UsageError("--limit must be classic, modern, none or a number of bytes from " +
+                          std::to_string(MinConsoleBuffer) + " to " +
+                          std::to_string(MaxConsoleBuffer) + ", not \"" + value + "\"");
     } else {
       args.GameFps = ParseGameFps(value);
       if (!args.GameFps) return UsageError(GameFpsError(value));
@@ -254,14 +278,12 @@ int AppendFrames(const TEffectArgs& args, const std::vector<TCfg>& frames) {
   const int count = script.Frames.CfgCount();
   if (count > 0 && !frames.empty()) script.Frames.SetDelay(count - 1, frames.front().Delay);
   script.Frames.InsertFrames(count, frames);
-  std::string notice;
-  try {
-    notice = SaveScript(*args.Append, script.Frames, args.GameFps.value_or(DefaultGameFPS));
-  } catch (const TFileError& e) {
-    return FileError(e.what());
-  }
-  if (!notice.empty()) ReportError(std::string(Program) + ": " + notice);
-  return ExitOk;
+  const int gameFps = args.GameFps.value_or(DefaultGameFPS);
+  const std::uint64_t limit = args.Limit.value_or(ClassicConsoleBuffer);
+  // What was read as a chain is written as one: a whole script would not run in the console.
+  const bool inParts = (args.Parts || script.Scripts.size() > 1) &&
+                       PassesConsoleLimit(ScriptBytes(script.Frames, gameFps), limit);
+  return SaveAnimation(*args.Append, script.Frames, gameFps, limit, inParts, args.Replace);
 }
 
 }  // namespace
@@ -277,7 +299,7 @@ int RunEffect(int argc, char** argv) {
   }
   if (args.List) {
     if (!args.Positional.empty() || !args.Options.empty() || args.Output || args.Append ||
-        args.Preset || args.GameFps || args.Strict)
+        args.Preset || args.GameFps || args.Strict || args.Limit || args.Parts || args.Replace)
       return UsageError("--list takes nothing else");
     return List();
   }
@@ -286,6 +308,11 @@ int RunEffect(int argc, char** argv) {
   if (args.GameFps && !args.Output && !args.Append)
     return UsageError("--game-fps goes with --output or --append");
   if (args.Strict && !args.Append) return UsageError("--strict goes with --append");
+  if ((args.Limit || args.Parts || args.Replace) && !args.Output && !args.Append)
+    return UsageError(std::string(args.Limit   ? "--limit"
+                                  : args.Parts ? "--parts"
+                                               : "--replace") +
+                      " goes with --output or --append");
 
   std::vector<TEffectStep> steps;
   if (const auto status = args.Preset ? PresetSteps(args, steps) : EffectSteps(args, steps))
@@ -305,13 +332,13 @@ int RunEffect(int argc, char** argv) {
   if (args.Output) {
     TFrameList frames;
     frames.InsertFrames(0, result.Frames);
-    std::string notice;
-    try {
-      notice = SaveScript(*args.Output, frames, args.GameFps.value_or(DefaultGameFPS));
-    } catch (const TFileError& e) {
-      return FileError(e.what());
-    }
-    if (!notice.empty()) ReportError(std::string(Program) + ": " + notice);
+    const int gameFps = args.GameFps.value_or(DefaultGameFPS);
+    const std::uint64_t limit = args.Limit.value_or(ClassicConsoleBuffer);
+    const bool inParts = args.Parts && PassesConsoleLimit(ScriptBytes(frames, gameFps), limit);
+    if (const int status =
+            SaveAnimation(*args.Output, frames, gameFps, limit, inParts, args.Replace);
+        status != ExitOk)
+      return status;
   } else if (args.Append) {
     if (const int status = AppendFrames(args, result.Frames); status != ExitOk) return status;
   } else if (!PrintFrames(result.Frames)) {

@@ -31,6 +31,7 @@ using namespace cli;
 constexpr const char* Usage =
     "Usage: glimmerquill-cli check FILE [--strict] [--limit L]\n"
     "       glimmerquill-cli normalize IN OUT [--game-fps N] [--strict] [--limit L] [--parts]\n"
+    "                                         [--replace]\n"
     "       glimmerquill-cli gif IN.cfg OUT.gif [options] (gif --help tells more)\n"
     "       glimmerquill-cli effect KIND NAME [options]   (effect --help tells more)\n"
     "       glimmerquill-cli --help | --version\n";
@@ -70,7 +71,14 @@ constexpr const char* Help =
     "                   that run one after the other: OUT, then OUT_2.cfg, OUT_3.cfg, ...\n"
     "                   in the same folder, each 1,024 bytes short of the limit (and 2\n"
     "                   shorter than the one before), each but the last ending with\n"
-    "                   the exec of the next.\n"
+    "                   the exec of the next. When OUT runs such parts already, the new\n"
+    "                   ones are OUT_2b.cfg, OUT_3b.cfg, ... (or back the other way), so\n"
+    "                   that OUT runs the old animation whole until it is replaced; the\n"
+    "                   old parts go then. A script read as parts is written as parts\n"
+    "                   without --parts.\n"
+    "  --replace        (normalize) A file that has a new part's name but is no part of\n"
+    "                   the animation OUT holds is replaced; without it, normalize\n"
+    "                   refuses and names the file.\n"
     "  --help           Show this help.\n"
     "  --version        Show the program's version.\n"
     "\n"
@@ -89,6 +97,7 @@ struct TArgs {
   bool GameFpsGiven = false;
   std::uint64_t Limit = ClassicConsoleBuffer;
   bool Parts = false;
+  bool Replace = false;
 };
 
 // Parses the arguments; returns an exit status when they are a usage error.
@@ -113,6 +122,8 @@ std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
       args.Strict = true;
     } else if (arg == "--parts") {
       args.Parts = true;
+    } else if (arg == "--replace") {
+      args.Replace = true;
     } else if (IsValueOption(arg, "--limit")) {
       const auto value = OptionValue("--limit", argc, argv, i);
       if (!value) return UsageError("--limit needs a value");
@@ -142,9 +153,15 @@ int Check(const TArgs& args) {
   if (const auto status = ReadScriptArg(args.Files[0], args.Strict, result)) return *status;
 
   if (!cli::PrintFrames(result.Frames)) return ExitFileError;
-  for (const TScriptFile& script : result.Scripts)
+  for (const TScriptFile& script : result.Scripts) {
     if (PassesConsoleLimit(script.Size, args.Limit))
       ReportError(ConsoleLimitWarning(script.Path, script.Size, args.Limit));
+    if (const std::string copy = RecoveryCopyOf(script.Path); !copy.empty())
+      ReportError(script.Path +
+                  ": a save of it did not finish; the file as it was before that "
+                  "save is in \"" +
+                  copy + "\"");
+  }
   ReportTotal(result.Frames);
   return ExitOk;
 }
@@ -154,34 +171,11 @@ int Normalize(const TArgs& args) {
   if (const auto status = ReadScriptArg(args.Files[0], args.Strict, result)) return *status;
   const std::string& out = args.Files[1];
   const std::uint64_t size = ScriptBytes(result.Frames, args.GameFps);
-  const bool inParts = args.Parts && PassesConsoleLimit(size, args.Limit);
-  std::vector<std::string> notices;
-  std::string written;
-  try {
-    if (inParts) {
-      const TPartNames names(out);
-      const std::vector<TScriptPart> parts =
-          SplitScript(result.Frames, args.GameFps, PartBytes(args.Limit), names);
-      const int count = static_cast<int>(parts.size());
-      if (const std::string problem = names.ChainProblem(count); !problem.empty())
-        return FileError(FileErrorMessage("write", out, problem));
-      notices = SaveScriptParts(names, result.Frames, args.GameFps, parts);
-      written =
-          out + ": saved as " + std::to_string(count) + " scripts that run one after the other:";
-      for (int part = 1; part <= count; ++part) written += " " + names.Path(part);
-    } else {
-      notices.push_back(SaveScript(out, result.Frames, args.GameFps));
-    }
-  } catch (const TFileError& e) {
-    return FileError(e.what());
-  }
-  if (!inParts && PassesConsoleLimit(size, args.Limit))
-    ReportError(ConsoleLimitWarning(out, size, args.Limit));
-  if (!written.empty()) ReportError(written);
-  ReportTotal(result.Frames);
-  for (const std::string& notice : notices)
-    if (!notice.empty()) ReportError(std::string(Program) + ": " + notice);
-  return ExitOk;
+  // What was read as a chain is written as one: a whole script would not run in the console.
+  const bool inParts =
+      (args.Parts || result.Scripts.size() > 1) && PassesConsoleLimit(size, args.Limit);
+  return cli::SaveAnimation(out, result.Frames, args.GameFps, args.Limit, inParts, args.Replace,
+                            [&result] { ReportTotal(result.Frames); });
 }
 
 int Run(int argc, char** argv) {
@@ -204,6 +198,7 @@ int Run(int argc, char** argv) {
   if (args.Command == "check") {
     if (args.GameFpsGiven) return UsageError("--game-fps belongs to normalize, not check");
     if (args.Parts) return UsageError("--parts belongs to normalize, not check");
+    if (args.Replace) return UsageError("--replace belongs to normalize, not check");
     files = 1;
   } else if (args.Command == "normalize") {
     files = 2;

@@ -80,11 +80,24 @@ struct TTarget {
   bool HasOtherNames = false;  // hard links: only a write in place keeps them one file
   unsigned Permissions = 0;    // rwx bits for owner, group and others
   TFileId Id;
+  // The name itself is replaced, never a file a symbolic link by that name leads to: for the
+  // names the program chooses, where a link may have been put by someone else.
+  bool NameOnly = false;
 };
 
 // Looks at what a save to `path` would replace: NotRegular for anything but a regular file, and
-// the error of writing to a file the user may not write.
+// the error of writing to a file the user may not write. A symbolic link is followed only when it
+// belongs to the user or to the owner of its folder (others may put links in a shared folder);
+// EACCES for one that does not.
 TError InspectTarget(const std::string& path, TTarget& target);
+
+// What a name itself is, a symbolic link not followed.
+enum class TEntryKind { Missing, Regular, Link, Other };
+struct TEntry {
+  TEntryKind Kind = TEntryKind::Missing;
+  TFileId Id;
+};
+TError EntryOf(const std::string& path, TEntry& entry);
 
 // A new file that takes the place of a target in one step once committed. Dropped with nothing
 // left behind when not committed (and, where the system can make unnamed files, after a kill).
@@ -103,11 +116,16 @@ class TReplacement {
   TError Write(std::string_view bytes);
   // Syncs the new file to the disk and puts it in place of the target, durably.
   TError Commit();
+  // Whether the new file took the target's place, even if Commit then failed to make that
+  // durable: the old file is gone from there.
+  bool Placed() const { return IsPlaced; }
 
  private:
   TFile File;
   std::string Target;
   std::string TempPath;  // empty while the new file has no name
+  bool NameOnly = false;
+  bool IsPlaced = false;
 };
 
 // Opens the regular file `path` for reading and writing in place, without waiting on it.
@@ -123,6 +141,11 @@ TError Resize(const TFile& file, std::uint64_t size);
 TError Sync(const TFile& file);
 // Removes the file `path`.
 TError RemoveFile(const std::string& path);
+// Removes what a save to `target` that was killed may have left beside it: the hidden temporary
+// files that TReplacement names after that target alone.
+void RemoveLeftovers(const std::string& target);
+// Makes the names in the folder of `path` durable: what was put there, renamed or removed.
+TError SyncFolderOf(const std::string& path);
 // Where the name of the file `path` names starts, past its folder; 0 for a name alone.
 std::size_t FileNameStart(const std::string& path);
 

@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/mman.h>
@@ -46,23 +47,37 @@ TError WriteAll(int fd, std::string_view bytes, const off_t* offset) {
   return 0;
 }
 
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+// Whether the symbolic link `link` (of `st`) may be followed: the kernel's rule for links in
+// shared folders, that the link belongs to the user or to the folder's owner.
+bool MayFollow(const std::string& link, const struct stat& st) {
+  if (st.st_uid == ::geteuid()) return true;
+  struct stat folder;
+  return ::stat(FolderOf(link).c_str(), &folder) == 0 && folder.st_uid == st.st_uid;
+}
+
 // The file a save really replaces: the target of a symbolic link, so the link survives. A link
 // whose target does not exist yet resolves to that target, which the save then creates.
-std::string ResolveTarget(const std::string& path) {
-  std::string current = path;
+TError ResolveTarget(const std::string& path, std::string& resolved) {
+  resolved = path;
   // As many links as the system itself follows; a longer chain fails later with ELOOP.
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st;
-    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    if (::lstat(resolved.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    if (!MayFollow(resolved, st)) return EACCES;
     std::string link(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return current;
+    const ssize_t n = ::readlink(resolved.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return 0;
     link.resize(static_cast<std::size_t>(n));
-    const std::size_t slash = current.rfind('/');
-    if (link.front() != '/' && slash != std::string::npos) link.insert(0, current, 0, slash + 1);
-    current = std::move(link);
+    const std::size_t slash = resolved.rfind('/');
+    if (link.front() != '/' && slash != std::string::npos) link.insert(0, resolved, 0, slash + 1);
+    resolved = std::move(link);
   }
-  return current;
+  return 0;
 }
 
 std::string TempNameSuffix() {
@@ -73,29 +88,30 @@ std::string TempNameSuffix() {
   return suffix;
 }
 
+// The name of a temporary file of `target` without its random end: "." NAME ".".
+std::string TempNamePrefix(const std::string& target, std::size_t start) {
+  return "." + target.substr(start, NAME_MAX - 16) + ".";
+}
+
+bool IsTempName(const std::string& name, const std::string& prefix) {
+  if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i)
+    if (!((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= '0' && name[i] <= '9'))) return false;
+  return true;
+}
+
 // A hidden name beside `target` that nothing holds, short enough for any name the target can
 // have; made by `make` (which returns 0 or errno), tried again while the name is taken.
 template <class TMake>
 TError MakeTempName(const std::string& target, std::string& temp, TMake make) {
   const std::size_t slash = target.rfind('/');
   const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-  const std::string base = target.substr(start, NAME_MAX - 16);
+  const std::string prefix = TempNamePrefix(target, start);
   for (int attempt = 0;; ++attempt) {
-    temp = target.substr(0, start) + "." + base + "." + TempNameSuffix();
+    temp = target.substr(0, start) + prefix + TempNameSuffix();
     const TError error = make(temp);
     if (error == 0) return 0;
     if (!((error == EEXIST && attempt < 100) || error == EINTR)) return error;
-  }
-}
-
-void SyncFolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    // A folder that cannot be synced still holds the new name.
-    ::fsync(fd);
-    ::close(fd);
   }
 }
 
@@ -145,7 +161,7 @@ TError ReadSome(const TFile& file, char* buffer, std::size_t size, std::size_t& 
 
 TError InspectTarget(const std::string& path, TTarget& target) {
   target = TTarget();
-  target.Path = ResolveTarget(path);
+  if (const TError error = ResolveTarget(path, target.Path)) return error;
   struct stat st;
   if (::stat(target.Path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
   // A rename would put a file where a device, a FIFO or a folder was.
@@ -159,6 +175,17 @@ TError InspectTarget(const std::string& path, TTarget& target) {
   return 0;
 }
 
+TError EntryOf(const std::string& path, TEntry& entry) {
+  entry = TEntry();
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+  entry.Kind = S_ISREG(st.st_mode)   ? TEntryKind::Regular
+               : S_ISLNK(st.st_mode) ? TEntryKind::Link
+                                     : TEntryKind::Other;
+  entry.Id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  return 0;
+}
+
 TReplacement::~TReplacement() {
   File.Close();
   if (!TempPath.empty()) ::unlink(TempPath.c_str());
@@ -166,6 +193,8 @@ TReplacement::~TReplacement() {
 
 TError TReplacement::Begin(const TTarget& target, unsigned newFileMode) {
   Target = target.Path;
+  NameOnly = target.NameOnly;
+  IsPlaced = false;
   const std::size_t slash = Target.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : Target.substr(0, slash + 1);
   if (slash + 1 == Target.size()) return EISDIR;
@@ -220,10 +249,11 @@ TError TReplacement::Commit() {
     }
   }
   if (const TError error = File.Close()) return error;
+  // rename replaces the name itself, a link too: NameOnly needs nothing more here.
   if (::rename(TempPath.c_str(), Target.c_str()) != 0) return errno;
   TempPath.clear();
-  SyncFolderOf(Target);
-  return 0;
+  IsPlaced = true;
+  return SyncFolderOf(Target);
 }
 
 TError OpenInPlace(const std::string& path, TFile& file) {
@@ -262,6 +292,35 @@ TError Sync(const TFile& file) { return ::fsync(Fd(file)) == 0 ? 0 : errno; }
 
 TError RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : errno; }
 
+void RemoveLeftovers(const std::string& target) {
+  const std::size_t start = FileNameStart(target);
+  const std::string prefix = TempNamePrefix(target, start);
+  DIR* folder = ::opendir(FolderOf(target).c_str());
+  if (!folder) return;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (!IsTempName(name, prefix)) continue;
+    const std::string path = target.substr(0, start) + name;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(folder);
+}
+
+TError SyncFolderOf(const std::string& path) {
+  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  TError error = 0;
+  while (::fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    // A file system that cannot sync a folder keeps its names without being asked.
+    if (errno != EINVAL && errno != ENOTSUP) error = errno;
+    break;
+  }
+  ::close(fd);
+  return error;
+}
+
 std::size_t FileNameStart(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? 0 : slash + 1;
@@ -286,7 +345,13 @@ TError CacheFolder(bool create, std::string& folder) {
   // Each missing level in turn; the copies of the user's scripts are the user's alone.
   for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
        slash = folder.find('/', slash + 1)) {
-    if (::mkdir(folder.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    const std::string level = folder.substr(0, slash);
+    if (::mkdir(level.c_str(), 0700) == 0) {
+      // A copy kept in a folder whose own name is not durable would vanish with it.
+      if (const TError error = SyncFolderOf(level)) return error;
+    } else if (errno != EEXIST) {
+      return errno;
+    }
   }
   return 0;
 }

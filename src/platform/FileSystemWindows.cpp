@@ -281,6 +281,28 @@ TError InspectTarget(const std::string& path, TTarget& target) {
   return 0;
 }
 
+TError EntryOf(const std::string& path, TEntry& entry) {
+  entry = TEntry();
+  std::wstring wide;
+  if (!Widen(path, wide)) return FromSystem(ERROR_NO_UNICODE_TRANSLATION);
+  // The name itself: a link is opened as the link, not as what it leads to.
+  const HANDLE handle =
+      ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const TError error = LastError();
+    return error == ENOENT ? 0 : error;
+  }
+  TFile file(reinterpret_cast<std::intptr_t>(handle));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (const TError error = Info(handle, info)) return error;
+  entry.Kind = info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT ? TEntryKind::Link
+               : IsRegular(handle, info)                            ? TEntryKind::Regular
+                                                                    : TEntryKind::Other;
+  entry.Id = IdOf(info);
+  return 0;
+}
+
 TReplacement::~TReplacement() {
   File.Close();
   if (!TempPath.empty()) {
@@ -291,6 +313,8 @@ TReplacement::~TReplacement() {
 
 TError TReplacement::Begin(const TTarget& target, unsigned /*newFileMode*/) {
   Target = FullPath(target.Path);
+  NameOnly = target.NameOnly;
+  IsPlaced = false;
   const std::size_t start = FolderEnd(Target);
   if (start == Target.size()) return EISDIR;
   // Windows makes no unnamed files: a named one beside the target, removed unless committed.
@@ -321,10 +345,11 @@ TError TReplacement::Commit() {
   if (!Widen(Target, target) || !Widen(TempPath, temp))
     return FromSystem(ERROR_NO_UNICODE_TRANSLATION);
   // ReplaceFileW keeps what the old file had beyond its bytes (its security, its streams, its
-  // creation time); a target that does not exist yet is a plain move.
-  if (!::ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                      nullptr, nullptr)) {
-    const DWORD code = ::GetLastError();
+  // creation time); a target that does not exist yet is a plain move, and so is a name the
+  // program chose, which replaces a link by that name rather than what it leads to.
+  if (NameOnly || !::ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
+                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+    const DWORD code = NameOnly ? ERROR_FILE_NOT_FOUND : ::GetLastError();
     if (code != ERROR_FILE_NOT_FOUND && code != ERROR_UNABLE_TO_REMOVE_REPLACED &&
         code != ERROR_UNABLE_TO_MOVE_REPLACEMENT)
       return FromSystem(code);
@@ -333,6 +358,7 @@ TError TReplacement::Commit() {
       return LastError();
   }
   TempPath.clear();
+  IsPlaced = true;
   return 0;
 }
 
@@ -381,6 +407,31 @@ TError RemoveFile(const std::string& path) {
   if (!Widen(path, wide)) return FromSystem(ERROR_NO_UNICODE_TRANSLATION);
   return ::DeleteFileW(wide.c_str()) ? 0 : LastError();
 }
+
+void RemoveLeftovers(const std::string& target) {
+  const std::string full = FullPath(target);
+  const std::size_t start = FolderEnd(full);
+  const std::string prefix = "." + full.substr(start, 200) + ".";
+  std::wstring pattern;
+  if (!Widen(full.substr(0, start) + prefix + "????????", pattern)) return;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string name = Narrow(found.cFileName);
+    bool ours =
+        name.size() == prefix.size() + 8 && name.compare(0, prefix.size(), prefix) == 0 &&
+        !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    for (std::size_t i = prefix.size(); ours && i < name.size(); ++i)
+      ours = (name[i] >= 'a' && name[i] <= 'z') || (name[i] >= '0' && name[i] <= '9');
+    std::wstring path;
+    if (ours && Widen(full.substr(0, start) + name, path)) ::DeleteFileW(path.c_str());
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+}
+
+// MOVEFILE_WRITE_THROUGH makes a move durable before it returns; Windows syncs no folder.
+TError SyncFolderOf(const std::string&) { return 0; }
 
 std::size_t FileNameStart(const std::string& path) { return FolderEnd(path); }
 

@@ -4,6 +4,7 @@
 // whole text, and a line end, into its buffer of pending commands; text that does not fit beside
 // what is pending there runs not at all.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ inline bool PassesConsoleLimit(std::uint64_t size, std::uint64_t buffer) {
 
 // The most bytes a part of a script saved in parts may have for a console's buffer.
 inline std::uint64_t PartBytes(std::uint64_t buffer) { return buffer - PartMargin; }
+
+// The longest path the console's exec takes; a longer one it cuts short.
+inline constexpr std::size_t MaxExecPath = 63;
 
 // A count with a comma between each group of three digits: "41,230".
 std::string GroupedNumber(std::uint64_t number);

@@ -102,7 +102,8 @@ std::string LeftCopy(const platform::TTarget& target) {
   return {};
 }
 
-// Keeps `bytes`, the old bytes of `target`, where a kill cannot reach them; returns where.
+// Keeps `bytes`, the old bytes of `target`, where a kill cannot reach them, in place of any copy
+// an earlier save left (which stays until this one is durable); returns where.
 std::string KeepCopy(const platform::TTarget& target, std::string_view bytes,
                      const std::string& path) {
   // Beside the file, where the user looks first; the folder may take no new file.
@@ -113,17 +114,24 @@ std::string KeepCopy(const platform::TTarget& target, std::string_view bytes,
     error = platform::CacheFolder(true, folder);
     copy = CopyInCache(folder, target);
     if (!error) error = WriteNewFile(copy, bytes, target.Permissions & 0777);
+    // A copy beside the file that failed to become durable, or an older one, is not the one
+    // to trust now.
+    if (!error) platform::RemoveFile(CopyBeside(target));
   }
   // Without a copy a kill part way would lose the script: better not to write at all.
-  if (error) Fail("write", path, error);
+  if (error)
+    throw TFileError("Cannot keep a copy of \"" + path +
+                     "\" before writing it in place: " + platform::ErrorText(error));
   return copy;
 }
 
 // For a file that must stay the same file (hard links) or whose folder takes no new file: the
-// room is set aside and the old bytes kept in a copy before any of them changes. A copy left
-// by an earlier save (`left`) holds the bytes from before that save and stays as it is.
+// room is set aside and the old bytes kept in a durable copy before any of them changes. The file
+// is then cut to nothing and written from the start, so that whatever a kill leaves is a prefix
+// of the new script: no part of an old line can follow it and bring a name's text out of its
+// quotes as a command.
 void WriteInPlace(const platform::TTarget& target, const std::string& path,
-                  const std::function<void(const TByteSink&)>& produce, const std::string& left) {
+                  const std::function<void(const TByteSink&)>& produce) {
   platform::TFile file;
   if (const TError error = platform::OpenInPlace(target.Path, file)) Fail("write", path, error);
   std::string oldBytes, newBytes;
@@ -133,30 +141,30 @@ void WriteInPlace(const platform::TTarget& target, const std::string& path,
   } catch (const std::bad_alloc&) {
     Fail("write", path, ENOMEM);
   }
-  std::string copy;
-  if (left.empty() && !oldBytes.empty()) copy = KeepCopy(target, oldBytes, path);
-
   const std::uint64_t oldSize = oldBytes.size(), newSize = newBytes.size();
+  // A full disk fails here, before anything is written.
+  TError error = ProbedReserve(file, newSize);
+  const bool reserved = error == 0;
+  if (error && error != platform::NoReservation) Fail("write", path, error);
+
+  const std::string copy = oldBytes.empty() ? std::string() : KeepCopy(target, oldBytes, path);
   const auto fail = [&](TError error) {
-    // The copy goes only once the old bytes are on the disk again.
-    if (ProbedWriteAt(file, 0, oldBytes) == 0 && platform::Resize(file, oldSize) == 0 &&
-        platform::Sync(file) == 0 && !copy.empty())
-      platform::RemoveFile(copy);
-    Fail("write", path, error);
+    // The copy goes only once the old bytes are on the disk again; written as the new ones are,
+    // from nothing, so that a kill here too leaves a prefix of a whole script.
+    if (platform::Resize(file, 0) == 0 && ProbedWriteAt(file, 0, oldBytes) == 0 &&
+        platform::Resize(file, oldSize) == 0 && platform::Sync(file) == 0) {
+      if (!copy.empty()) platform::RemoveFile(copy);
+      Fail("write", path, error);
+    }
+    throw TFileError(
+        FileErrorMessage("write", path, error) +
+        (copy.empty() ? std::string() : ". Its earlier contents are in \"" + copy + "\"."));
   };
 
-  // A full disk fails here, before any old byte has changed.
-  TError error = ProbedReserve(file, newSize);
-  std::uint64_t headSize = newSize;
-  if (error == platform::NoReservation) {
-    // The bytes past the old end take their room first, which is as good as setting it aside.
-    error = newSize > oldSize
-                ? ProbedWriteAt(file, oldSize, std::string_view(newBytes).substr(oldSize))
-                : 0;
-    headSize = std::min(oldSize, newSize);
-  }
-  if (!error) error = ProbedWriteAt(file, 0, std::string_view(newBytes).substr(0, headSize));
-  if (!error) error = platform::Resize(file, newSize);
+  error = platform::Resize(file, 0);
+  // Cutting the file gave back the room set aside: set it aside again.
+  if (!error && reserved) error = ProbedReserve(file, newSize);
+  if (!error) error = ProbedWriteAt(file, 0, newBytes);
   if (!error) error = platform::Sync(file);
   if (error) fail(error);
   if (!copy.empty()) platform::RemoveFile(copy);
@@ -207,23 +215,28 @@ std::string ReplaceFile(const std::string& path,
                         unsigned newFileMode) {
   platform::TTarget target;
   if (const TError error = platform::InspectTarget(path, target)) Fail("write", path, error);
+  // What a killed save of this file left: this save is the one the user wants now.
+  platform::RemoveLeftovers(target.Path);
+  if (target.Exists) platform::RemoveLeftovers(CopyBeside(target));
+  // A copy that an earlier save in place left, and this save does not replace with its own, is
+  // the user's to know of.
   const std::string left = target.Exists ? LeftCopy(target) : std::string();
-  std::string notice;
-  if (!left.empty()) {
-    notice = "An earlier save of \"" + path +
-             "\" did not finish: the file as it was before that save is kept in \"" + left + "\"";
-  }
-
+  const auto notice = [&] {
+    platform::TFileStatus status;
+    if (left.empty() || platform::StatusOf(left, status) != 0) return std::string();
+    return "An earlier save of \"" + path +
+           "\" did not finish: the file as it was before that save is kept in \"" + left + "\"";
+  };
   // A rename would part the file from its other names.
   if (target.HasOtherNames) {
-    WriteInPlace(target, path, produce, left);
-    return notice;
+    WriteInPlace(target, path, produce);
+    return notice();
   }
   platform::TReplacement replacement;
   TError error = replacement.Begin(target, newFileMode);
   if (target.Exists && (error == EACCES || error == EPERM)) {
-    WriteInPlace(target, path, produce, left);
-    return notice;
+    WriteInPlace(target, path, produce);
+    return notice();
   }
   if (error) Fail("write", path, error);
 
@@ -236,8 +249,39 @@ std::string ReplaceFile(const std::string& path,
     written += bytes.size();
   });
   if (!error) error = replacement.Commit();
+  if (error && replacement.Placed()) throw TNotDurableError(FileErrorMessage("write", path, error));
   if (error) Fail("write", path, error);
-  return notice;
+  return notice();
+}
+
+void PutFile(const std::string& path, const std::function<void(const TByteSink&)>& produce,
+             unsigned newFileMode) {
+  platform::TTarget target;
+  target.Path = path;
+  target.NameOnly = true;
+  platform::RemoveLeftovers(path);
+  platform::TReplacement replacement;
+  TError error = replacement.Begin(target, newFileMode);
+  if (error) Fail("write", path, error);
+  std::uint64_t written = 0;
+  produce([&](std::string_view bytes) {
+    if (error || bytes.empty()) return;
+    error = ProbeWrite(written, bytes.size());
+    if (!error) error = replacement.Write(bytes);
+    written += bytes.size();
+  });
+  if (!error) error = replacement.Commit();
+  if (error && replacement.Placed()) throw TNotDurableError(FileErrorMessage("write", path, error));
+  if (error) Fail("write", path, error);
+}
+
+std::string RecoveryCopyOf(const std::string& path) {
+  platform::TTarget target;
+  platform::TFileStatus status;
+  if (platform::InspectTarget(path, target) != 0) target.Path = path;
+  if (platform::StatusOf(target.Path, status) != 0) return {};
+  target.Id = status.Id;
+  return LeftCopy(target);
 }
 
 std::optional<unsigned> FilePermissions(const std::string& path) {

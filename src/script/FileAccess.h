@@ -45,7 +45,10 @@ TFileBytes ReadFileBytes(const std::string& path);
 // instead: room for the new bytes is set aside first, and the old bytes are kept in a recovery
 // copy until the new ones are on the disk (beside the file as NAME.recovery when its folder
 // takes a new file, else in the user's cache folder as DEVICE-INODE.recovery); on failure they
-// are put back. A copy left by a save that did not finish stays as it is.
+// are put back. The file is cut to nothing before the new bytes go in, so that a kill leaves a
+// prefix of the new script, never old bytes after new ones. Each such save keeps a fresh copy,
+// in place of one an earlier save left. When the old bytes cannot be put back, the message says
+// where the copy is.
 //
 // Returns what the user must be told although the save went well, where such a copy is:
 // `An earlier save of "<path>" did not finish: the file as it was before that save is kept in
@@ -60,6 +63,17 @@ using TByteSink = std::function<void(std::string_view)>;
 std::string ReplaceFile(const std::string& path,
                         const std::function<void(const TByteSink&)>& produce,
                         unsigned newFileMode = 0666);
+
+// Puts a new file with the bytes of `produce` under the name `path` itself, durably: whatever had
+// that name goes (a symbolic link itself, never the file it leads to), as for names the program
+// chooses. Throws TFileError ("write", naming `path`) with nothing new left under the name, or
+// TNotDurableError when the new file took the name but could not be made durable there.
+void PutFile(const std::string& path, const std::function<void(const TByteSink&)>& produce,
+             unsigned newFileMode = 0666);
+
+// The recovery copy of the file `path` that a save in place which did not finish left beside it
+// or in the cache folder, or empty: the file itself may then hold only the start of that save.
+std::string RecoveryCopyOf(const std::string& path);
 
 // The permission bits of the file `path` names (rwx for owner, group and others), or nullopt.
 std::optional<unsigned> FilePermissions(const std::string& path);

@@ -16,4 +16,11 @@ class TFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A save whose new file took the old one's place, but which could not make that durable: the file
+// reads new, yet a crash may still take it back to what it was.
+class TNotDurableError : public TFileError {
+ public:
+  using TFileError::TFileError;
+};
+
 }  // namespace gq

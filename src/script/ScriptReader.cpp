@@ -32,6 +32,12 @@ bool EqualsUpper(std::string_view token, std::string_view upper) {
   return true;
 }
 
+// The file name of an exec's argument as the console takes it: a tab ends it as a blank does.
+std::string_view TrimTabs(std::string_view text) {
+  while (!text.empty() && text.front() == '\t') text.remove_prefix(1);
+  return text.substr(0, text.find('\t'));
+}
+
 TCommand Classify(std::string_view token) {
   if (EqualsUpper(token, "NAME")) return TCommand::Name;
   if (EqualsUpper(token, "WAIT")) return TCommand::Wait;
@@ -157,12 +163,23 @@ TReadEnd ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadRe
         if (const auto n = WholeNumber(token)) fps = *n > 0 ? *n : 1;
         break;
       case TCommand::Unknown: {
-        if (follow && EqualsUpper(token, "EXEC")) {
+        // The console takes a tab for a blank, which the reading of names does not.
+        const bool tabbed =
+            token.size() > 4 && token[4] == '\t' && EqualsUpper(token.substr(0, 4), "EXEC");
+        if (follow && (tabbed || EqualsUpper(token, "EXEC"))) {
           // Looked at ahead on a copy: an exec that is not followed is skipped as it stands.
           TTokenReader ahead = reader;
           const int line = reader.LineNumber();
-          const std::string_view name = ahead.ReadToken();
-          if (!name.empty() && ahead.LineNumber() == line && ahead.ReadToken().empty()) {
+          std::string_view name = tabbed ? TrimTabs(token.substr(4)) : std::string_view();
+          bool onItsLine = true;
+          // Tabs alone between blanks are no argument to the console.
+          while (name.empty() && onItsLine) {
+            const std::string_view next = ahead.ReadToken();
+            if (next.empty()) break;
+            onItsLine = ahead.LineNumber() == line;
+            name = TrimTabs(next);
+          }
+          if (!name.empty() && onItsLine && ahead.ReadToken().empty()) {
             const TExecTarget target = (*follow)(name, line);
             if (target == TExecTarget::Loop) return TReadEnd::Done;
             if (target == TExecTarget::Follow) {
@@ -260,7 +277,14 @@ TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
     const TFollow follow = [&](std::string_view name, int line) {
       // The game takes either slash for a folder's end.
       if (name.find_first_of("/\\") != std::string_view::npos) return TExecTarget::None;
-      const std::string target = folder + std::string(name);
+      if (name.size() > MaxExecPath) {
+        // The console cuts the name and runs a file that is not this one.
+        if (options.OnExecTooLong) options.OnExecTooLong({current, line, std::string(name)});
+        return TExecTarget::None;
+      }
+      std::string target = folder + std::string(name);
+      // The console adds the extension to a name that has none.
+      if (name.find('.') == std::string_view::npos) target += ".cfg";
       platform::TFileStatus status;
       if (platform::StatusOf(target, status) != 0) return TExecTarget::None;
       if (std::find(read.begin(), read.end(), status.Id) == read.end()) return TExecTarget::Follow;
@@ -301,6 +325,7 @@ TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
       return result;
     }
     current = folder + next;
+    if (next.find('.') == std::string::npos) current += ".cfg";
     if (options.OnNextScript) options.OnNextScript(current);
   }
 }

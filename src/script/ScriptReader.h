@@ -9,6 +9,7 @@
 
 #include "model/Constants.h"
 #include "model/FrameList.h"
+#include "script/ConsoleLimit.h"
 #include "script/ScriptError.h"
 
 namespace gq {
@@ -42,6 +43,9 @@ struct TReadOptions {
   std::function<void(const std::string& path)> OnNextScript;
   // Told when a chain comes back to a script read already; the reading ends there.
   std::function<void(const TExecLoop&)> OnExecLoop;
+  // Told of an exec whose file name is longer than the console takes (MaxExecPath): the console
+  // would run a name cut short, so the chain is not followed there.
+  std::function<void(const TExecLoop&)> OnExecTooLong;
 };
 
 // A script file read, and its size.
@@ -77,11 +81,12 @@ class TScriptMemoryError : public TScriptReadError {
 };
 
 // Reads the script file at `path`, and on through a chain of scripts: when a script's last command
-// is `exec OTHER`, OTHER (a file name alone) names a file in the folder of `path` and that file
-// was not read already, it is read on as the same animation, at the frame rate reached, its
-// unknown commands asked about no more than the first's. An exec back to a file read already
-// ends the reading there (OnExecLoop); an exec of a file that is not there, or that is not the
-// last command, is an unknown command.
+// is `exec OTHER` (blanks or tabs between), OTHER (a file name alone, ".cfg" added when it has no
+// extension, as the console adds it; at most MaxExecPath bytes) names a file in the folder of
+// `path` and that file was not read already, it is read on as the same animation, at the frame rate
+// reached, its unknown commands asked about no more than the first's. An exec back to a file read
+// already ends the reading there (OnExecLoop); an exec of a file that is not there, or that is not
+// the last command, is an unknown command.
 //
 // Throws TScriptReadError when a file cannot be opened or read or is not a regular file,
 // TScriptMemoryError when there is no memory for it.

@@ -135,6 +135,10 @@ std::uint64_t ExecLineBytes(const TPartNames& names, int part) {
 
 }  // namespace
 
+void CheckScriptNames(const TFrameList& frames, const std::string& what) {
+  CheckNames(frames, what);
+}
+
 int WaitCount(int delay) {
   // The system's own evaluation order; exact for every delay up to 5,000,000 ms.
   return static_cast<int>(std::nearbyint(static_cast<double>(AnimFPS) / 500.0 * delay));
@@ -154,7 +158,7 @@ std::string SaveScript(const std::string& path, const TFrameList& frames, int ga
   return ReplaceFile(path, [&](const TByteSink& sink) { GenerateScript(frames, gameFps, sink); });
 }
 
-TPartNames::TPartNames(const std::string& firstPath) {
+TPartNames::TPartNames(const std::string& firstPath, int set) : NameSet(set) {
   const std::size_t nameStart = platform::FileNameStart(firstPath);
   Folder = firstPath.substr(0, nameStart);
   const std::string name = firstPath.substr(nameStart);
@@ -168,7 +172,10 @@ TPartNames::TPartNames(const std::string& firstPath) {
 }
 
 std::string TPartNames::FileName(int part) const {
-  return part == 1 ? Stem + FirstExtension : Stem + "_" + std::to_string(part) + Extension;
+  if (part == 1) return Stem + FirstExtension;
+  std::string name = Stem + "_" + std::to_string(part);
+  if (NameSet > 0) name += static_cast<char>('a' + NameSet);
+  return name + Extension;
 }
 
 std::string TPartNames::Path(int part) const { return Folder + FileName(part); }
@@ -176,7 +183,10 @@ std::string TPartNames::Path(int part) const { return Folder + FileName(part); }
 std::string TPartNames::ExecArgument(int part) const {
   const std::string name = FileName(part);
   bool quote = name.find(';') != std::string::npos || name.find("//") != std::string::npos;
-  for (const char c : name) quote = quote || static_cast<unsigned char>(c) <= ' ';
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    quote = quote || byte <= ' ' || byte >= 0x7f;
+  }
   return quote ? "\"" + name + "\"" : name;
 }
 
@@ -246,19 +256,10 @@ std::string WriteScriptPart(const TFrameList& frames, int gameFps,
   return bytes;
 }
 
-std::vector<std::string> SaveScriptParts(const TPartNames& names, const TFrameList& frames,
-                                         int gameFps, const std::vector<TScriptPart>& parts) {
-  CheckNames(frames, "\"" + names.Path(1) + "\"");
-  std::vector<std::string> notices;
-  // The first part, which the player runs, changes last: until then it runs what it ran before.
-  for (std::size_t part = parts.size(); part-- > 0;) {
-    const TLines lines = PartLines(parts, part, names);
-    std::string notice =
-        ReplaceFile(names.Path(static_cast<int>(part) + 1),
-                    [&](const TByteSink& sink) { GenerateLines(frames, lines, gameFps, sink); });
-    if (!notice.empty()) notices.push_back(std::move(notice));
-  }
-  return notices;
+void WriteScriptPart(const TFrameList& frames, int gameFps, const std::vector<TScriptPart>& parts,
+                     std::size_t part, const TPartNames& names,
+                     const std::function<void(std::string_view)>& sink) {
+  GenerateLines(frames, PartLines(parts, part, names), gameFps, sink);
 }
 
 void BackupScript(const std::string& path) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/FrameList.h"
+#include "script/ConsoleLimit.h"
 
 namespace gq {
 
@@ -21,6 +24,10 @@ int WaitCount(int delay);
 // TFileError, `Cannot write the script: the name of frame N shows nothing`.
 std::string WriteScript(const TFrameList& frames, int gameFps);
 
+// Throws TFileError, `Cannot write WHAT: the name of frame N shows nothing`, for the first frame
+// whose name shows nothing.
+void CheckScriptNames(const TFrameList& frames, const std::string& what);
+
 // Writes the script to `path`, replacing any old file atomically: a failed save leaves the old
 // file as it was. Throws TFileError with a message naming the file; a frame whose name shows
 // nothing is refused so before the file is touched. Returns what the user must be told although
@@ -29,26 +36,29 @@ std::string SaveScript(const std::string& path, const TFrameList& frames, int ga
 
 // The files of a script saved in parts, all in the folder of the first, which has the name the
 // user chose (NAME.cfg); part k from 2 on is NAME_k.cfg: the stem, "_k" and the first's extension,
-// or ".cfg" when it has none, which the console's exec would add.
+// or ".cfg" when it has none, which the console's exec would add. A save that replaces a chain
+// names its later parts apart from the old chain's, so that the old stays whole until the first
+// part changes: set 1 names them NAME_kb.cfg, set 2 NAME_kc.cfg, and so on.
 class TPartNames {
  public:
-  explicit TPartNames(const std::string& firstPath);
+  static constexpr int Sets = 26;
+  explicit TPartNames(const std::string& firstPath, int set = 0);
+  int Set() const { return NameSet; }
   // Parts are counted from 1.
   std::string FileName(int part) const;
   std::string Path(int part) const;
   // What follows exec in the line that runs a part: its file name alone, the player keeping the
   // parts in one folder of the game; between double quotes when a blank, a semicolon or "//" in
-  // it would end the argument or the command.
+  // it would end the argument or the command, or when it holds a byte outside printable ASCII,
+  // which a console may take for a blank.
   std::string ExecArgument(int part) const;
   // Why the console could not run a chain of `parts` parts by these names, or empty.
   std::string ChainProblem(int parts) const;
 
  private:
   std::string Folder, Stem, FirstExtension, Extension;
+  int NameSet = 0;
 };
-
-// The longest path the console's exec takes.
-inline constexpr std::size_t MaxExecPath = 63;
 
 // A part of a script saved in parts: frames [First, First + Count), Bytes long.
 struct TScriptPart {
@@ -77,12 +87,11 @@ std::vector<TScriptPart> SplitScript(const TFrameList& frames, int gameFps, std:
 std::string WriteScriptPart(const TFrameList& frames, int gameFps,
                             const std::vector<TScriptPart>& parts, std::size_t part,
                             const TPartNames& names);
-
-// Saves each part as SaveScript saves a script, the first last; a part that fails ends the save
-// with TFileError, the parts after it already written. Returns what SaveScript would tell the
-// user of each.
-std::vector<std::string> SaveScriptParts(const TPartNames& names, const TFrameList& frames,
-                                         int gameFps, const std::vector<TScriptPart>& parts);
+// The same bytes, handed to `sink` piece by piece; the names are the caller's to check first
+// (CheckScriptNames), once for all the parts.
+void WriteScriptPart(const TFrameList& frames, int gameFps, const std::vector<TScriptPart>& parts,
+                     std::size_t part, const TPartNames& names,
+                     const std::function<void(std::string_view)>& sink);
 
 // Copies `path` to `path` + ".bak", overwriting an older copy. Failure is not reported.
 void BackupScript(const std::string& path);

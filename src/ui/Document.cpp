@@ -5,9 +5,12 @@
 #include <QFileInfo>
 #include <QUndoStack>
 #include <filesystem>
+#include <optional>
 
 #include "render/ByteMapping.h"
 #include "render/PathText.h"
+#include "script/ChainSave.h"
+#include "script/FileAccess.h"
 #include "script/ScriptSize.h"
 #include "script/ScriptWriter.h"
 #include "ui/DocumentCommands.h"
@@ -165,32 +168,34 @@ bool TDocument::Save() {
 }
 
 TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
-  const TPartNames names(FPath);
-  std::vector<TScriptPart> parts;
-  if (form != TSaveForm::Whole) {
-    const std::uint64_t size = ScriptBytes(FCfgs, FGameFPS);
-    if (!PassesConsoleLimit(size, FConsoleLimit)) {
-      form = TSaveForm::Whole;
-    } else {
-      try {
-        parts = SplitScript(FCfgs, FGameFPS, PartBytes(FConsoleLimit), names);
-      } catch (const TFileError& error) {
-        ShowErrorBox(Prompts, PathText(error.what()));
-        return TSaveOutcome::Failed;
-      }
-      if (form == TSaveForm::Ask) {
-        const int answer = Prompts.MessageBox(
-            QStringLiteral("This script is %1 bytes; the game's console runs at most %2 bytes at "
-                           "a time. Save it as %3 scripts that run one after the other?")
-                .arg(Grouped(size), Grouped(FConsoleLimit), QString::number(parts.size())),
-            QStringLiteral("Warning"), TMsgButtons::YesNoCancel, TMsgIcon::Warning);
-        if (answer != IDYES && answer != IDNO) return TSaveOutcome::Cancelled;
-        form = answer == IDYES ? TSaveForm::Parts : TSaveForm::Whole;
+  std::optional<TAnimationSave> save;
+  try {
+    save.emplace(FPath, FCfgs, FGameFPS);
+    if (form != TSaveForm::Whole) {
+      const std::uint64_t size = ScriptBytes(FCfgs, FGameFPS);
+      if (!PassesConsoleLimit(size, FConsoleLimit)) {
+        form = TSaveForm::Whole;
+      } else {
+        save->InParts(PartBytes(FConsoleLimit));
+        if (form == TSaveForm::Ask) {
+          const int answer = Prompts.MessageBox(
+              QStringLiteral("This script is %1 bytes; the game's console runs at most %2 bytes at "
+                             "a time. Save it as %3 scripts that run one after the other?")
+                  .arg(Grouped(size), Grouped(FConsoleLimit), QString::number(save->Count())),
+              QStringLiteral("Warning"), TMsgButtons::YesNoCancel, TMsgIcon::Warning);
+          if (answer != IDYES && answer != IDNO) return TSaveOutcome::Cancelled;
+          form = answer == IDYES ? TSaveForm::Parts : TSaveForm::Whole;
+        }
+        if (form == TSaveForm::Whole) save->Whole();
       }
     }
+  } catch (const TFileError& error) {
+    ShowErrorBox(Prompts, PathText(error.what()));
+    return TSaveOutcome::Failed;
   }
-  const int count = form == TSaveForm::Parts ? static_cast<int>(parts.size()) : 1;
-  if (const std::string problem = names.ChainProblem(count); !problem.empty()) {
+  const TPartNames& names = save->Names();
+  const int count = save->Count();
+  if (const std::string problem = save->ChainProblem(); !problem.empty()) {
     // A chain whose exec the console cuts short would stop part way in the game.
     const bool tooLong = names.FileName(count).size() > MaxExecPath;
     Prompts.MessageBox(QStringLiteral("Cannot save \"%1\" in parts: %2.\n\nChoose %3 name.")
@@ -198,6 +203,21 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
                                 tooLong ? QStringLiteral("a shorter") : QStringLiteral("another")),
                        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
     return TSaveOutcome::NeedsName;
+  }
+  if (!save->Others().empty()) {
+    // The part names are the program's choice: a file that has one is the player's own.
+    QStringList others;
+    for (const std::string& other : save->Others()) others << FileNameText(other);
+    const int answer = Prompts.MessageBox(
+        QStringLiteral("The parts of \"%1\" take the names of %2 that %3 no part of the "
+                       "animation saved there:\n\n%4\n\nReplace %5?")
+            .arg(FileNameText(FPath),
+                 others.size() == 1 ? QStringLiteral("a file") : QStringLiteral("files"),
+                 others.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                 others.join(QLatin1Char('\n')),
+                 others.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
+        QStringLiteral("Confirmation"), TMsgButtons::YesNo, TMsgIcon::Warning);
+    if (answer != IDYES) return TSaveOutcome::Cancelled;
   }
 
   if (FIgnoreUnknown) {
@@ -207,29 +227,43 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
                                           "Do you really wish rewrite this config?"),
                            QStringLiteral("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning);
     if (answer != IDYES) return TSaveOutcome::Declined;
-    for (int part = 1; part <= count; ++part) BackupScript(names.Path(part));
+    // Every script the save replaces or removes keeps a copy.
+    BackupScript(FPath);
+    for (const std::string& stale : save->Stale()) BackupScript(stale);
+    for (const std::string& other : save->Others()) BackupScript(other);
     FIgnoreUnknown = false;
   }
-  std::vector<std::string> notices;
+  TAnimationSave::TResult result;
   try {
-    if (form == TSaveForm::Parts)
-      notices = SaveScriptParts(names, FCfgs, FGameFPS, parts);
-    else
-      notices.push_back(SaveScript(FPath, FCfgs, FGameFPS));
+    result = save->Save();
   } catch (const TFileError& error) {
     ShowErrorBox(Prompts, PathText(error.what()));
     return TSaveOutcome::Failed;
   }
-  for (const std::string& notice : notices) {
+  for (const std::string& notice : result.Notices) {
     if (notice.empty()) continue;
     Prompts.MessageBox(ErrorText(PathText(notice)), QString::fromLatin1(ProductName),
                        TMsgButtons::Ok, TMsgIcon::Warning);
   }
+  QString removed;
+  if (!result.Removed.empty()) {
+    QStringList files;
+    for (const std::string& path : result.Removed) files << FileNameText(path);
+    removed = QStringLiteral(", and removed %1, left from the earlier save")
+                  .arg(files.size() == 1 ? files.front()
+                                         : files.mid(0, files.size() - 1).join(", ") +
+                                               QStringLiteral(" and ") + files.back());
+  }
   if (form == TSaveForm::Parts) {
     Prompts.MessageBox(
-        QStringLiteral("Saved as %1 scripts that run one after the other: %2. Keep "
-                       "them together in one folder of the game and run %3.")
-            .arg(QString::number(count), PartList(names, count), FileNameText(names.Path(1))),
+        QStringLiteral("Saved as %1 scripts that run one after the other: %2%3. Keep "
+                       "them together in one folder of the game and run %4.")
+            .arg(QString::number(count), PartList(names, count), removed,
+                 FileNameText(names.Path(1))),
+        QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
+  } else if (!removed.isEmpty()) {
+    Prompts.MessageBox(
+        QStringLiteral("Saved %1 as one script%2.").arg(FileNameText(FPath), removed),
         QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
   }
   SetModified(false);
@@ -330,13 +364,26 @@ void TDocument::LoadFromNativePath(const std::string& path) {
                        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
 
+  readOptions.OnExecTooLong = [this](const TExecLoop& exec) {
+    Prompts.MessageBox(
+        QStringLiteral("The script \"%1\" runs \"%2\", a name longer than the %3 "
+                       "characters the game's console takes: the game stops "
+                       "there, and so does the animation read.")
+            .arg(FileNameText(exec.Script), PathText(exec.Target), QString::number(MaxExecPath)),
+        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+  };
+
   std::optional<QString> failure;
   TFrameList read;
+  std::vector<std::string> copies;
   try {
     TReadResult result = FLoadScript(FPath, readOptions);
     oldCfgs = TFrameList();
     read = std::move(result.Frames);
     FIgnoreUnknown = result.IgnoreUnknown;
+    for (const TScriptFile& script : result.Scripts)
+      if (std::string copy = RecoveryCopyOf(script.Path); !copy.empty())
+        copies.push_back(std::move(copy));
     if (result.GaveUp) {
       FPath.clear();
       read.Clear();
@@ -369,6 +416,14 @@ void TDocument::LoadFromNativePath(const std::string& path) {
   // A document that was not read whole holds changes the file does not.
   if (failure && !FCfgs.Empty()) SetModified(true);
   if (failure) ShowErrorBox(Prompts, *failure);
+  // What was read may be only the start of a save that did not finish.
+  for (const std::string& copy : copies) {
+    Prompts.MessageBox(QStringLiteral("A save of this script did not finish: it may hold only "
+                                      "the start of what was saved. The script as it was before "
+                                      "that save is in \"%1\".")
+                           .arg(PathText(copy)),
+                       QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+  }
 }
 
 }  // namespace gq

@@ -120,7 +120,8 @@ class TDocument : public QObject, public IFrameStore {
 
  private:
   // Declined: the warning about skipped commands answered No; Cancelled: the question about
-  // parts; NeedsName: the parts' names are more than the console takes.
+  // parts, or about files of the player's that parts would replace; NeedsName: the parts' names
+  // are more than the console takes.
   enum class TSaveOutcome { Saved, Declined, Cancelled, Failed, NeedsName };
   // How a script the console would not run is saved: asked, whole, or in parts.
   enum class TSaveForm { Ask, Whole, Parts };

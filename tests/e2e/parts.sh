@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A script longer than the classic console runs, on the real X server: loaded, its size shown in
 # red beside the total; Save as asks whether to save it in parts, Yes writes three that chain by
-# exec and says so. The first part loaded again gives back the frames saved: saved whole from
-# there (No to the question), it is what the command line writes for the long script.
+# exec and says so, once it has asked to replace a file of the player's that has a part's name.
+# The first part loaded again gives back the frames saved: saved whole from there (No to the
+# question), it is what the command line writes for the long script. Saved again in parts, its
+# new parts take other names and the old ones go.
 source "$(dirname "$0")/lib.sh"
 bin_dir=$1
 
@@ -13,6 +15,7 @@ long="$E2E_TMP/long.cfg"
 } >"$long"
 mkdir -p "$E2E_TMP/out"
 first="$E2E_TMP/out/anim.cfg"
+printf 'name "^1My other script"\r\n' >"$E2E_TMP/out/anim_2.cfg"
 
 e2e_start "$bin_dir"
 e2e_key ctrl+o
@@ -36,6 +39,10 @@ e2e_type "$first"
 e2e_key Return
 e2e_wait_dialog '^Warning$' >/dev/null
 e2e_key Return
+# The player's own anim_2.cfg is no part of an animation in anim.cfg: asked about first.
+e2e_wait_dialog '^Confirmation$' >/dev/null
+grep -q 'My other script' "$E2E_TMP/out/anim_2.cfg" || e2e_fail "anim_2.cfg was replaced unasked"
+e2e_key y
 e2e_wait_dialog '^Glimmerquill$' >/dev/null
 e2e_key Return
 e2e_wait_title '^Glimmerquill - anim\.cfg$'
@@ -72,6 +79,31 @@ e2e_key n
 e2e_wait_title '^Glimmerquill - back\.cfg$'
 cmp -s "$back" "$whole" || e2e_fail "the parts loaded back and saved whole differ from the script"
 [ ! -e "$E2E_TMP/back_2.cfg" ] || e2e_fail "No wrote parts"
+
+# Loaded again, a frame deleted and saved in parts: the new parts beside, the old ones gone.
+e2e_focus "$E2E_WIN"
+e2e_key ctrl+o
+e2e_wait_dialog '^Load$' >/dev/null
+e2e_type "$first"
+e2e_key Return
+e2e_wait_title '^Glimmerquill - anim\.cfg$'
+e2e_focus "$E2E_WIN"
+e2e_click 150 107
+e2e_key Delete
+e2e_key ctrl+s
+e2e_wait_dialog '^Warning$' >/dev/null
+e2e_key Return
+e2e_wait_dialog '^Glimmerquill$' >/dev/null
+e2e_key Return
+e2e_wait_title '^Glimmerquill - anim\.cfg$'
+for part in anim_2.cfg anim_3.cfg; do
+  [ ! -e "$E2E_TMP/out/$part" ] || e2e_fail "$part, of the earlier save, is still there"
+done
+for part in anim_2b.cfg anim_3b.cfg; do
+  [ -f "$E2E_TMP/out/$part" ] || e2e_fail "$part was not written"
+done
+frames=$("$bin_dir/glimmerquill-cli" check "$first" 2>/dev/null | wc -l)
+[ "$frames" -eq 1299 ] || e2e_fail "anim.cfg runs $frames frames, not 1299"
 
 e2e_focus "$E2E_WIN"
 e2e_menu_exit

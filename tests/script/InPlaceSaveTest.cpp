@@ -122,11 +122,10 @@ TEST_F(InPlaceSave, AFailedWriteLeavesOrPutsBackTheOldBytes) {
     std::vector<int> Failing;
   } cases[] = {
       {"no room to set aside", ENOSPC, {}},
-      {"first write", 0, {1}},
-      {"second piece, after the first overwrote the old bytes", 0, {2}},
-      // Where no room can be set aside, the bytes past the old end go first (4 pieces).
-      {"no reservation: the part past the old end", platform::NoReservation, {1}},
-      {"no reservation: the part over the old bytes", platform::NoReservation, {5}},
+      {"first write, into the file cut to nothing", 0, {1}},
+      {"second piece, after the first", 0, {2}},
+      {"no reservation: the first piece", platform::NoReservation, {1}},
+      {"no reservation: the last piece", platform::NoReservation, {4}},
   };
   const ino_t inode = Inode(Target);
   for (const auto& c : cases) {
@@ -161,32 +160,51 @@ TEST_F(InPlaceSave, WritesTheNewBytesWithOrWithoutAReservation) {
   }
 }
 
-TEST_F(InPlaceSave, ACopyThatCouldNotBePutBackStaysAndTheNextSaveSaysWhere) {
+TEST_F(InPlaceSave, ACopyThatCouldNotBePutBackIsNamedAndKeptWhileItIsAllThereIs) {
   const std::string copy = Target + ".recovery";
   {
     // The write fails, and so does putting the old bytes back.
     TProbeScope probe(FailingProbe({2, 3}));
     EXPECT_EQ(SaveError(NewBytes(200'000)),
-              "Cannot write \"" + Target + "\": No space left on device");
+              "Cannot write \"" + Target +
+                  "\": No space left on device. Its earlier contents are "
+                  "in \"" +
+                  copy + "\".");
   }
   EXPECT_EQ(Contents(copy), OldScript);
 
-  // The next save goes ahead, says where the copy is, and leaves it as it is.
+  // Put back from nothing, the file was left empty: the copy is all there is of the old bytes,
+  // and the next save keeps it and says where.
+  EXPECT_EQ(Contents(Target), "");
   EXPECT_EQ(ReplaceFile(Target, std::string_view("name \"new\"\r\n")), Notice(Target, copy));
   EXPECT_EQ(Contents(Path("u.cfg")), "name \"new\"\r\n");
   EXPECT_EQ(Contents(copy), OldScript);
 }
 
-TEST_F(InPlaceSave, AKillLeavesTheCopyBesideTheFile) {
+TEST_F(InPlaceSave, AKillLeavesTheCopyBesideTheFileAndAStartOfTheNewBytes) {
   const std::string big = NewBytes(200'000);
   ASSERT_TRUE(KilledPartWay(64 << 10, [&] { ReplaceFile(Target, big); }));
   const std::string copy = Target + ".recovery";
   EXPECT_EQ(Contents(copy), OldScript);
+  // Nothing of the old bytes after the new: only the new script's start.
+  EXPECT_EQ(Contents(Target), big.substr(0, 64 << 10));
   EXPECT_EQ(Entries(), (std::vector<std::string>{"t.cfg", "t.cfg.recovery", "u.cfg"}));
+  EXPECT_EQ(RecoveryCopyOf(Target), copy);
 
-  EXPECT_EQ(ReplaceFile(Target, big), Notice(Target, copy));
+  // The next save keeps a fresh copy, of the bytes the file holds now, in its place until it is
+  // done; then none is left.
+  std::string copied;
+  {
+    TProbeScope probe(TWriteProbe{[&](std::uint64_t, std::size_t) {
+                                    if (copied.empty()) copied = Contents(copy);
+                                    return 0;
+                                  },
+                                  {}});
+    EXPECT_EQ(ReplaceFile(Target, big), "");
+  }
+  EXPECT_TRUE(copied == big.substr(0, 64 << 10));
   EXPECT_TRUE(Contents(Path("u.cfg")) == big);
-  EXPECT_EQ(Contents(copy), OldScript);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"t.cfg", "u.cfg"}));
 }
 
 TEST_F(InPlaceSave, InAFolderThatTakesNoFileTheCopyGoesToTheCache) {
@@ -204,7 +222,8 @@ TEST_F(InPlaceSave, InAFolderThatTakesNoFileTheCopyGoesToTheCache) {
   const std::string big = NewBytes(200'000);
   const std::string result = AsUser([&] {
     if (!KilledPartWay(64 << 10, [&] { ReplaceFile(path, big); })) return std::string("not killed");
-    std::string said = ReplaceFile(path, big) + "|" + Contents(copy) + "|";
+    std::string said = ReplaceFile(path, big);
+    said += "|" + Contents(copy) + "|";
     said += Contents(path) == big ? "new" : "not new";
     // Where the cache cannot take the copy either, nothing is written.
     ::setenv("XDG_CACHE_HOME", (path + "/cache").c_str(), 1);
@@ -216,8 +235,9 @@ TEST_F(InPlaceSave, InAFolderThatTakesNoFileTheCopyGoesToTheCache) {
     return said + "|" + (Contents(path) == big ? "new" : "not new");
   });
   ::chmod((Dir / "locked").c_str(), 0755);
-  EXPECT_EQ(result, Notice(path, copy) + "|" + OldScript + "|new|Cannot write \"" + path +
-                        "\": Not a directory|new");
+  // The copy went with the save that finished.
+  EXPECT_EQ(result, "||new|Cannot keep a copy of \"" + path +
+                        "\" before writing it in place: Not a directory|new");
 }
 
 TEST_F(InPlaceSave, AKillDuringAnOrdinarySaveLeavesNoTemporaryFile) {

@@ -118,3 +118,35 @@ TEST_F(ScriptChain, AScriptOfTheChainThatCannotBeReadKeepsTheFramesBeforeIt) {
     EXPECT_EQ(e.Frames.ToVector(), (std::vector<TCfg>{{100, "a"}}));
   }
 }
+
+// The exec is followed as the console runs it: a tab is a blank, ".cfg" goes after a name without
+// an extension, and a name longer than the console takes is cut there, so it is not followed.
+TEST_F(ScriptChain, FollowsTheExecAsTheConsoleRunsIt) {
+  Put("target.cfg", "name t\r\n");
+  Put("tab.cfg", "name a\r\nexec\ttarget.cfg\r\n");
+  Put("tabs.cfg", "name a\r\nexec \t target.cfg\t\r\n");
+  Put("bare.cfg", "name a\r\nexec target\r\n");
+  for (const char* first : {"tab.cfg", "tabs.cfg", "bare.cfg"}) {
+    const TLoad load = Load(first);
+    // Two names in a row: the first has no wait of its own.
+    EXPECT_EQ(load.Frames, (std::vector<TCfg>{{0, "a"}, {20, "t"}})) << first;
+    EXPECT_TRUE(load.Asked.empty()) << first;
+  }
+
+  const std::string long63 = std::string(59, 'l') + ".cfg", long64 = "l" + long63;
+  Put(long63.c_str(), "name t\r\n");
+  Put(long64.c_str(), "name t\r\n");
+  Put("long63.cfg", "name a\r\nexec " + long63 + "\r\n");
+  Put("long64.cfg", "name a\r\nexec " + long64 + "\r\n");
+  EXPECT_EQ(Load("long63.cfg").Frames.size(), 2u);
+
+  std::vector<TExecLoop> cut;
+  TReadOptions options;
+  options.OnExecTooLong = [&cut](const TExecLoop& exec) { cut.push_back(exec); };
+  const TReadResult result = LoadScript(Path("long64.cfg"), options);
+  EXPECT_EQ(result.Frames.CfgCount(), 1);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0].Script, Path("long64.cfg"));
+  EXPECT_EQ(cut[0].Line, 2);
+  EXPECT_EQ(cut[0].Target, long64);
+}

@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 
+#include "script/ChainSave.h"
 #include "script/ConsoleLimit.h"
 #include "script/ScriptError.h"
 #include "script/ScriptReader.h"
@@ -116,6 +117,10 @@ TEST(PartNames, NamesExecArgumentsAndTheLongestPath) {
       {"/d/my anim.cfg", "/d/my anim_2.cfg", "\"my anim_12.cfg\""},
       {"/d/a;b.cfg", "/d/a;b_2.cfg", "\"a;b_12.cfg\""},
       {"/d/a\tb.cfg", "/d/a\tb_2.cfg", "\"a\tb_12.cfg\""},
+      // A console may take bytes past ASCII for blanks.
+      {"/d/caf\xc3\xa9.cfg", "/d/caf\xc3\xa9_2.cfg", "\"caf\xc3\xa9_12.cfg\""},
+      {"/d/\xe9.cfg", "/d/\xe9_2.cfg", "\"\xe9_12.cfg\""},
+      {"/d/a\x7f.cfg", "/d/a\x7f_2.cfg", "\"a\x7f_12.cfg\""},
   };
   for (const Case& c : cases) {
     const TPartNames names(c.First);
@@ -123,6 +128,11 @@ TEST(PartNames, NamesExecArgumentsAndTheLongestPath) {
     EXPECT_EQ(names.Path(2), c.Second);
     EXPECT_EQ(names.ExecArgument(12), c.Exec12);
   }
+
+  // The names of a save that replaces a chain, apart from the old ones.
+  EXPECT_EQ(TPartNames("/d/anim.cfg", 1).Path(2), "/d/anim_2b.cfg");
+  EXPECT_EQ(TPartNames("/d/anim", 2).ExecArgument(12), "anim_12c.cfg");
+  EXPECT_EQ(TPartNames("/d/anim.cfg", 1).FileName(1), "anim.cfg");
 
   // 63 characters after exec are taken; 64 are not. The first part is never exec'd by a part.
   const std::string stem(57, 's');
@@ -199,14 +209,16 @@ std::string Joined(const std::vector<std::string>& commands) {
 TEST_F(PartsInTheConsole, RunWhatTheWholeScriptRuns) {
   std::mt19937 random(2207);
   const std::string first = Path("anim.cfg");
-  const TPartNames names(first);
   for (const std::uint64_t buffer :
        {std::uint64_t{3000}, std::uint64_t{8192}, ClassicConsoleBuffer}) {
     for (const int count : {2, 40, 700}) {
       const TFrameList frames = RandomFrames(random, count);
       const std::string whole = WriteScript(frames, 125);
-      const std::vector<TScriptPart> parts = SplitScript(frames, 125, PartBytes(buffer), names);
-      SaveScriptParts(names, frames, 125, parts);
+      TAnimationSave save(first, frames, 125);
+      save.InParts(PartBytes(buffer));
+      save.Save();
+      const TPartNames& names = save.Names();
+      const std::vector<TScriptPart>& parts = save.Parts();
 
       std::map<std::string, std::string> files;
       for (std::size_t k = 1; k <= parts.size(); ++k) {

@@ -127,7 +127,7 @@ TEST_F(DocumentPartsTest, ANameTheConsoleCannotTakeAfterExecIsAskedAgain) {
   EXPECT_TRUE(Doc.Modified());
 }
 
-TEST_F(DocumentPartsTest, ASaveOfSkippedCommandsKeepsACopyOfEachPartItReplaces) {
+TEST_F(DocumentPartsTest, ASaveOfSkippedCommandsKeepsACopyOfEachScriptItReplacesOrRemoves) {
   Spill(Path("anim.cfg"), "name a\r\nbind x y\r\nexec anim_2.cfg\r\n");
   Spill(Path("anim_2.cfg"), "name b\r\n");
   Prompts.Answers = {IDYES};
@@ -145,8 +145,33 @@ TEST_F(DocumentPartsTest, ASaveOfSkippedCommandsKeepsACopyOfEachPartItReplaces) 
   EXPECT_EQ(Prompts.Messages[2].Caption, "Warning");
   EXPECT_EQ(Slurp(Path("anim.cfg.bak")), "name a\r\nbind x y\r\nexec anim_2.cfg\r\n");
   EXPECT_EQ(Slurp(Path("anim_2.cfg.bak")), "name b\r\n");
-  EXPECT_EQ(Files(), (QStringList{"anim.cfg", "anim.cfg.bak", "anim_2.cfg", "anim_2.cfg.bak",
-                                  "anim_3.cfg"}));
+  // The new parts take names apart from the old chain's, which goes once anim.cfg runs them.
+  EXPECT_EQ(Files(), (QStringList{"anim.cfg", "anim.cfg.bak", "anim_2.cfg.bak", "anim_2b.cfg",
+                                  "anim_3b.cfg"}));
+  EXPECT_EQ(Prompts.Messages.back().Text,
+            "Saved as 3 scripts that run one after the other: anim.cfg, anim_2b.cfg and "
+            "anim_3b.cfg, and removed anim_2.cfg, left from the earlier save. Keep them together "
+            "in one folder of the game and run anim.cfg.");
+}
+
+TEST_F(DocumentPartsTest, AFileOfThePlayersByAPartsNameIsReplacedOnlyOnYes) {
+  AddLongAnimation();
+  Spill(Path("anim_2.cfg"), "name \"^1My other script\"\r\n");
+  Prompts.SaveAnswers = {Path("anim.cfg"), Path("anim.cfg")};
+  Prompts.Answers = {IDYES, IDNO};
+  EXPECT_FALSE(Doc.SaveAs());
+  ASSERT_EQ(Prompts.Messages.size(), 2u);
+  EXPECT_EQ(Prompts.Messages[1].Text,
+            "The parts of \"anim.cfg\" take the names of a file that is no part of the animation "
+            "saved there:\n\nanim_2.cfg\n\nReplace it?");
+  EXPECT_EQ(Prompts.Messages[1].Buttons, TMsgButtons::YesNo);
+  EXPECT_EQ(Files(), QStringList{"anim_2.cfg"});
+  EXPECT_TRUE(Doc.Modified());
+
+  Prompts.Answers = {IDYES, IDYES};
+  EXPECT_TRUE(Doc.SaveAs());
+  EXPECT_EQ(Files(), (QStringList{"anim.cfg", "anim_2.cfg", "anim_3.cfg"}));
+  EXPECT_TRUE(Slurp(Path("anim_2.cfg")).endsWith("exec anim_3.cfg\r\n"));
 }
 
 TEST_F(DocumentPartsTest, LoadWarnsOfAChainThatComesBack) {

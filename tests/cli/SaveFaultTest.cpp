@@ -1,0 +1,301 @@
+// Saves run by the built glimmerquill-cli with a file call failing, or the program killed, at every
+// call in turn (support/FaultShim.c), and every state a crash could leave rebuilt from the calls
+// a save made (support/CrashReplay.h). Whatever happens, the script the player runs runs, in the
+// console, either the whole old animation or the whole new one, and a save reported done is new.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "cli/CliRunner.h"
+#include "script/ChainSave.h"
+#include "script/ConsoleLimit.h"
+#include "script/ScriptWriter.h"
+#include "support/ConsoleModel.h"
+#include "support/CrashReplay.h"
+
+using namespace gq;
+
+namespace {
+
+std::vector<std::string> Played(const std::map<std::string, std::string>& files,
+                                std::string& failure) {
+  const console::TConsoleRun run = console::RunScripts(files, "anim.cfg", 1u << 30, 0);
+  failure = run.Failure;
+  std::vector<std::string> played;
+  for (const std::string& command : run.Commands)
+    if (!console::ExecName(command)) played.push_back(command);
+  return played;
+}
+
+std::vector<std::string> WholeCommands(const TFrameList& frames) {
+  return console::Commands(WriteScript(frames, 125));
+}
+
+TFrameList RandomFrames(std::mt19937& random, int count, const std::string& tag) {
+  TFrameList frames;
+  for (int i = 0; i < count; ++i) {
+    std::string name = "^" + std::to_string(random() % 10) + tag + std::to_string(i);
+    name += std::string(random() % 30, static_cast<char>('a' + random() % 26));
+    frames.Append({static_cast<std::int32_t>(20 + random() % 200), name});
+  }
+  return frames;
+}
+
+struct TScenario {
+  TFrameList Old, New;
+  std::uint64_t OldBuffer = 0, NewBuffer = 0;  // 0: saved whole
+};
+
+class SaveFaults : public TCliTest {
+ protected:
+  void SetUp() override {
+    TCliTest::SetUp();
+    Game = Dir / "game";
+  }
+
+  // The game's folder holds the old animation (and a file of the player's), the new one waits
+  // outside it.
+  void Prepare(const TScenario& s) {
+    std::filesystem::remove_all(Game);
+    std::filesystem::create_directory(Game);
+    TAnimationSave old(PathBytes(Game / "anim.cfg"), s.Old, 125);
+    if (s.OldBuffer) old.InParts(PartBytes(s.OldBuffer));
+    old.Save();
+    std::ofstream(Game / "notes.txt") << "the player's own";
+    std::ofstream(Dir / "new.cfg", std::ios::binary) << WriteScript(s.New, 125);
+  }
+
+  TCliRun Save(const TScenario& s, const std::map<std::string, std::string>& fault) {
+    std::vector<std::string> args = {"normalize", PathBytes(Dir / "new.cfg"),
+                                     PathBytes(Game / "anim.cfg")};
+    if (s.NewBuffer) {
+      args.insert(args.end(), {"--parts", "--limit", std::to_string(s.NewBuffer)});
+    } else {
+      args.insert(args.end(), {"--limit", "none"});
+    }
+    std::map<std::string, std::string> env = fault;
+    env["LD_PRELOAD"] = GQ_FAULT_SHIM;
+    env["GQ_FAULT_ROOT"] = PathBytes(Game);
+    // A sanitized build's runtime wants to be first; the library only wraps file calls.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
+    for (const auto& [name, value] : env) SetEnvironment(name.c_str(), value);
+    TCliRun run = Run(args);
+    for (const auto& [name, value] : env)
+      SetEnvironment(name.c_str(),
+                     name == "ASAN_OPTIONS" && asan ? std::optional(asan) : std::nullopt);
+    return run;
+  }
+
+  std::map<std::string, std::string> GameFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Game))
+      if (entry.is_regular_file())
+        files[std::filesystem::relative(entry.path(), Game).string()] = Contents(entry.path());
+    return files;
+  }
+
+  // What the player runs is the old animation or the new one, whole; `done` says it must be new.
+  void ExpectOldOrNew(const TScenario& s, const std::map<std::string, std::string>& files,
+                      bool done, const std::string& at) {
+    std::string failure;
+    const std::vector<std::string> played = Played(files, failure);
+    const bool isNew = failure.empty() && played == WholeCommands(s.New);
+    const bool isOld = failure.empty() && played == WholeCommands(s.Old);
+    EXPECT_TRUE(isNew || (isOld && !done)) << at << (done ? " (reported done)" : "") << ": "
+                                           << failure << ", " << played.size() << " commands";
+    const auto notes = files.find("notes.txt");
+    EXPECT_TRUE(notes != files.end() && notes->second == "the player's own") << at;
+  }
+
+  static std::map<std::string, long> Counts(const std::string& text) {
+    std::map<std::string, long> counts;
+    std::istringstream in(text);
+    std::string kind;
+    long count;
+    while (in >> kind >> count) counts[kind] = count;
+    return counts;
+  }
+
+  std::filesystem::path Game;
+};
+
+std::vector<TScenario> Scenarios() {
+  std::mt19937 random(2812);
+  std::vector<TScenario> scenarios;
+  // Parts replaced by more parts, by fewer, by a whole script, and a whole script by parts.
+  const int shapes[][4] = {
+      {120, 2500, 150, 3000}, {300, 2200, 60, 2600}, {150, 2400, 20, 0}, {30, 0, 200, 2300}};
+  for (const auto& shape : shapes) {
+    TScenario s;
+    s.Old = RandomFrames(random, shape[0], "old");
+    s.OldBuffer = static_cast<std::uint64_t>(shape[1]);
+    s.New = RandomFrames(random, shape[2], "new");
+    s.NewBuffer = static_cast<std::uint64_t>(shape[3]);
+    scenarios.push_back(std::move(s));
+  }
+  return scenarios;
+}
+
+}  // namespace
+
+TEST_F(SaveFaults, AFailedCallOrAKillLeavesTheOldAnimationOrTheNewWhole) {
+  for (const TScenario& s : Scenarios()) {
+    Prepare(s);
+    std::size_t expectedFiles = 2;  // the script and the player's notes
+    if (s.NewBuffer && PassesConsoleLimit(WriteScript(s.New, 125).size(), s.NewBuffer)) {
+      TAnimationSave plan(PathBytes(Game / "anim.cfg"), s.New, 125);
+      plan.InParts(PartBytes(s.NewBuffer));
+      expectedFiles = static_cast<std::size_t>(plan.Count()) + 1;
+    }
+    const std::string counts = PathBytes(Dir / "counts");
+    const TCliRun clean = Save(s, {{"GQ_FAULT_COUNTS", counts}});
+    ASSERT_EQ(clean.Status, 0) << clean.Err;
+    ExpectOldOrNew(s, GameFiles(), true, "no fault");
+    // Nothing of the old chain stays beside the new one.
+    EXPECT_EQ(GameFiles().size(), expectedFiles);
+
+    const std::map<std::string, long> calls = Counts(Contents(counts));
+    long total = 0;
+    for (const auto& [kind, count] : calls) {
+      total += count;
+      for (long n = 1; n <= count; ++n) {
+        // Each call failing once; a lasting failure (a full disk) from each kind's first on.
+        for (const char* mode : {"once", "always"}) {
+          if (n > 1 && std::string(mode) == "always") continue;
+          Prepare(s);
+          const std::string at = kind + " " + std::to_string(n) + " " + mode;
+          const TCliRun run = Save(s, {{"GQ_FAULT_CALL", kind},
+                                       {"GQ_FAULT_AT", std::to_string(n)},
+                                       {"GQ_FAULT_MODE", mode},
+                                       {"GQ_FAULT_ERRNO", std::to_string(ENOSPC)}});
+          ExpectOldOrNew(s, GameFiles(), run.Status == 0, at);
+          if (run.Status != 0) {
+            EXPECT_NE(run.Err, "") << at;
+          }
+        }
+      }
+    }
+    // Kills at a few calls: the crash replay below rebuilds what a kill leaves at every one.
+    std::mt19937 random(static_cast<unsigned>(total));
+    for (int kill = 0; kill < 5; ++kill) {
+      const long n = 1 + static_cast<long>(random() % static_cast<unsigned long>(total));
+      Prepare(s);
+      const TCliRun run = Save(s, {{"GQ_FAULT_CALL", "any"},
+                                   {"GQ_FAULT_AT", std::to_string(n)},
+                                   {"GQ_FAULT_MODE", "kill"}});
+      EXPECT_EQ(run.Status, -1) << "killed at call " << n;
+      ExpectOldOrNew(s, GameFiles(), false, "killed at call " + std::to_string(n));
+    }
+  }
+}
+
+TEST_F(SaveFaults, EveryStateACrashCanLeaveRunsTheOldAnimationOrTheNewWhole) {
+  for (const TScenario& s : Scenarios()) {
+    Prepare(s);
+    crash::TReplay replay(Game);
+    const std::string log = PathBytes(Dir / "log");
+    std::filesystem::remove(log);
+    const TCliRun run = Save(s, {{"GQ_FAULT_LOG", log}});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    replay.SetLog(Contents(log));
+    ASSERT_GT(replay.CallCount(), 0u);
+    for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
+      const bool last = calls == replay.CallCount();
+      ExpectOldOrNew(s, replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
+      // Once the program has ended, a crash keeps what it made durable: the new animation.
+      for (const crash::TFolderState& state : replay.CrashedAfter(calls))
+        ExpectOldOrNew(s, state, last, "crashed after " + std::to_string(calls) + " calls");
+    }
+  }
+}
+
+// A script with a second name is written in place. Whatever a failure, a kill or a crash leaves,
+// the file holds the old script or a start of the new one (which runs nothing but its own lines),
+// and whenever it is not whole, old or new, a copy of the old bytes is there for the user.
+TEST_F(SaveFaults, InPlaceTheFileIsOldNewOrAStartOfTheNewWithACopyOfTheOld) {
+  std::mt19937 random(29);
+  // Old names long enough that the new script's lines fall across theirs.
+  std::string oldScript;
+  for (int i = 0; i < 300; ++i)
+    oldScript +=
+        "name \"^2" + std::string(200 + random() % 300, 'P') + ";bind x quit\"\r\nwait 6\r\n";
+  const TFrameList frames = RandomFrames(random, 4000, "new");
+  const std::string newScript = WriteScript(frames, 125);
+  const auto prepare = [&] {
+    std::filesystem::remove_all(Game);
+    std::filesystem::create_directory(Game);
+    std::ofstream(Game / "t.cfg", std::ios::binary) << oldScript;
+    std::filesystem::create_hard_link(Game / "t.cfg", Game / "u.cfg");
+    std::ofstream(Dir / "new.cfg", std::ios::binary) << newScript;
+  };
+  const auto check = [&](const std::map<std::string, std::string>& files, bool done,
+                         const std::string& at) {
+    const auto t = files.find("t.cfg");
+    ASSERT_NE(t, files.end()) << at;
+    if (t->second == newScript) return;
+    EXPECT_FALSE(done) << at << ": reported done with " << t->second.size() << " bytes";
+    if (t->second == oldScript) return;
+    EXPECT_TRUE(newScript.starts_with(t->second)) << at << ": neither old, new nor a start of new";
+    // Beside the file, or in the cache where the folder took no copy.
+    bool copied = false;
+    for (const auto& [name, bytes] : files)
+      copied = copied || (name.ends_with(".recovery") && bytes == oldScript);
+    EXPECT_TRUE(copied) << at << ": no copy of the old";
+  };
+  const auto save = [&](std::map<std::string, std::string> fault) {
+    fault["LD_PRELOAD"] = GQ_FAULT_SHIM;
+    fault["GQ_FAULT_ROOT"] = PathBytes(Game);
+    // The copies in the cache are the save's files too.
+    fault["XDG_CACHE_HOME"] = PathBytes(Game / "cache");
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    fault["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
+    for (const auto& [name, value] : fault) SetEnvironment(name.c_str(), value);
+    TCliRun run = Run(
+        {"normalize", PathBytes(Dir / "new.cfg"), PathBytes(Game / "t.cfg"), "--limit", "none"});
+    for (const auto& [name, value] : fault)
+      SetEnvironment(name.c_str(),
+                     name == "ASAN_OPTIONS" && asan ? std::optional(asan) : std::nullopt);
+    SetEnvironment("XDG_CACHE_HOME", PathBytes(Dir / "cache"));
+    return run;
+  };
+
+  prepare();
+  crash::TReplay replay(Game);
+  const std::string log = PathBytes(Dir / "log"), counts = PathBytes(Dir / "counts");
+  const TCliRun clean = save({{"GQ_FAULT_LOG", log}, {"GQ_FAULT_COUNTS", counts}});
+  ASSERT_EQ(clean.Status, 0) << clean.Err;
+  check(GameFiles(), true, "no fault");
+  replay.SetLog(Contents(log));
+  for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
+    const bool last = calls == replay.CallCount();
+    check(replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
+    for (const crash::TFolderState& state : replay.CrashedAfter(calls))
+      check(state, last, "crashed after " + std::to_string(calls));
+  }
+  for (const auto& [kind, count] : Counts(Contents(counts))) {
+    for (long n = 1; n <= count; ++n) {
+      for (const char* mode : {"once", "always"}) {
+        prepare();
+        const std::string at = kind + " " + std::to_string(n) + " " + mode;
+        const TCliRun run = save({{"GQ_FAULT_CALL", kind},
+                                  {"GQ_FAULT_AT", std::to_string(n)},
+                                  {"GQ_FAULT_MODE", mode},
+                                  {"GQ_FAULT_ERRNO", std::to_string(EIO)}});
+        const std::map<std::string, std::string> files = GameFiles();
+        check(files, run.Status == 0, at);
+        // A failed save that leaves the file neither old nor new names the copy.
+        const std::string& t = files.at("t.cfg");
+        if (run.Status != 0 && t != oldScript && t != newScript) {
+          EXPECT_NE(run.Err.find(".recovery\"."), std::string::npos) << at << ": " << run.Err;
+        }
+      }
+    }
+  }
+}
