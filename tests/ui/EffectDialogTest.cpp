@@ -71,7 +71,7 @@ std::vector<int> ShownSwatches(const TPaletteEditor& editor, const QWidget& box)
 // Chooses an effect in the box's list, where the presets come first.
 void ChooseEffect(QWidget& box, TEffectKind kind) {
   auto* list = Child<QComboBox>(box, "cmbEffect");
-  const int index = list->findText(QString::fromLatin1(EffectInfo(kind).Name));
+  const int index = list->findData(static_cast<int>(kind));
   ASSERT_GE(index, 0);
   list->setCurrentIndex(index);
 }
@@ -619,7 +619,8 @@ TEST(EffectDialog, StepsPlayOneAfterAnotherAndAreOrderedInTheirList) {
 
   // Chosen in the list, a step shows its own effect and options.
   steps->setCurrentRow(0);
-  EXPECT_EQ(Child<QComboBox>(box, "cmbEffect")->currentText(), "fade");
+  EXPECT_EQ(Child<QComboBox>(box, "cmbEffect")->currentText(),
+            "fade: the whole name takes each palette colour in turn");
   EXPECT_EQ(PaletteOf(*Child<TPaletteEditor>(box, "Palette")), (std::vector<int>{4, 5}));
   EXPECT_FALSE(up->isEnabled());
   down->click();
@@ -663,8 +664,8 @@ TEST_F(EffectWindowTest, OkInsertsEveryStepAsOneUndoStepAndTheStepsAreRemembered
     return IDOK;
   };
   ui.mniEffect->trigger();
-  EXPECT_EQ(Names(), "^4xy/100 ^5xy/100 ^1x^2y/100 ");
-  EXPECT_EQ(ui.mniUndoFrames->text(), "Undo Insert effect fade, then gradient (3 frames)");
+  EXPECT_EQ(Names(), "^4xy/100 ^5xy/100 ^1x^2y/100 ^2x^1y/100 ");
+  EXPECT_EQ(ui.mniUndoFrames->text(), "Undo Insert effect fade, then gradient (4 frames)");
   ui.mniUndoFrames->trigger();
   EXPECT_EQ(Names(), "");
 
@@ -698,8 +699,11 @@ TEST(EffectDialog, PresetsComeFirstAndAreSavedAndDeletedInTheirFile) {
   auto* remove = Child<QPushButton>(box, "btnDeletePreset");
   EXPECT_EQ(effect->itemText(0), "Rainbow cycle");
   EXPECT_EQ(effect->itemText(5), "Grand entrance");
-  EXPECT_EQ(effect->itemText(7), "cycle");  // after a separator
-  EXPECT_EQ(effect->currentText(), "cycle");
+  // After a separator, the effects, each saying how it moves.
+  EXPECT_EQ(effect->itemText(7), "cycle: the palette's colours run along the name");
+  EXPECT_EQ(effect->itemText(14),
+            "gradient: the palette is spread over the name in even runs that move along it");
+  EXPECT_EQ(effect->currentData(), static_cast<int>(TEffectKind::Cycle));
 
   // A preset replaces the steps and stays shown while they are its own.
   effect->setCurrentIndex(effect->findText("Grand entrance"));
@@ -710,7 +714,7 @@ TEST(EffectDialog, PresetsComeFirstAndAreSavedAndDeletedInTheirFile) {
   steps->setCurrentRow(1);
   EXPECT_EQ(effect->currentText(), "Grand entrance");
   Child<QSpinBox>(box, "speDelay")->setValue(70);
-  EXPECT_EQ(effect->currentText(), "sweep");
+  EXPECT_EQ(effect->currentData(), static_cast<int>(TEffectKind::Sweep));
   EXPECT_EQ(box.InsertName(), "type, then sweep, then flash");
 
   // Save as preset asks for a name and keeps the steps under it.
@@ -749,7 +753,7 @@ TEST(EffectDialog, PresetsComeFirstAndAreSavedAndDeletedInTheirFile) {
   EXPECT_EQ(Slurp(path), "");
   EXPECT_EQ(effect->findText("My entrance"), -1);
   EXPECT_EQ(steps->count(), 3);
-  EXPECT_EQ(effect->currentText(), "sweep");
+  EXPECT_EQ(effect->currentData(), static_cast<int>(TEffectKind::Sweep));
   EXPECT_FALSE(remove->isEnabled());
 }
 
