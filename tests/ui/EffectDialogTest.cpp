@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "script/ConsoleLimit.h"
 #include "support/Child.h"
 #include "support/SystemText.h"
 #include "ui/Document.h"
@@ -257,6 +259,7 @@ namespace {
 // The window keeps its settings file in the test's folder: the effect's choice is written there.
 struct EffectWindowTest : TMainWindowTest {
   void SetUp() override { Open(Dir.filePath("gq.ini")); }
+  TDocument& Doc() { return fm->Document(); }
 };
 
 }  // namespace
@@ -809,4 +812,100 @@ TEST_F(EffectWindowTest, ColourAsGradientColoursTheNameWithTheLastGradientPalett
             "d\x05"
             "e\x04"
             "f");
+}
+
+TEST(EffectDialog, KeepsOneSizeWhateverTheEffectSoOkStaysInPlace) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Cycle));
+  box.SetSource("Glimmer");
+  box.show();
+  const QSize size = box.size();
+  const QPushButton* ok = Child<QPushButton>(box, "btnOK");
+  const QPoint place = ok->mapTo(&box, QPoint(0, 0));
+  for (const TEffectInfo& info : EffectTable()) {
+    ChooseEffect(box, info.Kind);
+    QApplication::processEvents();
+    EXPECT_EQ(box.size(), size) << info.Name;
+    EXPECT_EQ(ok->mapTo(&box, QPoint(0, 0)), place) << info.Name;
+  }
+  // Nor do a palette of two rows and a message of two lines move it.
+  box.SetChoice(Choice(TEffectKind::Fade, std::vector<int>(MaxPaletteColors, 4)));
+  box.SetSource(std::string(255, 'x'));
+  ChooseEffect(box, TEffectKind::Type);
+  Child<QLineEdit>(box, "edCursor")->setText("_");
+  QApplication::processEvents();
+  EXPECT_TRUE(Child<QLabel>(box, "lblError")->isVisibleTo(&box));
+  EXPECT_EQ(box.size(), size);
+  EXPECT_EQ(ok->mapTo(&box, QPoint(0, 0)), place);
+}
+
+TEST(EffectDialog, AGradientGoesOnceRoundTheNameUnlessToldOtherwise) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Gradient, {1, 2}));
+  box.SetSource(
+      std::string("\x03"
+                  "abcd"));
+  box.show();
+  auto* frames = Child<QSpinBox>(box, "speFrames");
+  EXPECT_EQ(frames->text(), "one a character (4)");
+  EXPECT_EQ(FrameNames(box), "^1ab^2cd/100 ^2a^1bc^2d/100 ^2ab^1cd/100 ^1a^2bc^1d/100 ");
+  TypeAndLeave(*frames, "1");
+  EXPECT_EQ(FrameNames(box), "^1ab^2cd/100 ");
+  EXPECT_EQ(box.Choice().Of(TEffectKind::Gradient).Frames, std::optional<int>(1));
+  // Emptied, the field is the default again, and the arrows step on from it.
+  frames->selectAll();
+  QTest::keyClick(frames, Qt::Key_Backspace);
+  TypeAndLeave(*frames, "");
+  EXPECT_EQ(frames->text(), "one a character (4)");
+  EXPECT_EQ(box.Frames().size(), 4u);
+  EXPECT_EQ(box.Choice().Of(TEffectKind::Gradient).Frames, std::nullopt);
+  frames->stepUp();
+  EXPECT_EQ(box.Frames().size(), 5u);
+  // A 0 typed is refused, as the command line refuses it.
+  TypeAndLeave(*frames, "0");
+  EXPECT_EQ(Child<QLabel>(box, "lblError")->text(),
+            "frames must be a whole number from 1 to 100000, not \"0\"");
+}
+
+TEST(EffectDialog, TellsWhatTheFramesAddToTheScript) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Fade, {4, 5}));
+  box.SetSource("ab");
+  const QLabel* script = Child<QLabel>(box, "lblScript");
+  EXPECT_EQ(script->text(), "");  // no script told of
+  // 19 + 13 + 8 + 13 + 20 bytes: the rates, ^4ab and its wait, ^5ab.
+  TFrameList none;
+  box.SetTarget({&none, 0, DefaultGameFPS, ClassicConsoleBuffer, "a.cfg"});
+  EXPECT_EQ(script->text(), "adds 73 bytes to the script (73 bytes in all)");
+  // After a frame x of 40 ms, which gains its wait line (8 bytes) and the rates: 10 become 91.
+  TFrameList one;
+  one.Append({40, "x"});
+  box.SetTarget({&one, 1, DefaultGameFPS, ClassicConsoleBuffer, "a.cfg"});
+  EXPECT_EQ(script->text(), "adds 81 bytes to the script (91 bytes in all)");
+}
+
+TEST_F(EffectWindowTest, PastTheConsolesBufferTheBoxSaysInHowManyPartsSaveWillOfferIt) {
+  // 700 frames of 17 + 8 bytes: 17,500 bytes, more than the classic console runs.
+  Doc().ReplaceFrames(TFrameEdit::Paste, 0, 0, std::vector<TCfg>(700, TCfg{40, "abcdefgh"}));
+  ui.Grid->SelectRows(701, 701);
+  ui.pnlEdit->Editor().SetState({"xy"});
+  QString said;
+  Prompts.OnDialog = [&said](QDialog& dialog) {
+    auto& box = dynamic_cast<TfmEffect&>(dialog);
+    box.SetChoice(Choice(TEffectKind::Fade, {4, 5}));
+    said = Child<QLabel>(box, "lblScript")->text();
+    return IDOK;
+  };
+  ui.mniEffect->trigger();
+  const QRegularExpressionMatch parts =
+      QRegularExpression(
+          QStringLiteral("more than the console's 16,384, so Save offers (\\d+) parts\\)$"))
+          .match(said);
+  ASSERT_TRUE(parts.hasMatch()) << said.toStdString();
+  Prompts.SaveAnswers = {Dir.filePath("long.cfg")};
+  Prompts.Answers = {IDCANCEL};
+  fm->mniSaveAsClick();
+  ASSERT_FALSE(Prompts.Messages.empty());
+  EXPECT_TRUE(Prompts.Messages.back().Text.contains("Save it as " + parts.captured(1) + " scripts"))
+      << Prompts.Messages.back().Text.toStdString();
 }
