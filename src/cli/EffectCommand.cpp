@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "script/ScriptSize.h"
 #include "script/ScriptWriter.h"
 #include "ui/effects/EffectPresets.h"
+#include "ui/settings/Settings.h"
 
 namespace gq::cli {
 
@@ -38,7 +40,7 @@ constexpr const char* Help =
     "NAME is written in caret codes, as the clipboard holds it: ^1Glim^2mer; a NAME\n"
     "that starts with -- comes after --: effect flash -- --Glimmer--.\n"
     "The frames are printed one a line (delay in ms, a tab, the name), and\n"
-    "\"N frames, T ms, longest name L\" on standard error.\n"
+    "\"N frames, T ms, longest name C characters (B bytes)\" on standard error.\n"
     "\n"
     "A sequence is a few commands: the first with --output, the others with --append.\n"
     "\n"
@@ -55,7 +57,8 @@ constexpr const char* Help =
     "  --blink N        times the cursor blinks once the name is typed (type)\n"
     "  --hold MS        delay of the last frame, and of each blink (type)\n"
     "  --gap N          spaces between the end and the start (scroll)\n"
-    "  --frames N       number of frames (sparkle; gradient, moving one character a frame)\n"
+    "  --frames N       number of frames (sparkle; gradient, moving one character a frame,\n"
+    "                   once round the name unless given)\n"
     "  --chance X       chance from 0 to 1 that a character sparkles\n"
     "  --seed S         makes a sparkle repeatable\n"
     "  --preset PRESET  the steps of a preset, built in or saved in the Effect box\n"
@@ -110,6 +113,17 @@ int UsageError(const std::string& message) {
   return cli::UsageError("effect: " + message, Usage, "effect --help");
 }
 
+// The presets the window keeps: beside its settings file, which a program in this folder finds
+// beside itself when it is portable.
+QString PresetsPath() {
+  // The program's folder is known to Qt only while an application object exists.
+  int argc = 1;
+  char name[] = "glimmerquill-cli";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  return PresetsFilePath(SettingsFilePath(QCoreApplication::applicationDirPath()));
+}
+
 int List() {
   std::string out;
   for (const TEffectInfo& info : EffectTable()) {
@@ -121,7 +135,7 @@ int List() {
     }
   }
   out += "\npresets (effect --preset PRESET NAME):\n";
-  for (const TEffectPreset& preset : ReadPresets(PresetsFilePath()))
+  for (const TEffectPreset& preset : ReadPresets(PresetsPath()))
     out += "  " + preset.Name + ": " + StepsText(preset.Steps) + "\n";
   // A preset's name comes from a file: on a terminal it must not drive it.
   if (::isatty(::fileno(stdout)) == 1) out = TerminalText(out);
@@ -260,7 +274,7 @@ std::optional<int> PresetSteps(const TEffectArgs& args, std::vector<TEffectStep>
   if (args.Positional.size() > 1)
     return UsageError("--preset takes one NAME; put it in quotes when it holds spaces (\"" +
                       args.Positional[1] + "\" is extra)");
-  const std::vector<TEffectPreset> presets = ReadPresets(PresetsFilePath());
+  const std::vector<TEffectPreset> presets = ReadPresets(PresetsPath());
   const TEffectPreset* preset = FindPreset(presets, *args.Preset);
   if (!preset)
     return UsageError("unknown preset \"" + *args.Preset + "\" (effect --list shows them)");
@@ -344,9 +358,13 @@ int RunEffect(int argc, char** argv) {
   } else if (!PrintFrames(result.Frames)) {
     return ExitFileError;
   }
+  const auto counted = [](int count, const char* unit) {
+    return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
+  };
   const std::string total = FrameCount(static_cast<long long>(result.Frames.size())) + ", " +
                             std::to_string(result.TotalDuration) + " ms, longest name " +
-                            std::to_string(result.LongestName) + "\n";
+                            counted(result.LongestChars, "character") + " (" +
+                            counted(result.LongestName, "byte") + ")\n";
   std::fputs(total.c_str(), stderr);
   if (!result.Warning.empty()) ReportError(std::string(Program) + ": " + result.Warning);
   return ExitOk;

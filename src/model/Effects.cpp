@@ -154,7 +154,7 @@ std::optional<std::string> CheckOptions(TEffectKind kind, const TEffectOptions& 
   if (EffectTakes(kind, Color) && o.Color && (*o.Color < 0 || *o.Color > 9))
     return "color " + std::to_string(*o.Color) + " is not 0 to 9";
   const std::pair<TEffectOption, int> numbers[] = {
-      {Width, o.Width.value_or(1)}, {Gap, o.Gap},           {Frames, EffectFrames(kind, o)},
+      {Width, o.Width.value_or(1)}, {Gap, o.Gap},           {Frames, o.Frames.value_or(1)},
       {Rounds, o.Rounds},           {HoldEach, o.HoldEach}, {Blink, o.Blink}};
   for (const auto& [option, value] : numbers) {
     const TEffectBounds b = *EffectBounds(option);
@@ -292,7 +292,7 @@ std::vector<TCells> Sparkle(const TCells& src, const TEffectOptions& o, std::uin
   const std::uint64_t threshold =
       static_cast<std::uint64_t>(std::ceil(std::ldexp(o.Chance, 32)));  // 2^32: always
   const std::uint64_t p = o.Palette.size();
-  const int count = EffectFrames(TEffectKind::Sparkle, o);
+  const int count = EffectFrames(TEffectKind::Sparkle, o, static_cast<int>(src.size()));
   std::vector<TCells> frames;
   frames.reserve(static_cast<std::size_t>(count));
   for (int f = 0; f < count; ++f) {
@@ -311,7 +311,7 @@ std::vector<TCells> Sparkle(const TCells& src, const TEffectOptions& o, std::uin
 std::vector<TCells> Gradient(const TCells& src, const TEffectOptions& o) {
   const int n = static_cast<int>(src.size());
   const std::vector<int> colors = GradientColors(n, o.Palette);
-  const int count = EffectFrames(TEffectKind::Gradient, o);
+  const int count = EffectFrames(TEffectKind::Gradient, o, n);
   std::vector<int> shifts;
   for (int f = 0; f < count; ++f) shifts.push_back(f);
   if (o.Bounce)
@@ -348,17 +348,21 @@ std::int64_t FrameCount(TEffectKind kind, const TCells& src, const TEffectOption
     case TEffectKind::Flash:
       return 2;
     case TEffectKind::Sparkle:
-      return EffectFrames(kind, o);
+      return EffectFrames(kind, o, static_cast<int>(n));
     case TEffectKind::Gradient:
-      return bounced(EffectFrames(kind, o));
+      return bounced(EffectFrames(kind, o, static_cast<int>(n)));
   }
   return 0;
 }
 
 }  // namespace
 
-int EffectFrames(TEffectKind kind, const TEffectOptions& options) {
-  return options.Frames.value_or(kind == TEffectKind::Sparkle ? 12 : 1);
+int EffectFrames(TEffectKind kind, const TEffectOptions& options, int nameChars) {
+  if (options.Frames) return *options.Frames;
+  if (kind == TEffectKind::Sparkle) return 12;
+  // Once round the name: a gradient of one frame would be a still picture.
+  if (kind == TEffectKind::Gradient) return std::max(1, nameChars);
+  return 1;
 }
 
 std::vector<int> GradientColors(int count, const std::vector<int>& palette) {
@@ -413,9 +417,9 @@ const std::vector<TEffectInfo>& EffectTable() {
         {Delay, "100"}}},
       {TEffectKind::Gradient,
        "gradient",
-       "the palette is spread over the name in even runs",
+       "the palette is spread over the name in even runs that move along it",
        {{Palette, "1,3,2,5,4,6"},
-        {Frames, "1"},
+        {Frames, "the name's length"},
         {Reverse, "off"},
         {Bounce, "off"},
         {Delay, "100"}}},
@@ -660,7 +664,8 @@ TEffectResult MakeEffect(TEffectKind kind, std::string_view source, const TEffec
   }
 
   TMaking making(progress);
-  if (kind == TEffectKind::Sparkle) making.SetTotal(2 * std::int64_t{EffectFrames(kind, options)});
+  if (kind == TEffectKind::Sparkle)
+    making.SetTotal(2 * std::int64_t{EffectFrames(kind, options, static_cast<int>(src.size()))});
   std::vector<TCells> cells;
   switch (kind) {
     case TEffectKind::Cycle:

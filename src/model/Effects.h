@@ -50,7 +50,7 @@ struct TEffectOptions {
   std::optional<unsigned char> Cursor;  // type: none
   int Hold = 1000;
   int Gap = 3;
-  std::optional<int> Frames;  // sparkle: 12, gradient: 1
+  std::optional<int> Frames;  // sparkle: 12, gradient: one a character of the name
   double Chance = 0.3;
   std::optional<std::uint32_t> Seed;  // sparkle: a fresh one each time when empty
   int Rounds = 1;
@@ -89,8 +89,9 @@ std::optional<TEffectOption> FindEffectOption(std::string_view name);
 // Options without a value.
 bool IsEffectSwitch(TEffectOption option);
 
-// The number of frames `kind` is asked for, its default when none is given.
-int EffectFrames(TEffectKind kind, const TEffectOptions& options);
+// The number of frames `kind` is asked for, its default for a name of `nameChars` characters
+// when none is given.
+int EffectFrames(TEffectKind kind, const TEffectOptions& options, int nameChars);
 
 // Most colours a palette may hold.
 inline constexpr int MaxPaletteColors = 32;

@@ -327,23 +327,7 @@ bool TDocument::OpenNativePath(const std::string& path) {
   return true;
 }
 
-void TDocument::LoadFromPath(const QString& path) { LoadFromNativePath(PathToBytes(path)); }
-
-void TDocument::LoadFromNativePath(const std::string& path) {
-  // Put back if the file does not fit in memory, so the work in the window is not lost to it.
-  TFrameList oldCfgs = std::move(FCfgs);
-  const std::string oldPath = FPath;
-  const QString oldShownFileName = FShownFileName;
-  const bool oldIgnoreUnknown = FIgnoreUnknown;
-
-  // The views hear of the new list once, when it is read. The undo steps stay until then: they
-  // belong to the old frames if these come back.
-  FCfgs.Clear();
-  FIgnoreUnknown = false;
-  SetShownFileName({});
-  FPath = path;
-  FOpenDialogDir = FolderOf(FileName());
-
+TReadOptions TDocument::ReadOptions() {
   TReadOptions readOptions;
   readOptions.MinDelay = FMinDelay;
   readOptions.AskIgnoreUnknown = [this](const TUnknownCommand& command) {
@@ -363,6 +347,51 @@ void TDocument::LoadFromNativePath(const std::string& path) {
                            .arg(FileNameText(loop.Script), FileNameText(loop.Target)),
                        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
+  return readOptions;
+}
+
+int TDocument::PasteScript(int index, std::string_view text) {
+  TReadResult result;
+  try {
+    result = ReadScript(text, ReadOptions());
+  } catch (const TFileError& error) {
+    ShowErrorBox(Prompts, PathText(error.what()));
+    return 0;
+  }
+  if (result.GaveUp) return 0;
+  TFrameList& read = result.Frames;
+  if (read.Empty()) {
+    Prompts.MessageBox(QStringLiteral("The clipboard holds no frames of a script: no name "
+                                      "command to make one of."),
+                       QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
+    return 0;
+  }
+  // The last frame's least delay, as Load gives it.
+  const int last = read.CfgCount() - 1;
+  if (read.Delay(last) < FMinDelay) read.SetDelay(last, FMinDelay);
+  const int count = read.CfgCount();
+  FUndoStack->push(
+      new TReplaceFramesCommand(*this, QStringLiteral("Paste script (%1)").arg(FramesText(count)),
+                                TFrameEdit::Paste, index, 0, std::move(read)));
+  return count;
+}
+
+void TDocument::LoadFromPath(const QString& path) { LoadFromNativePath(PathToBytes(path)); }
+
+void TDocument::LoadFromNativePath(const std::string& path) {
+  // Put back if the file does not fit in memory, so the work in the window is not lost to it.
+  TFrameList oldCfgs = std::move(FCfgs);
+  const std::string oldPath = FPath;
+  const QString oldShownFileName = FShownFileName;
+  const bool oldIgnoreUnknown = FIgnoreUnknown;
+
+  // The views hear of the new list once, when it is read. The undo steps stay until then: they
+  // belong to the old frames if these come back.
+  FCfgs.Clear();
+  FIgnoreUnknown = false;
+  SetShownFileName({});
+  FPath = path;
+  FOpenDialogDir = FolderOf(FileName());
 
   readOptions.OnExecTooLong = [this](const TExecLoop& exec) {
     Prompts.MessageBox(
@@ -377,7 +406,7 @@ void TDocument::LoadFromNativePath(const std::string& path) {
   TFrameList read;
   std::vector<std::string> copies;
   try {
-    TReadResult result = FLoadScript(FPath, readOptions);
+    TReadResult result = FLoadScript(FPath, ReadOptions());
     oldCfgs = TFrameList();
     read = std::move(result.Frames);
     FIgnoreUnknown = result.IgnoreUnknown;

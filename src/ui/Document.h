@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Constants.h"
@@ -80,6 +81,10 @@ class TDocument : public QObject, public IFrameStore {
   void RemoveFrames(int index, int count) { ReplaceFrames(TFrameEdit::Delete, index, count, {}); }
   // Frames made by an effect, the step named after it: "Insert effect cycle (9 frames)".
   void InsertEffect(int index, const std::vector<TCfg>& frames, const std::string& effectName);
+  // Reads script text (a clipboard's) as Load reads a file, with the same questions, and puts its
+  // frames in at `index` as one step. Returns how many went in: none when the text held no name
+  // (which is told) or the user gave up at an unknown command.
+  int PasteScript(int index, std::string_view text);
   // Runs an edit of the delays of frames first .. first + count - 1 in place; the edit returns
   // false when it changed nothing. It must change no name: the step keeps only the old delays.
   void EditDelays(TDelayEdit kind, int first, int count,
@@ -135,6 +140,8 @@ class TDocument : public QObject, public IFrameStore {
                    const std::vector<TCfg>& frames);
 
   void Clear(bool announce);
+  // How Load and Paste script read: the least delay, the questions they ask.
+  TReadOptions ReadOptions();
   void SetShownFileName(const QString& fileName);
   TSaveOutcome WriteScriptFile(TSaveForm& form);
   bool SaveAsIn(TSaveForm form, const QString& proposed);

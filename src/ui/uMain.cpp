@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -22,11 +24,15 @@
 #include "model/Constants.h"
 #include "model/Names.h"
 #include "render/ByteMapping.h"
+#include "render/PathText.h"
+#include "script/ConsoleLimit.h"
+#include "script/ScriptError.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
 #include "ui/Document.h"
 #include "ui/GameFont.h"
 #include "ui/ScriptDrop.h"
+#include "ui/ScriptText.h"
 #include "ui/WindowFont.h"
 #include "ui/console/ConsoleBufferCommand.h"
 #include "ui/dialogs/uAbout.h"
@@ -41,10 +47,12 @@
 #include "ui/effects/EffectSettings.h"
 #include "ui/effects/uEffect.h"
 #include "ui/export/GifExportCommand.h"
+#include "ui/frames/CountText.h"
 #include "ui/frames/DelayRules.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
 #include "ui/settings/Settings.h"
+#include "ui/widgets/FitText.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/WindowPlacement.h"
 
@@ -56,7 +64,17 @@ constexpr int ClientWidth = 412;
 constexpr int ClientHeight = 334;
 constexpr int DurationLabelWidth = 100;
 
+constexpr int RecentPathChars = 60;
+// Room between the colour panels and the labels of the band above the grid.
+constexpr int BandGap = 6;
+
 void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(x, y, width, height); }
+
+// The left edge of the band's labels: right of the colour panels, which they share its height
+// with.
+int BandLeft(const std::array<TColorPanel*, 10>& panels) {
+  return panels.back()->geometry().right() + 1 + BandGap;
+}
 
 // Labels size themselves to their text, as the window's labels do.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
@@ -70,7 +88,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
 }  // namespace
 
 TfmMain::TfmMain(const TMainOptions& options, QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QString::fromLatin1(ProductName));
+  // "[*]" is where Qt shows the mark of unsaved changes, as the system draws it.
+  setWindowTitle(QString::fromLatin1(ProductName) + QStringLiteral("[*]"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -147,10 +166,15 @@ void TfmMain::CreateComponents() {
   lblDuration->setObjectName(QStringLiteral("lblDuration"));
   Place(lblDuration, ClientWidth - 4 - DurationLabelWidth, 0, DurationLabelWidth, 14);
   lblDuration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblPlayed = new QLabel(Client);
+  lblPlayed->setObjectName(QStringLiteral("lblPlayed"));
+  lblPlayed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblPlayed->hide();
 
   // The size of the script, left of the total, and Options > "Console buffer".
   ConsoleBuffer = new TConsoleBufferCommand(*FDoc, Client, lblDuration, this);
   ConsoleBuffer->setObjectName(QStringLiteral("ConsoleBuffer"));
+  ConsoleBuffer->SetLeftBound(BandLeft(ColorPanels));
 
   Grid = new TFrameGrid(*FDoc, Client);
   Grid->setObjectName(QStringLiteral("Grid"));
@@ -175,12 +199,29 @@ void TfmMain::CreateComponents() {
   }
   connect(FDoc, &TDocument::FramesShown, Grid, &TFrameGrid::ShowFrames);
   connect(FDoc, &TDocument::ModifiedChanged, this, &TfmMain::EnableMenu);
+  connect(FDoc, &TDocument::ModifiedChanged, this, &TfmMain::setWindowModified);
   connect(FDoc, &TDocument::FileNameChanged, this, &TfmMain::SetCaption);
+  connect(FDoc, &TDocument::FileNameChanged, this, [this](const QString& fileName) {
+    if (fileName.isEmpty()) return;
+    // Remembering it is a convenience: a settings file that cannot be written is told of when
+    // the window closes.
+    FRecent.Add(FDoc->FileName());
+    UpdateRecentMenu();
+  });
   connect(Grid, &TFrameGrid::TakeBackRequested, this, &TfmMain::GridDblClick);
   connect(Grid, &TFrameGrid::DelayRequested, this, &TfmMain::mniDelayClick);
   connect(Grid, &TFrameGrid::DurationRequested, this, &TfmMain::mniDurationClick);
-  connect(pnlAnim, &TPreviewStrip::PlayStarted, this, [this] { EnableControls(false); });
+  connect(pnlAnim, &TPreviewStrip::PlayStarted, this, [this] {
+    EnableControls(false);
+    FPlayPosition.Reset();
+    lblDuration->hide();
+    ConsoleBuffer->SizeLabel()->hide();
+  });
+  connect(pnlAnim, &TPreviewStrip::FrameShown, this, &TfmMain::ShowPlayedFrame);
   connect(pnlAnim, &TPreviewStrip::PlayStopped, this, [this] {
+    lblPlayed->hide();
+    lblDuration->show();
+    ConsoleBuffer->SizeLabel()->show();
     EnableControls(true);
     EnableAdd();
     // Through the grid, so that both focus handlers run on the way, as the user's Tab would.
@@ -218,6 +259,8 @@ void TfmMain::CreateMenus() {
                 &TfmMain::mniNewClick);
   mniLoad = item(mnuFile, "mniLoad", QStringLiteral("Load"), QKeySequence(QStringLiteral("Ctrl+O")),
                  &TfmMain::mniLoadClick);
+  mnuRecent = mnuFile->addMenu(QStringLiteral("Recent files"));
+  mnuRecent->setObjectName(QStringLiteral("mnuRecent"));
   mniSave = itemReturningBool(mnuFile, "mniSave", QStringLiteral("Save"),
                               QKeySequence(QStringLiteral("Ctrl+S")), &TfmMain::mniSaveClick);
   mniSaveAs =
@@ -248,6 +291,19 @@ void TfmMain::CreateMenus() {
   for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
     connect(&stack, signal, this, &TfmMain::EnableUndo);
   EnableUndo();
+  // The grid's own commands, with its keys and its enabled states; chosen here they act on the
+  // frames wherever the focus was, and leave it on the grid.
+  mnuEdit->addSeparator();
+  for (QAction* action : Grid->EditActions()) {
+    mnuEdit->addAction(action);
+    connect(action, &QAction::triggered, this, [this] { Grid->setFocus(Qt::OtherFocusReason); });
+  }
+  mnuEdit->addSeparator();
+  mniCopyScript = item(mnuEdit, "mniCopyScript", QStringLiteral("Copy as script"), {},
+                       &TfmMain::mniCopyScriptClick);
+  mniPasteScript = item(mnuEdit, "mniPasteScript", QStringLiteral("Paste script"), {},
+                        &TfmMain::mniPasteScriptClick);
+  mniCopyScript->setEnabled(false);
 
   mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
   mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
@@ -277,13 +333,17 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   if (!FAppDir.endsWith(QLatin1Char('/'))) FAppDir += QLatin1Char('/');
 
   FGameFont = std::make_unique<TGameFont>(TGameFont::SearchFolders(FAppDir));
-  FPresetsPath = options.PresetsPath.isEmpty() ? PresetsFilePath() : options.PresetsPath;
-  FBaseCaption = windowTitle();
+  FBaseCaption = QString::fromLatin1(ProductName);
 
   FSettings = std::make_unique<TSettingsFile>(
       options.SettingsPath.isEmpty() ? SettingsFilePath(FAppDir) : options.SettingsPath,
       PortableSettingsPath(FAppDir));
+  FPresetsPath =
+      options.PresetsPath.isEmpty() ? PresetsFilePath(FSettings->FilePath()) : options.PresetsPath;
   const TSettings settings = FSettings->Read();
+  FRecent = TRecentFiles(FSettings->FilePath());
+  FRecent.Read();
+  UpdateRecentMenu();
   FDoc->SetGameFPS(settings.GameFPS);
   pnlAnim->SetLoop(settings.Loop);
   FDoc->SetDialogDirs(settings.LoadPath, settings.SavePath);
@@ -357,6 +417,7 @@ void TfmMain::EnableAdd() {
 void TfmMain::EnableMenu() {
   mniSave->setEnabled(FDoc->Modified());
   mniSaveAs->setEnabled(!FDoc->Frames().Empty());
+  mniCopyScript->setEnabled(!FDoc->Frames().Empty());
   mniExportGif->setEnabled(!FDoc->Frames().Empty() && !pnlAnim->Playing());
 }
 
@@ -384,15 +445,22 @@ void TfmMain::EnableControls(bool enable) {
   if (!enable) mniColorGradient->setEnabled(false);
   EnableUndo();
   for (QWidget* child : Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (child != pnlAnim) child->setEnabled(enable);
+    if (child != pnlAnim && child != lblPlayed) child->setEnabled(enable);
   mniExportGif->setEnabled(enable && !FDoc->Frames().Empty());
 }
 
 void TfmMain::UpdateDuration() {
-  lblDuration->setText(QString::number(FDoc->Frames().TotalDuration()) + QStringLiteral(" ms "));
-  // The frames of a script may be long enough for a total wider than the label's room: it then
-  // grows leftward, keeping its right edge, so that no digit is cut off.
+  const std::int64_t total = FDoc->Frames().TotalDuration();
+  // A total longer than the label's room grows leftward, keeping its right edge, up to the
+  // colour panels.
   const int right = lblDuration->geometry().right();
+  lblDuration->setText(
+      FitText(lblDuration->fontMetrics(),
+              {QString::fromStdString(DurationText(total)) + QLatin1Char(' '),
+               QString::fromStdString(ShortDurationText(total)) + QLatin1Char(' ')},
+              right + 1 - BandLeft(ColorPanels)));
+  lblDuration->setToolTip(QStringLiteral("%1 ms").arg(
+      QString::fromStdString(GroupedNumber(static_cast<std::uint64_t>(total)))));
   const int width = std::max(DurationLabelWidth,
                              lblDuration->fontMetrics().horizontalAdvance(lblDuration->text()));
   lblDuration->setGeometry(right + 1 - width, 0, width, lblDuration->height());
@@ -420,9 +488,10 @@ void TfmMain::btnSymbolClick() {
 // --- File commands ---
 
 void TfmMain::SetCaption(const QString& fileName) {
-  setWindowTitle(fileName.isEmpty()
-                     ? FBaseCaption
-                     : FBaseCaption + QStringLiteral(" - ") + QFileInfo(fileName).fileName());
+  setWindowTitle((fileName.isEmpty()
+                      ? FBaseCaption
+                      : FBaseCaption + QStringLiteral(" - ") + QFileInfo(fileName).fileName()) +
+                 QStringLiteral("[*]"));
 }
 
 void TfmMain::DocumentReset() {
@@ -445,6 +514,36 @@ bool TfmMain::mniSaveClick() { return FDoc->Save(); }
 bool TfmMain::mniSaveAsClick() { return FDoc->SaveAs(); }
 
 void TfmMain::mniLoadClick() { FDoc->Load(); }
+
+void TfmMain::OpenRecent(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    Prompts().MessageBox(QStringLiteral("\"%1\" is no longer there; it is taken off the recent "
+                                        "files.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Warning);
+    FRecent.Remove(path);
+    UpdateRecentMenu();
+    return;
+  }
+  FDoc->Open(path);
+}
+
+void TfmMain::UpdateRecentMenu() {
+  mnuRecent->clear();
+  const QStringList& files = FRecent.Files();
+  for (int i = 0; i < files.size(); ++i) {
+    // A long path is shortened in its middle: its folder's start and the file's name both tell.
+    QString shown = QDir::toNativeSeparators(files[i]);
+    if (shown.size() > RecentPathChars)
+      shown = shown.left(RecentPathChars / 2 - 2) + QStringLiteral("...") +
+              shown.right(RecentPathChars / 2 - 1);
+    QAction* action = mnuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    action->setObjectName(QStringLiteral("mniRecent%1").arg(i + 1));
+    connect(action, &QAction::triggered, this, [this, path = files[i]] { OpenRecent(path); });
+  }
+  mnuRecent->menuAction()->setEnabled(!files.isEmpty());
+}
 
 void TfmMain::OpenFile(const QString& path) { FDoc->Open(path); }
 
@@ -535,6 +634,7 @@ void TfmMain::mniDelayClick() {
                  speDelay->MinValue(), speDelay->MaxValue());
     return true;
   });
+  FocusChangedFrames();
 }
 
 void TfmMain::mniDurationClick() {
@@ -552,6 +652,7 @@ void TfmMain::mniDurationClick() {
     return !error;
   });
   if (error) ShowErrorBox(Prompts(), QString::fromStdString(*error));
+  FocusChangedFrames();
 }
 
 void TfmMain::mniEffectClick() {
@@ -561,6 +662,9 @@ void TfmMain::mniEffectClick() {
   fmEffect.SetPresetsPath(FPresetsPath);
   fmEffect.SetChoice(ReadEffectChoice(FSettings->FilePath()));
   fmEffect.SetSource(EditText());
+  const std::string path = FDoc->NativePath();
+  fmEffect.SetTarget({&FDoc->Frames(), Grid->Commands().Bottom() - 1, FDoc->GameFPS(),
+                      FDoc->ConsoleLimit(), path.empty() ? std::string("noname.cfg") : path});
   if (Prompts().ExecDialog(fmEffect) != IDOK) return;
   // Remembering the choice is a convenience: a settings file that cannot be written is told of
   // when the window closes.
@@ -580,7 +684,53 @@ void TfmMain::InsertFrames(const std::vector<TCfg>& frames, const std::string& e
   if (frames.empty()) return;
   const int row = Grid->Commands().Bottom();
   FDoc->InsertEffect(row - 1, frames, effectName);
-  Grid->SelectRows(row, row + static_cast<int>(frames.size()) - 1);
+  Grid->ShowFrames(row - 1, static_cast<int>(frames.size()));
+  FocusChangedFrames();
+}
+
+void TfmMain::FocusChangedFrames() { Grid->setFocus(Qt::OtherFocusReason); }
+
+void TfmMain::mniCopyScriptClick() {
+  const TFrameCommands& cmd = Grid->Commands();
+  const TFrameList& cfgs = FDoc->Frames();
+  if (cfgs.Empty()) return;
+  TFrameList frames;
+  if (cmd.CanGridAction())
+    frames.InsertFrames(0, cfgs.CopyFrames(cmd.FirstSelectedFrame(), cmd.SelectedFrameCount()));
+  else
+    frames = cfgs;
+  try {
+    QGuiApplication::clipboard()->setText(BytesToText(ScriptLines(frames)));
+  } catch (const TFileError& error) {
+    ShowErrorBox(Prompts(), PathText(error.what()));
+  }
+}
+
+void TfmMain::mniPasteScriptClick() {
+  const int row = Grid->Commands().Bottom();
+  const int count = FDoc->PasteScript(row - 1, TextToBytes(QGuiApplication::clipboard()->text()));
+  if (count == 0) return;
+  Grid->ShowFrames(row - 1, count);
+  FocusChangedFrames();
+}
+
+void TfmMain::ShowPlayedFrame(int frame) {
+  const TFrameList& cfgs = FDoc->Frames();
+  const std::int64_t at = FPlayPosition.At(cfgs, frame);
+  const QString number =
+      QString::fromStdString(GroupedNumber(static_cast<std::uint64_t>(frame) + 1));
+  const QString count =
+      QString::fromStdString(GroupedNumber(static_cast<std::uint64_t>(cfgs.CfgCount())));
+  const QString time = QString::fromStdString(DurationText(at));
+  const int right = ClientWidth - 4;
+  const int left = BandLeft(ColorPanels);
+  lblPlayed->setText(FitText(lblPlayed->fontMetrics(),
+                             {QStringLiteral("frame %1 of %2 at %3 ").arg(number, count, time),
+                              QStringLiteral("%1 of %2 at %3 ").arg(number, count, time),
+                              QStringLiteral("%1 at %2 ").arg(number, time)},
+                             right - left));
+  lblPlayed->setGeometry(left, 0, right - left, lblDuration->height());
+  lblPlayed->show();
 }
 
 void TfmMain::mniUndoFramesClick() {

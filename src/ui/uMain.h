@@ -11,7 +11,9 @@
 #include "model/Constants.h"
 #include "model/FrameList.h"
 #include "script/ScriptReader.h"
+#include "ui/frames/Playback.h"
 #include "ui/settings/Prompts.h"
+#include "ui/settings/RecentFiles.h"
 
 class QAction;
 class QLabel;
@@ -44,7 +46,7 @@ struct TMainOptions {
   IPrompts* Prompts = nullptr;  // not owned; null: real Qt dialogs
   // Reads a script file for Load; empty: LoadScript. Tests stand in for files that fail part way.
   std::function<TReadResult(const std::string& path, const TReadOptions& options)> LoadScript = {};
-  QString PresetsPath = {};  // the effect presets file; empty: PresetsFilePath()
+  QString PresetsPath = {};  // the effect presets file; empty: beside the settings file
 };
 
 // The main window. It composes the components and shows the document (the frame list and the
@@ -74,6 +76,9 @@ class TfmMain : public QMainWindow {
   void OpenFile(const QString& path);
   // The same for a path in the system's bytes, as a command-line argument gives it.
   void OpenNativeFile(const std::string& path);
+  // File > Recent files: one of the scripts loaded or saved last, loaded as Open loads it; one
+  // that is no longer there is taken off the list, with a word.
+  void OpenRecent(const QString& path);
   // Save and Save as report whether the script was written.
   bool mniSaveClick();
   bool mniSaveAsClick();
@@ -98,6 +103,12 @@ class TfmMain : public QMainWindow {
   // Edit > Undo and Redo: the last change of the frames, whichever control has the focus.
   void mniUndoFramesClick();
   void mniRedoFramesClick();
+  // Edit > "Copy as script": the selected frames (all when none is) on the system clipboard as
+  // the lines a script holds for them.
+  void mniCopyScriptClick();
+  // Edit > "Paste script": script text on the clipboard read as Load reads a file, its frames put
+  // in above the selected row as one step and selected.
+  void mniPasteScriptClick();
   // Everything but the preview strip, as Play and Stop set it.
   void EnableControls(bool enable);
 
@@ -125,6 +136,12 @@ class TfmMain : public QMainWindow {
   void EnableMenu();
   // Undo and Redo name the step they would take, and rest while playing.
   void EnableUndo();
+  void UpdateRecentMenu();
+  // A change of the frames made: they are selected in the grid, which takes the focus, so that
+  // Ctrl+Z takes the change back.
+  void FocusChangedFrames();
+  // While playing, the band above the grid tells the frame shown and where it begins.
+  void ShowPlayedFrame(int frame);
   void speDelayKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
   // --- Components, named and placed as the window's layout gives them. ---
@@ -137,6 +154,7 @@ class TfmMain : public QMainWindow {
   TSpinEdit* speDelay = nullptr;
   QPushButton* btnAdd = nullptr;
   QLabel* lblDuration = nullptr;
+  QLabel* lblPlayed = nullptr;  // the frame shown while playing, in place of the total
   TFrameGrid* Grid = nullptr;
   TPreviewStrip* pnlAnim = nullptr;
   QMenu* mnuFile = nullptr;
@@ -146,12 +164,15 @@ class TfmMain : public QMainWindow {
   QMenu* mnuHelp = nullptr;
   QAction* mniNew = nullptr;
   QAction* mniLoad = nullptr;
+  QMenu* mnuRecent = nullptr;
   QAction* mniSave = nullptr;
   QAction* mniSaveAs = nullptr;
   QAction* mniExportGif = nullptr;
   QAction* mniExit = nullptr;
   QAction* mniUndoFrames = nullptr;  // also in the grid's popup menu
   QAction* mniRedoFrames = nullptr;  // also in the grid's popup menu
+  QAction* mniCopyScript = nullptr;
+  QAction* mniPasteScript = nullptr;
   QAction* mniGameFPS = nullptr;
   QAction* mniEffect = nullptr;         // also in the grid's popup menu
   QAction* mniColorGradient = nullptr;  // also in the editor's popup menu
@@ -169,6 +190,8 @@ class TfmMain : public QMainWindow {
   TDocument* FDoc = nullptr;
   std::unique_ptr<TGameFont> FGameFont;
   std::unique_ptr<TSettingsFile> FSettings;
+  TRecentFiles FRecent;
+  TPlayPosition FPlayPosition;
   TfmFPS* fmFPS = nullptr;        // created on first use, then kept hidden
   TfmSymbol* fmSymbol = nullptr;  // created on first use, then kept hidden
   // The editor's key handling, installed on the application for the window's life.

@@ -2,7 +2,8 @@
 # The Effect box on the real X server: a coloured name typed, the box opened with Ctrl+E, cycle
 # chosen; the 4th swatch removed three times, the row checked on the screen to show exactly the
 # palette left, and the box cancelled. Opened again, the palette changed with the mouse (a colour
-# removed, one added, moved left), OK, Save as; the saved script must be what
+# removed, one added, moved left), OK; Ctrl+Z takes the frames back and Ctrl+Y puts them in again
+# (the title's mark of unsaved changes going and coming with them), Save as; the saved script must be what
 # glimmerquill-cli effect writes for the same name and palette. Then, in a new script, a sequence:
 # a sweep and, after Then..., a gradient of four frames, inserted with one OK and saved; it must
 # be what glimmerquill-cli effect writes with --output for the first step and --append for the
@@ -95,6 +96,14 @@ click_box "$left_x" "$add_y"
 click_ok
 e2e_wait_for "! xdotool search --onlyvisible --name '^Effect$'" 5 || e2e_fail "the Effect box stayed open"
 e2e_focus "$E2E_WIN"
+
+# The title marks the frames unsaved; the grid has the focus, so Ctrl+Z takes the whole insert
+# back (and the mark with it), and Ctrl+Y puts it in again.
+e2e_wait_title '^Glimmerquill\*$'
+e2e_key ctrl+z
+e2e_wait_title '^Glimmerquill$'
+e2e_key ctrl+y
+e2e_wait_title '^Glimmerquill\*$'
 
 script="$E2E_TMP/effect.cfg"
 e2e_key ctrl+s

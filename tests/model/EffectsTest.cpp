@@ -153,10 +153,15 @@ TEST(Effects, MakeTheFramesOfEachEffect) {
        "ab",
        With({{Blink, "2"}}),
        {"a", "ab"}},
-      {"gradient: one frame by default",
+      {"gradient: once round the name by default",
        TEffectKind::Gradient,
        M("<4>abcd"),
        With({{Palette, "1,2"}}),
+       {"^1ab^2cd", "^2a^1bc^2d", "^2ab^1cd", "^1a^2bc^1d"}},
+      {"gradient of one frame, a still picture",
+       TEffectKind::Gradient,
+       "abcd",
+       With({{Palette, "1,2"}, {Frames, "1"}}),
        {"^1ab^2cd"}},
       {"gradient moving toward the end",
        TEffectKind::Gradient,
@@ -205,6 +210,7 @@ TEST(Effects, GradientSpreadsThePaletteInEvenRuns) {
     // The effect's one frame draws the same runs, whatever the name's own colours.
     TEffectOptions options;
     options.Palette = c.Palette;
+    options.Frames = 1;
     const std::string source = M("<3>") + std::string(static_cast<std::size_t>(c.N), 'x');
     const TEffectResult result = MakeEffect(TEffectKind::Gradient, source, options);
     ASSERT_EQ(result.Frames.size(), 1u);
@@ -232,7 +238,8 @@ TEST(Effects, RoundsHoldEachAndBlinksCountFrames) {
        With({{Bounce, "1"}, {Rounds, "2"}, {HoldEach, "2"}}), 40},
       {"type of 5 blinking 3", TEffectKind::Type, With({{Cursor, "|"}, {Blink, "3"}}), 11},
       {"gradient of 12 bouncing", TEffectKind::Gradient, With({{Frames, "12"}, {Bounce, "1"}}), 22},
-      {"gradient of 1 bouncing", TEffectKind::Gradient, With({{Bounce, "1"}}), 1},
+      {"gradient of 1 bouncing", TEffectKind::Gradient, With({{Frames, "1"}, {Bounce, "1"}}), 1},
+      {"gradient once round bouncing", TEffectKind::Gradient, With({{Bounce, "1"}}), 8},
   };
   for (const auto& c : cases) {
     const TEffectResult result = MakeEffect(c.Kind, "Glimm", c.Options);
@@ -541,7 +548,8 @@ TEST(EffectTable, NamesEveryEffectWithTheOptionsItTakes) {
   EXPECT_EQ(FindEffectOption("hold-each"), HoldEach);
   // Frames left unset take each effect's own default.
   EXPECT_EQ(MakeEffect(TEffectKind::Sparkle, "ab", {}).Frames.size(), 12u);
-  EXPECT_EQ(MakeEffect(TEffectKind::Gradient, "ab", {}).Frames.size(), 1u);
+  EXPECT_EQ(MakeEffect(TEffectKind::Gradient, "ab", {}).Frames.size(), 2u);
+  EXPECT_EQ(MakeEffect(TEffectKind::Gradient, M("<1>a<2>b<3>c\"d"), {}).Frames.size(), 4u);
   EXPECT_TRUE(EffectTakes(TEffectKind::Cycle, Reverse));
   EXPECT_FALSE(EffectTakes(TEffectKind::Cycle, Bounce));
   EXPECT_TRUE(EffectTakes(TEffectKind::Sparkle, Seed));

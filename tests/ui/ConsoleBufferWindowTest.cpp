@@ -19,6 +19,8 @@ struct ConsoleBufferWindowTest : TMainWindowTest {
   QLabel* Size() const { return Child<QLabel>(*fm, "lblScriptSize"); }
   QAction* Buffer(const char* name) const { return Child<QAction>(*fm, name); }
   bool Red() const { return Size()->palette().color(QPalette::WindowText) == QColor(Qt::red); }
+  // The exact size, which the tool tip gives whether the label has room for it or not.
+  QString ExactSize() const { return Size()->toolTip().section(QLatin1Char(':'), 0, 0).mid(3); }
   TDocument& Doc() { return fm->Document(); }
 };
 
@@ -77,18 +79,18 @@ TEST_F(ConsoleBufferWindowTest, TheSizeIsThatOfTheFileSaved) {
     const QString path = Dir.filePath(QStringLiteral("r%1.cfg").arg(round));
     Prompts.SaveAnswers = {path};
     ASSERT_TRUE(fm->mniSaveAsClick());
-    const QString shown = Size()->text();
+    const QString shown = ExactSize();
     EXPECT_EQ(shown, BytesText(QFileInfo(path).size())) << "round " << round;
     fm->Document().LoadFromPath(path);
-    EXPECT_EQ(Size()->text(), shown) << "round " << round << ", loaded back";
+    EXPECT_EQ(ExactSize(), shown) << "round " << round << ", loaded back";
   }
 }
 
 TEST_F(ConsoleBufferWindowTest, AboveTheBufferChosenTheSizeIsRedAndSaysWhy) {
   EXPECT_TRUE(Buffer("mniBufferClassic")->isChecked());
   EXPECT_EQ(Size()->toolTip(),
-            "The size of the script when saved; the game's console runs at most 16,384 bytes at a "
-            "time");
+            "<p>0 bytes: the size of the script when saved; the game's console runs at most 16,384 "
+            "bytes at a time</p>");
   // Frames of no delay are their name lines alone: 63 of 250 characters and one of 18 take
   // 19 + 63 * 259 + 27 + 20 = 16,383 bytes, which fit with the line end the console adds.
   std::vector<TCfg> frames(63, TCfg{0, std::string(250, 'x')});
@@ -101,10 +103,12 @@ TEST_F(ConsoleBufferWindowTest, AboveTheBufferChosenTheSizeIsRedAndSaysWhy) {
   Doc().InsertFrame(63, {0, std::string(19, 'y')});
   EXPECT_EQ(Size()->text(), "16,384 bytes");
   EXPECT_TRUE(Red());
+  // As rich text, which a tool tip wraps to a width that reads.
   EXPECT_EQ(Size()->toolTip(),
-            "The game's console runs a script only when all of it, and a byte more, fits in its "
-            "buffer of 16,384 bytes (Options > Console buffer): this one would do nothing there. "
-            "Save offers to save it as scripts that run one after the other.");
+            "<p>16,384 bytes: the game's console runs a script only when all of it, and a byte "
+            "more, fits in its buffer of 16,384 bytes (Options &gt; Console buffer): this one "
+            "would do nothing there. Save offers to save it as scripts that run one after the "
+            "other.</p>");
   // Left of the total's text.
   const QLabel* total = ui.lblDuration;
   EXPECT_LT(Size()->geometry().right(),
@@ -114,8 +118,8 @@ TEST_F(ConsoleBufferWindowTest, AboveTheBufferChosenTheSizeIsRedAndSaysWhy) {
   EXPECT_FALSE(Red());
   EXPECT_EQ(Doc().ConsoleLimit(), 131072u);
   EXPECT_EQ(Size()->toolTip(),
-            "The size of the script when saved; the game's console runs at most 131,072 bytes at "
-            "a time");
+            "<p>16,384 bytes: the size of the script when saved; the game's console runs at most "
+            "131,072 bytes at a time</p>");
 
   // The choice is kept in the settings file at once, and the next start takes it.
   EXPECT_TRUE(Slurp(Dir.filePath("Glimmerquill.ini")).contains("ConsoleBuffer=131072"));
@@ -125,7 +129,7 @@ TEST_F(ConsoleBufferWindowTest, AboveTheBufferChosenTheSizeIsRedAndSaysWhy) {
   EXPECT_EQ(fm->Document().ConsoleLimit(), 131072u);
   Buffer("mniBufferNone")->trigger();
   EXPECT_EQ(fm->Document().ConsoleLimit(), 0u);
-  EXPECT_EQ(Size()->toolTip(), "The size of the script when saved");
+  EXPECT_EQ(Size()->toolTip(), "<p>0 bytes: the size of the script when saved</p>");
 }
 
 TEST_F(ConsoleBufferWindowTest, TheSizeFollowsTheGameFrameRate) {

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "script/ConsoleLimit.h"
 #include "support/Child.h"
 #include "support/SystemText.h"
 #include "ui/Document.h"
@@ -71,7 +73,7 @@ std::vector<int> ShownSwatches(const TPaletteEditor& editor, const QWidget& box)
 // Chooses an effect in the box's list, where the presets come first.
 void ChooseEffect(QWidget& box, TEffectKind kind) {
   auto* list = Child<QComboBox>(box, "cmbEffect");
-  const int index = list->findText(QString::fromLatin1(EffectInfo(kind).Name));
+  const int index = list->findData(static_cast<int>(kind));
   ASSERT_GE(index, 0);
   list->setCurrentIndex(index);
 }
@@ -257,6 +259,7 @@ namespace {
 // The window keeps its settings file in the test's folder: the effect's choice is written there.
 struct EffectWindowTest : TMainWindowTest {
   void SetUp() override { Open(Dir.filePath("gq.ini")); }
+  TDocument& Doc() { return fm->Document(); }
 };
 
 }  // namespace
@@ -619,7 +622,8 @@ TEST(EffectDialog, StepsPlayOneAfterAnotherAndAreOrderedInTheirList) {
 
   // Chosen in the list, a step shows its own effect and options.
   steps->setCurrentRow(0);
-  EXPECT_EQ(Child<QComboBox>(box, "cmbEffect")->currentText(), "fade");
+  EXPECT_EQ(Child<QComboBox>(box, "cmbEffect")->currentText(),
+            "fade: the whole name takes each palette colour in turn");
   EXPECT_EQ(PaletteOf(*Child<TPaletteEditor>(box, "Palette")), (std::vector<int>{4, 5}));
   EXPECT_FALSE(up->isEnabled());
   down->click();
@@ -663,8 +667,8 @@ TEST_F(EffectWindowTest, OkInsertsEveryStepAsOneUndoStepAndTheStepsAreRemembered
     return IDOK;
   };
   ui.mniEffect->trigger();
-  EXPECT_EQ(Names(), "^4xy/100 ^5xy/100 ^1x^2y/100 ");
-  EXPECT_EQ(ui.mniUndoFrames->text(), "Undo Insert effect fade, then gradient (3 frames)");
+  EXPECT_EQ(Names(), "^4xy/100 ^5xy/100 ^1x^2y/100 ^2x^1y/100 ");
+  EXPECT_EQ(ui.mniUndoFrames->text(), "Undo Insert effect fade, then gradient (4 frames)");
   ui.mniUndoFrames->trigger();
   EXPECT_EQ(Names(), "");
 
@@ -698,8 +702,11 @@ TEST(EffectDialog, PresetsComeFirstAndAreSavedAndDeletedInTheirFile) {
   auto* remove = Child<QPushButton>(box, "btnDeletePreset");
   EXPECT_EQ(effect->itemText(0), "Rainbow cycle");
   EXPECT_EQ(effect->itemText(5), "Grand entrance");
-  EXPECT_EQ(effect->itemText(7), "cycle");  // after a separator
-  EXPECT_EQ(effect->currentText(), "cycle");
+  // After a separator, the effects, each saying how it moves.
+  EXPECT_EQ(effect->itemText(7), "cycle: the palette's colours run along the name");
+  EXPECT_EQ(effect->itemText(14),
+            "gradient: the palette is spread over the name in even runs that move along it");
+  EXPECT_EQ(effect->currentData(), static_cast<int>(TEffectKind::Cycle));
 
   // A preset replaces the steps and stays shown while they are its own.
   effect->setCurrentIndex(effect->findText("Grand entrance"));
@@ -710,7 +717,7 @@ TEST(EffectDialog, PresetsComeFirstAndAreSavedAndDeletedInTheirFile) {
   steps->setCurrentRow(1);
   EXPECT_EQ(effect->currentText(), "Grand entrance");
   Child<QSpinBox>(box, "speDelay")->setValue(70);
-  EXPECT_EQ(effect->currentText(), "sweep");
+  EXPECT_EQ(effect->currentData(), static_cast<int>(TEffectKind::Sweep));
   EXPECT_EQ(box.InsertName(), "type, then sweep, then flash");
 
   // Save as preset asks for a name and keeps the steps under it.
@@ -749,7 +756,7 @@ TEST(EffectDialog, PresetsComeFirstAndAreSavedAndDeletedInTheirFile) {
   EXPECT_EQ(Slurp(path), "");
   EXPECT_EQ(effect->findText("My entrance"), -1);
   EXPECT_EQ(steps->count(), 3);
-  EXPECT_EQ(effect->currentText(), "sweep");
+  EXPECT_EQ(effect->currentData(), static_cast<int>(TEffectKind::Sweep));
   EXPECT_FALSE(remove->isEnabled());
 }
 
@@ -805,4 +812,100 @@ TEST_F(EffectWindowTest, ColourAsGradientColoursTheNameWithTheLastGradientPalett
             "d\x05"
             "e\x04"
             "f");
+}
+
+TEST(EffectDialog, KeepsOneSizeWhateverTheEffectSoOkStaysInPlace) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Cycle));
+  box.SetSource("Glimmer");
+  box.show();
+  const QSize size = box.size();
+  const QPushButton* ok = Child<QPushButton>(box, "btnOK");
+  const QPoint place = ok->mapTo(&box, QPoint(0, 0));
+  for (const TEffectInfo& info : EffectTable()) {
+    ChooseEffect(box, info.Kind);
+    QApplication::processEvents();
+    EXPECT_EQ(box.size(), size) << info.Name;
+    EXPECT_EQ(ok->mapTo(&box, QPoint(0, 0)), place) << info.Name;
+  }
+  // Nor do a palette of two rows and a message of two lines move it.
+  box.SetChoice(Choice(TEffectKind::Fade, std::vector<int>(MaxPaletteColors, 4)));
+  box.SetSource(std::string(255, 'x'));
+  ChooseEffect(box, TEffectKind::Type);
+  Child<QLineEdit>(box, "edCursor")->setText("_");
+  QApplication::processEvents();
+  EXPECT_TRUE(Child<QLabel>(box, "lblError")->isVisibleTo(&box));
+  EXPECT_EQ(box.size(), size);
+  EXPECT_EQ(ok->mapTo(&box, QPoint(0, 0)), place);
+}
+
+TEST(EffectDialog, AGradientGoesOnceRoundTheNameUnlessToldOtherwise) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Gradient, {1, 2}));
+  box.SetSource(
+      std::string("\x03"
+                  "abcd"));
+  box.show();
+  auto* frames = Child<QSpinBox>(box, "speFrames");
+  EXPECT_EQ(frames->text(), "one a character (4)");
+  EXPECT_EQ(FrameNames(box), "^1ab^2cd/100 ^2a^1bc^2d/100 ^2ab^1cd/100 ^1a^2bc^1d/100 ");
+  TypeAndLeave(*frames, "1");
+  EXPECT_EQ(FrameNames(box), "^1ab^2cd/100 ");
+  EXPECT_EQ(box.Choice().Of(TEffectKind::Gradient).Frames, std::optional<int>(1));
+  // Emptied, the field is the default again, and the arrows step on from it.
+  frames->selectAll();
+  QTest::keyClick(frames, Qt::Key_Backspace);
+  TypeAndLeave(*frames, "");
+  EXPECT_EQ(frames->text(), "one a character (4)");
+  EXPECT_EQ(box.Frames().size(), 4u);
+  EXPECT_EQ(box.Choice().Of(TEffectKind::Gradient).Frames, std::nullopt);
+  frames->stepUp();
+  EXPECT_EQ(box.Frames().size(), 5u);
+  // A 0 typed is refused, as the command line refuses it.
+  TypeAndLeave(*frames, "0");
+  EXPECT_EQ(Child<QLabel>(box, "lblError")->text(),
+            "frames must be a whole number from 1 to 100000, not \"0\"");
+}
+
+TEST(EffectDialog, TellsWhatTheFramesAddToTheScript) {
+  TfmEffect box(20);
+  box.SetChoice(Choice(TEffectKind::Fade, {4, 5}));
+  box.SetSource("ab");
+  const QLabel* script = Child<QLabel>(box, "lblScript");
+  EXPECT_EQ(script->text(), "");  // no script told of
+  // 19 + 13 + 8 + 13 + 20 bytes: the rates, ^4ab and its wait, ^5ab.
+  TFrameList none;
+  box.SetTarget({&none, 0, DefaultGameFPS, ClassicConsoleBuffer, "a.cfg"});
+  EXPECT_EQ(script->text(), "adds 73 bytes to the script (73 bytes in all)");
+  // After a frame x of 40 ms, which gains its wait line (8 bytes) and the rates: 10 become 91.
+  TFrameList one;
+  one.Append({40, "x"});
+  box.SetTarget({&one, 1, DefaultGameFPS, ClassicConsoleBuffer, "a.cfg"});
+  EXPECT_EQ(script->text(), "adds 81 bytes to the script (91 bytes in all)");
+}
+
+TEST_F(EffectWindowTest, PastTheConsolesBufferTheBoxSaysInHowManyPartsSaveWillOfferIt) {
+  // 700 frames of 17 + 8 bytes: 17,500 bytes, more than the classic console runs.
+  Doc().ReplaceFrames(TFrameEdit::Paste, 0, 0, std::vector<TCfg>(700, TCfg{40, "abcdefgh"}));
+  ui.Grid->SelectRows(701, 701);
+  ui.pnlEdit->Editor().SetState({"xy"});
+  QString said;
+  Prompts.OnDialog = [&said](QDialog& dialog) {
+    auto& box = dynamic_cast<TfmEffect&>(dialog);
+    box.SetChoice(Choice(TEffectKind::Fade, {4, 5}));
+    said = Child<QLabel>(box, "lblScript")->text();
+    return IDOK;
+  };
+  ui.mniEffect->trigger();
+  const QRegularExpressionMatch parts =
+      QRegularExpression(
+          QStringLiteral("more than the console's 16,384, so Save offers (\\d+) parts\\)$"))
+          .match(said);
+  ASSERT_TRUE(parts.hasMatch()) << said.toStdString();
+  Prompts.SaveAnswers = {Dir.filePath("long.cfg")};
+  Prompts.Answers = {IDCANCEL};
+  fm->mniSaveAsClick();
+  ASSERT_FALSE(Prompts.Messages.empty());
+  EXPECT_TRUE(Prompts.Messages.back().Text.contains("Save it as " + parts.captured(1) + " scripts"))
+      << Prompts.Messages.back().Text.toStdString();
 }

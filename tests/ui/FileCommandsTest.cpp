@@ -67,7 +67,7 @@ TEST_F(FileCommandsTest, LoadAsksOnceAboutUnknownCommandsAndTheFirstSaveWarnsAnd
   ASSERT_EQ(fm->Document().Frames().CfgCount(), 2);
   EXPECT_EQ(fm->Document().Frames().Cfg(0), (TCfg{100, "^1Hi"}));
   EXPECT_EQ(fm->Document().Frames().Cfg(1), (TCfg{20, "^2Hi"}));
-  EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
+  EXPECT_EQ(ShownTitle(*fm), "Glimmerquill - anim.cfg");
   EXPECT_EQ(fm->Document().FileName(), path);
   EXPECT_TRUE(fm->Document().IgnoreUnknown());
   EXPECT_FALSE(fm->Document().Modified());
@@ -92,7 +92,7 @@ TEST_F(FileCommandsTest, LoadAsksOnceAboutUnknownCommandsAndTheFirstSaveWarnsAnd
   EXPECT_EQ(Slurp(path), HandWrittenSaved);
   EXPECT_FALSE(fm->Document().Modified());
   EXPECT_FALSE(ui.mniSave->isEnabled());
-  EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
+  EXPECT_EQ(ShownTitle(*fm), "Glimmerquill - anim.cfg");
 
   // The warning was answered: the next Save asks nothing.
   const std::size_t asked = Prompts.Messages.size();
@@ -109,7 +109,7 @@ TEST_F(FileCommandsTest, NoToTheUnknownCommandGivesAnEmptyUnnamedDocument) {
   EXPECT_TRUE(fm->Document().Frames().Empty());
   EXPECT_TRUE(fm->Document().FileName().isEmpty());
   EXPECT_FALSE(fm->Document().IgnoreUnknown());
-  EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
+  EXPECT_EQ(ShownTitle(*fm), "Glimmerquill");
   EXPECT_FALSE(ui.mniSave->isEnabled());
   EXPECT_FALSE(ui.mniSaveAs->isEnabled());
   EXPECT_EQ(fm->Document().OpenDialogDir(), KeptFolder(Scripts));
@@ -127,7 +127,7 @@ TEST_F(FileCommandsTest, ALoadThatFailsLeavesAConsistentUnnamedDocument) {
     EXPECT_TRUE(error.Text.contains(QFileInfo(path).fileName())) << error.Text.toStdString();
     EXPECT_TRUE(fm->Document().Frames().Empty());
     EXPECT_TRUE(fm->Document().FileName().isEmpty());
-    EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
+    EXPECT_EQ(ShownTitle(*fm), "Glimmerquill");
     EXPECT_EQ(ui.lblDuration->text(), "0 ms ");
     EXPECT_FALSE(ui.mniSave->isEnabled());
     EXPECT_FALSE(ui.mniSaveAs->isEnabled());
@@ -158,7 +158,7 @@ TEST(FileCommands, AReadErrorPartWayShowsWhatWasReadAsAnUnnamedChangedDocument) 
   EXPECT_EQ(fm.Document().Frames().Delay(1), 20);
   EXPECT_EQ(ui.lblDuration->text(), "120 ms ");
   EXPECT_TRUE(fm.Document().FileName().isEmpty());
-  EXPECT_EQ(fm.windowTitle(), "Glimmerquill");
+  EXPECT_EQ(ShownTitle(fm), "Glimmerquill*");
   // Not saved anywhere: Save is offered, and it asks where to write.
   EXPECT_TRUE(fm.Document().Modified());
   EXPECT_TRUE(ui.mniSave->isEnabled());
@@ -185,7 +185,7 @@ TEST_F(FileCommandsTest, SaveAsProposesNonameAndNamesTheWindowAfterTheFile) {
   EXPECT_EQ(Slurp(path),
             "set com_maxfps 30\r\nname \"^1Abc\"\r\nwait 6\r\nname \"^2Abc\"\r\nwait 15\r\n"
             "name \"Abc\"\r\nset com_maxfps 125\r\n");
-  EXPECT_EQ(fm->windowTitle(), "Glimmerquill - new.cfg");
+  EXPECT_EQ(ShownTitle(*fm), "Glimmerquill - new.cfg");
   EXPECT_EQ(fm->Document().SaveDialogDir(), KeptFolder(Scripts));
   EXPECT_FALSE(fm->Document().Modified());
 
@@ -214,7 +214,7 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
   EXPECT_EQ(Prompts.Messages.back().Icon, TMsgIcon::Error);
   EXPECT_TRUE(Prompts.Messages.back().Text.contains("x.cfg"));
   EXPECT_TRUE(fm->Document().Modified());
-  EXPECT_EQ(fm->windowTitle(), "Glimmerquill - kept.cfg");
+  EXPECT_EQ(ShownTitle(*fm), "Glimmerquill - kept.cfg*");
   EXPECT_EQ(fm->Document().SaveDialogDir(), KeptFolder(Scripts));
   // The next Save goes to the file the caption names.
   EXPECT_EQ(fm->Document().FileName(), path);
@@ -256,7 +256,7 @@ TEST_F(FileCommandsTest, YesSavesBeforeGoingOnAndStopsWhenTheSaveDidNotHappen) {
   Prompts.Answers = {IDYES, IDYES};
   fm->mniNewClick();
   EXPECT_TRUE(fm->Document().Frames().Empty());
-  EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
+  EXPECT_EQ(ShownTitle(*fm), "Glimmerquill");
   EXPECT_TRUE(Slurp(path).contains("name \"x\""));
   EXPECT_FALSE(fm->Document().IgnoreUnknown());
 }
@@ -268,8 +268,11 @@ TEST_F(FileCommandsTest, CloseWritesTheFoldersLastUsed) {
   Prompts.SaveAnswers = {Dir.filePath("b.cfg")};
   EXPECT_TRUE(fm->mniSaveAsClick());
   EXPECT_TRUE(fm->close());
+  // The recent files were written at the load and the save, the rest at the close.
   EXPECT_EQ(Slurp(Dir.filePath("Glimmerquill.ini")),
-            NewFileLines("[Main]\nGameFPS=125\nLoop=1\nLoadPath=" + KeptFolder(Scripts).toUtf8() +
+            NewFileLines("[RecentFiles]\nFile1=" + Dir.filePath("b.cfg").toUtf8() +
+                         "\nFile2=" + path.toUtf8() +
+                         "\n[Main]\nGameFPS=125\nLoop=1\nLoadPath=" + KeptFolder(Scripts).toUtf8() +
                          "\nSavePath=" + KeptFolder(Dir.path()).toUtf8() +
                          "\nExportPath=\nExportScale=1\nExportWidth=fit\n"));
 }

@@ -174,8 +174,9 @@ TEST_F(GifExportWindowTest, ALongExportShowsItsProgressAndCancelKeepsTheOldFile)
     EXPECT_TRUE(watch.Seen.Busy);
   }
   EXPECT_EQ(Slurp(Out("a.gif")), old);
+  // No file left behind; the settings file keeps the recent files since the load.
   EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden),
-            QStringList({"a.gif", "long.cfg"}));
+            QStringList({"a.gif", "Glimmerquill.ini", "long.cfg"}));
   EXPECT_TRUE(Prompts.Messages.empty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(fm->findChild<QProgressDialog*>(), nullptr);

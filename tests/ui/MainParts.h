@@ -19,6 +19,13 @@
 
 namespace gq {
 
+// The title as the window shows it: the "[*]" mark as a "*" while there are unsaved changes, else
+// nothing.
+inline QString ShownTitle(const QWidget& window) {
+  return QString(window.windowTitle())
+      .replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 // The main window's components, each found by its object name.
 struct TMainParts {
   TMainParts() = default;

@@ -62,7 +62,7 @@ struct MainWindowTest : ::testing::Test {
 
 TEST_F(MainWindowTest, ComponentsSitAtTheirPlaces) {
   EXPECT_EQ(ui.Client->size(), QSize(412, 334));
-  EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
+  EXPECT_EQ(ShownTitle(*fm), "Glimmerquill");
   const std::pair<QWidget*, QRect> places[] = {
       {ui.ColorPanels[0], {69, 8, 20, 20}}, {ui.ColorPanels[9], {258, 8, 20, 20}},
       {ui.pnlEdit, {6, 32, 275, 21}},       {ui.btnSymbol, {285, 32, 20, 20}},
@@ -122,9 +122,10 @@ TEST_F(MainWindowTest, MenusHaveTheirItemsShortcutsAndStartingStates) {
     EXPECT_EQ(item.Action->isEnabled(), item.Enabled) << item.Caption;
   }
   const QList<QAction*> file = ui.mnuFile->actions();
-  ASSERT_EQ(file.size(), 7);
-  EXPECT_EQ(file[4], ui.mniExportGif);
-  EXPECT_TRUE(file[5]->isSeparator());
+  ASSERT_EQ(file.size(), 8);
+  EXPECT_EQ(file[2]->menu(), Child<QMenu>(*fm, "mnuRecent"));
+  EXPECT_EQ(file[5], ui.mniExportGif);
+  EXPECT_TRUE(file[6]->isSeparator());
   EXPECT_EQ(ui.mniRedoFrames->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
   EXPECT_FALSE(ui.btnPlay->isEnabled());
   EXPECT_FALSE(ui.btnStop->isEnabled());
@@ -148,16 +149,19 @@ TEST_F(MainWindowTest, SaveItemsFollowTheFrameListAndModified) {
   EXPECT_FALSE(ui.btnPlay->isEnabled());
 }
 
-// A script can give frames of any delay, so the total can have many digits: the label shows all
-// of them, growing leftward from the window's right edge.
+// A script can give frames of any delay, so the total can be long: the label grows leftward from
+// the window's right edge up to the colour panels, and a total too long for that room is shown
+// to the minute, the exact milliseconds in its tool tip.
 TEST_F(MainWindowTest, TheTotalDurationIsShownWhole) {
   const int right = ui.lblDuration->geometry().right();
   for (int i = 0; i < 3000; ++i) AddFrame("a", 2147483647);
-  EXPECT_EQ(ui.lblDuration->text(), "6442450941000 ms ");
+  EXPECT_EQ(ui.lblDuration->text(), "1789569 h 42 min ");
+  EXPECT_EQ(ui.lblDuration->toolTip(), "6,442,450,941,000 ms");
   const QFontMetrics metrics(ui.lblDuration->font());
   EXPECT_GE(ui.lblDuration->contentsRect().width(),
             metrics.horizontalAdvance(ui.lblDuration->text()));
   EXPECT_EQ(ui.lblDuration->geometry().right(), right);
+  EXPECT_GT(ui.lblDuration->geometry().left(), ui.ColorPanels[9]->geometry().right());
   fm->Document().RemoveFrames(0, fm->Document().Frames().CfgCount());
   EXPECT_EQ(ui.lblDuration->text(), "0 ms ");
   EXPECT_EQ(ui.lblDuration->geometry().right(), right);

@@ -13,6 +13,7 @@
 #include "support/SystemText.h"
 #include "ui/Document.h"
 #include "ui/FakePrompts.h"
+#include "ui/MainParts.h"
 #include "ui/ScriptDrop.h"
 #include "ui/TestFiles.h"
 #include "ui/uMain.h"
@@ -47,7 +48,7 @@ struct OpenFileTest : ::testing::Test {
     EXPECT_EQ(fm->Document().Frames().Cfg(0), (TCfg{100, "^1Hi"}));
     EXPECT_EQ(fm->Document().Frames().Cfg(1), (TCfg{20, "^2Yo"}));
     EXPECT_EQ(fm->Document().FileName(), Anim);
-    EXPECT_EQ(fm->windowTitle(), "Glimmerquill - anim.cfg");
+    EXPECT_EQ(ShownTitle(*fm), "Glimmerquill - anim.cfg");
     EXPECT_TRUE(fm->Document().IgnoreUnknown());
     EXPECT_FALSE(fm->Document().Modified());
   }
@@ -88,7 +89,7 @@ TEST_F(OpenFileTest, AMissingFileShowsTheErrorBoxAndLeavesAnEmptyDocument) {
   EXPECT_TRUE(Prompts.Messages[0].Text.contains("missing.cfg"));
   EXPECT_TRUE(fm->Document().Frames().Empty());
   EXPECT_TRUE(fm->Document().FileName().isEmpty());
-  EXPECT_EQ(fm->windowTitle(), "Glimmerquill");
+  EXPECT_EQ(ShownTitle(*fm), "Glimmerquill");
 }
 
 TEST_F(OpenFileTest, ADroppedScriptLoadsAfterTheQuestionAboutUnsavedChanges) {

@@ -97,7 +97,7 @@ TEST_F(LoadTest, AFileThatDoesNotFitInMemoryLeavesTheDocumentAsItWas) {
             "Cannot read \"" + Dir.filePath("huge.cfg") + "\": Cannot allocate memory.");
   EXPECT_EQ(fm->Document().Frames().ToVector(), (std::vector<TCfg>{{100, "^1a"}, {20, "b"}}));
   EXPECT_EQ(fm->Document().FileName(), kept);
-  EXPECT_EQ(fm->windowTitle(), "Glimmerquill - kept.cfg");
+  EXPECT_EQ(ShownTitle(*fm), "Glimmerquill - kept.cfg*");
   EXPECT_EQ(ui.lblDuration->text(), "120 ms ");
   EXPECT_TRUE(fm->Document().Modified());
   EXPECT_TRUE(ui.mniSave->isEnabled());

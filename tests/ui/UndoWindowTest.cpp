@@ -28,7 +28,7 @@ struct UndoWindowTest : TMainWindowTest {
 }  // namespace
 
 TEST_F(UndoWindowTest, TheEditMenuNamesTheStepsOfTheFrames) {
-  EXPECT_EQ(ui.mnuEdit->actions(), (QList<QAction*>{ui.mniUndoFrames, ui.mniRedoFrames}));
+  EXPECT_EQ(ui.mnuEdit->actions().mid(0, 2), (QList<QAction*>{ui.mniUndoFrames, ui.mniRedoFrames}));
   Add("a", 40);
   Add("b", 40);
   ui.Grid->SelectRows(1, 2);
@@ -58,7 +58,7 @@ TEST_F(UndoWindowTest, EachUndoKeyReachesTheUndoOfWhereTheFocusIs) {
     TReached Reached;
   } cases[] = {
       {"editor", Qt::Key_Z, Qt::ControlModifier, Name},
-      {"editor", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Name},
+      {"editor", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Nothing},
       {"editor", Qt::Key_Backspace, Qt::AltModifier, Name},
       {"editor", Qt::Key_Y, Qt::ControlModifier, Nothing},
       {"editor", Qt::Key_unknown, {}, Frames},
@@ -120,7 +120,7 @@ TEST_F(UndoWindowTest, UndoingBackToTheSavedFramesClearsModifiedAndDisablesSave)
   Add("a", 40);
   Prompts.SaveAnswers = {Dir.filePath(QStringLiteral("x.cfg"))};
   ASSERT_TRUE(fm->mniSaveAsClick());
-  const QString caption = fm->windowTitle();
+  const QString caption = ShownTitle(*fm);
   EXPECT_FALSE(ui.mniSave->isEnabled());
 
   ui.Grid->SelectRows(1, 1);
@@ -131,7 +131,7 @@ TEST_F(UndoWindowTest, UndoingBackToTheSavedFramesClearsModifiedAndDisablesSave)
   EXPECT_EQ(Names(), "a/40 ");
   EXPECT_FALSE(fm->Document().Modified());
   EXPECT_FALSE(ui.mniSave->isEnabled());
-  EXPECT_EQ(fm->windowTitle(), caption);
+  EXPECT_EQ(ShownTitle(*fm), caption);
   Press(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_TRUE(ui.mniSave->isEnabled());
   EXPECT_EQ(ui.lblDuration->text(), "0 ms ");
@@ -158,7 +158,7 @@ TEST_F(UndoWindowTest, TheFramesThatComeBackAreSelectedAndScrolledIntoView) {
   EXPECT_EQ(ui.Grid->Commands().Top(), 50);
   EXPECT_EQ(ui.Grid->Commands().Bottom(), 50);
   EXPECT_TRUE(shown(50));
-  EXPECT_EQ(ui.lblDuration->text(), "1140 ms ");
+  EXPECT_EQ(ui.lblDuration->text(), "1.1 s ");
 }
 
 TEST_F(UndoWindowTest, PlaybackDisablesUndoAndRedo) {

@@ -11,8 +11,10 @@
 
 #include "script/ConsoleLimit.h"
 #include "ui/Document.h"
+#include "ui/frames/CountText.h"
 #include "ui/settings/IniFile.h"
 #include "ui/settings/Settings.h"
+#include "ui/widgets/FitText.h"
 
 namespace gq {
 
@@ -118,32 +120,39 @@ void TConsoleBufferCommand::SetBuffer(std::uint64_t buffer) {
 
 void TConsoleBufferCommand::Refresh() {
   const std::uint64_t size = FSize.Bytes(Doc.GameFPS());
-  lblScriptSize->setText(Grouped(size) + QStringLiteral(" bytes"));
+  const QString bytes = Grouped(size) + QStringLiteral(" bytes");
   const bool passes = PassesConsoleLimit(size, FBuffer);
   QPalette palette = lblScriptSize->palette();
   palette.setColor(QPalette::WindowText,
                    passes ? QColor(Qt::red) : Total->palette().color(QPalette::WindowText));
   lblScriptSize->setPalette(palette);
+  QString tip;
   if (passes) {
-    lblScriptSize->setToolTip(
-        QStringLiteral("The game's console runs a script only when all of it, and a byte more, "
-                       "fits in its buffer of %1 bytes (Options > Console buffer): this one "
-                       "would do nothing there. Save offers to save it as scripts that run one "
-                       "after the other.")
-            .arg(Grouped(FBuffer)));
+    tip = QStringLiteral(
+              "%1: the game's console runs a script only when all of it, and a byte "
+              "more, fits in its buffer of %2 bytes (Options > Console buffer): this "
+              "one would do nothing there. Save offers to save it as scripts that run "
+              "one after the other.")
+              .arg(bytes, Grouped(FBuffer));
   } else if (FBuffer == NoConsoleLimit) {
-    lblScriptSize->setToolTip(QStringLiteral("The size of the script when saved"));
+    tip = QStringLiteral("%1: the size of the script when saved").arg(bytes);
   } else {
-    lblScriptSize->setToolTip(
-        QStringLiteral("The size of the script when saved; the game's console runs at most %1 "
-                       "bytes at a time")
-            .arg(Grouped(FBuffer)));
+    tip = QStringLiteral(
+              "%1: the size of the script when saved; the game's console runs at most "
+              "%2 bytes at a time")
+              .arg(bytes, Grouped(FBuffer));
   }
+  // As rich text the tip is wrapped to a width that reads, not laid out on one long line.
+  lblScriptSize->setToolTip(QStringLiteral("<p>") + tip.toHtmlEscaped() + QStringLiteral("</p>"));
 
-  // Right of it the total's text, which grows leftward from the total's right edge.
+  // Right of it the total's text, which grows leftward from the total's right edge; left of it
+  // the colour panels, which it never covers.
   const QRect total = Total->geometry();
   const int right = total.right() + 1 - Total->fontMetrics().horizontalAdvance(Total->text()) - Gap;
-  const int width = lblScriptSize->fontMetrics().horizontalAdvance(lblScriptSize->text());
+  const QFontMetrics metrics = lblScriptSize->fontMetrics();
+  lblScriptSize->setText(
+      FitText(metrics, {bytes, QString::fromStdString(ShortBytesText(size))}, right - FLeftBound));
+  const int width = metrics.horizontalAdvance(lblScriptSize->text());
   lblScriptSize->setGeometry(right - width, total.top(), width, total.height());
 }
 

@@ -44,6 +44,9 @@ class TConsoleBufferCommand : public QObject {
   void SetBuffer(std::uint64_t buffer);
   // A choice in the menu is written to this settings file at once.
   void SetSettingsPath(const QString& path) { FSettingsPath = path; }
+  // The label keeps right of `x` (the colour panels' edge): a size too long for the room left
+  // is shown in short, "3.9 MB", with the exact bytes in its tool tip.
+  void SetLeftBound(int x) { FLeftBound = x; }
 
   // Shows the size again, beside the total where it stands now; after a change of the game frame
   // rate, which the last line of the script holds.
@@ -58,6 +61,7 @@ class TConsoleBufferCommand : public QObject {
   TScriptSize FSize;
   std::uint64_t FBuffer = 0;
   QString FSettingsPath;
+  int FLeftBound = 0;
 };
 
 }  // namespace gq

@@ -139,6 +139,11 @@ bool TAppMessage::KeyPress(QKeyEvent& event) {
     // modifiers of this very key press are the truth.
     editor.SetModifiers(mods & Qt::ShiftModifier, mods & Qt::ControlModifier);
   }
+  // Ctrl+Shift+Z is redo, as Ctrl+Y is: the editor has none, so neither does anything here
+  // rather than undo once more.
+  if (event.key() == Qt::Key_Z && (mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier) &&
+      !(mods & Qt::AltModifier))
+    return true;
   // Ctrl+Z, kept from the window's shortcut by EditorOwns, runs the popup's Undo as its own
   // shortcut would.
   if (QAction* action = pnlEdit->ActionForKey(event);

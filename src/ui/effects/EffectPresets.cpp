@@ -178,8 +178,8 @@ std::string StepsText(const std::vector<TEffectStep>& steps) {
   return text;
 }
 
-QString PresetsFilePath() {
-  return QDir(UserSettingsFolder()).filePath(QString::fromLatin1(PresetsFileName));
+QString PresetsFilePath(const QString& settingsPath) {
+  return QFileInfo(settingsPath).dir().filePath(QString::fromLatin1(PresetsFileName));
 }
 
 std::vector<TEffectPreset> ReadPresets(const QString& path) {

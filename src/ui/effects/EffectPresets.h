@@ -46,8 +46,9 @@ std::optional<std::string> PresetNameError(std::string_view name);
 // The steps as the command line gives them: "type --cursor _, then flash --color 3".
 std::string StepsText(const std::vector<TEffectStep>& steps);
 
-// presets.ini in the user's configuration folder.
-QString PresetsFilePath();
+// presets.ini in the folder of the settings file: beside a portable program, as its settings are,
+// else in the user's configuration folder.
+QString PresetsFilePath(const QString& settingsPath);
 // Every preset, with those of the file at `path` (none when it cannot be read).
 std::vector<TEffectPreset> ReadPresets(const QString& path);
 // Adds the preset to the file, or replaces the one of its name, keeping every other line. False

@@ -23,10 +23,15 @@
 #include "model/Names.h"
 #include "render/ByteMapping.h"
 #include "render/NameFont.h"
+#include "script/ConsoleLimit.h"
+#include "script/ScriptError.h"
+#include "script/ScriptSize.h"
+#include "script/ScriptWriter.h"
 #include "ui/DocumentCommands.h"
 #include "ui/WindowFont.h"
 #include "ui/effects/PaletteEditor.h"
 #include "ui/effects/uPresetName.h"
+#include "ui/frames/CountText.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
 #include "ui/settings/Prompts.h"
@@ -46,6 +51,22 @@ QIcon ColorIcon(int code) {
 // The effect list's item data: an effect's kind, or -1 - the index of a preset.
 int PresetData(std::size_t index) { return -1 - static_cast<int>(index); }
 
+// The characters of the name an effect is made from, as a gradient's default frames count them.
+int NameChars(const std::string& source) {
+  return static_cast<int>(std::count_if(source.begin(), source.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return !IsMark(b) && !IsLineBreakingByte(b);
+  }));
+}
+
+QString Grouped(std::uint64_t number) { return QString::fromStdString(GroupedNumber(number)); }
+
+QString EffectItemText(TEffectKind kind) {
+  const TEffectInfo& info = EffectInfo(kind);
+  return QString::fromLatin1(info.Name) + QStringLiteral(": ") +
+         QString::fromLatin1(info.Description);
+}
+
 std::uint32_t RandomSeed() {
   return QRandomGenerator::global()->bounded(static_cast<quint32>(std::numeric_limits<int>::max()));
 }
@@ -63,15 +84,20 @@ bool IsWholeNumberText(const QString& text) {
 TOptionSpinBox::TOptionSpinBox(TEffectOption option, bool unset, QWidget* parent)
     : QSpinBox(parent), FOption(option) {
   const TEffectBounds bounds = *EffectBounds(option);
-  FLow = unset ? bounds.Min - 1 : bounds.Min;
+  FLow = bounds.Min;
   FHigh = bounds.Max;
+  FUnset = unset;
+  FDefault = FLow;
   // A held option's field holds within the bounds when it is left; a refused one keeps any number,
-  // and the box says why it is refused.
+  // and the box says why it is refused. The minimum is the default, shown by its special text,
+  // and no number typed: a 0 typed is refused as the command line refuses it.
   if (bounds.Held)
-    setRange(FLow, FHigh);
+    setRange(unset ? FLow - 1 : FLow, FHigh);
   else
-    setRange(unset ? FLow : std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
+
+bool TOptionSpinBox::IsUnset() const { return FUnset && value() == minimum(); }
 
 QString TOptionSpinBox::Stripped(const QString& text) const {
   QString t = text;
@@ -103,16 +129,17 @@ int TOptionSpinBox::valueFromText(const QString& text) const {
 }
 
 void TOptionSpinBox::stepBy(int steps) {
-  setValue(static_cast<int>(
-      std::clamp<long long>(static_cast<long long>(value()) + steps, FLow, FHigh)));
+  const long long from = IsUnset() ? FDefault : value();
+  setValue(static_cast<int>(std::clamp<long long>(from + steps, FLow, FHigh)));
   selectAll();
 }
 
 QAbstractSpinBox::StepEnabled TOptionSpinBox::stepEnabled() const {
   StepEnabled enabled = StepNone;
   if (isReadOnly()) return enabled;
-  if (value() < FHigh) enabled |= StepUpEnabled;
-  if (value() > FLow) enabled |= StepDownEnabled;
+  const int from = IsUnset() ? FDefault : value();
+  if (from < FHigh) enabled |= StepUpEnabled;
+  if (from > FLow) enabled |= StepDownEnabled;
   return enabled;
 }
 
@@ -220,7 +247,7 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
   speHold = number(TEffectOption::Hold, false, "speHold", QStringLiteral("Last frame:"),
                    QStringLiteral(" ms"));
   speGap = number(TEffectOption::Gap, false, "speGap", QStringLiteral("Gap:"));
-  speFrames = number(TEffectOption::Frames, false, "speFrames", QStringLiteral("Frames:"));
+  speFrames = number(TEffectOption::Frames, true, "speFrames", QStringLiteral("Frames:"));
   speRounds = number(TEffectOption::Rounds, false, "speRounds", QStringLiteral("Rounds:"));
   speRounds->setToolTip(QStringLiteral("Times the palette goes round"));
   speHoldEach = number(TEffectOption::HoldEach, false, "speHoldEach", QStringLiteral("Hold each:"));
@@ -281,18 +308,32 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
   column->addLayout(facts);
   // A line of its own: with the bytes beside the characters it is as wide as the preview.
   column->addWidget(lblLongest);
+  // What the frames do to the script, and past the console's buffer the parts Save would make.
+  lblScript = new QLabel(this);
+  lblScript->setObjectName(QStringLiteral("lblScript"));
+  lblScript->setWordWrap(true);
+  lblScript->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblScript->setFixedHeight(2 * fontMetrics().lineSpacing());
+  column->addWidget(lblScript);
 
-  lblWarning = new QLabel(this);
+  // The warning and the error share room kept for them, so that nothing below moves when one
+  // comes or goes.
+  auto* messages = new QWidget(this);
+  auto* messageColumn = new QVBoxLayout(messages);
+  messageColumn->setContentsMargins(0, 0, 0, 0);
+  lblWarning = new QLabel(messages);
   lblWarning->setObjectName(QStringLiteral("lblWarning"));
   lblWarning->setStyleSheet(QStringLiteral("color: #8a5a00"));
   lblWarning->setWordWrap(true);
-  column->addWidget(lblWarning);
-
-  lblError = new QLabel(this);
+  messageColumn->addWidget(lblWarning);
+  lblError = new QLabel(messages);
   lblError->setObjectName(QStringLiteral("lblError"));
   lblError->setStyleSheet(QStringLiteral("color: #b00000"));
   lblError->setWordWrap(true);
-  column->addWidget(lblError);
+  messageColumn->addWidget(lblError);
+  messageColumn->addStretch();
+  messages->setFixedHeight(3 * fontMetrics().lineSpacing() + messageColumn->spacing());
+  column->addWidget(messages);
 
   auto* buttonRow = new QHBoxLayout;
   btnSavePreset = new QPushButton(QStringLiteral("Save as preset..."), this);
@@ -314,7 +355,6 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
   connect(btnCancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
   buttonRow->addWidget(buttons, 1);
   column->addLayout(buttonRow);
-  column->setSizeConstraint(QLayout::SetFixedSize);
 
   // Tab order: the steps first, as they stand at the top left; the box opens on the effect list.
   setTabOrder(lstSteps, btnThen);
@@ -352,7 +392,25 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
   FSteps = {TEffectStep{}};
   FPresets = BuiltInPresets();
   FillEffectList();
+  FixSize();
   SetChoice({});
+}
+
+void TfmEffect::FixSize() {
+  // The largest the box is with any effect's rows and a palette in two rows of swatches; the
+  // steps are set afterwards.
+  const bool loading = FLoading;
+  FLoading = true;
+  Palette->SetPalette(std::vector<int>(MaxPaletteColors, DefaultColor));
+  QSize size;
+  for (const TEffectInfo& info : EffectTable()) {
+    for (int i = 0; i < EffectOptionCount; ++i)
+      FForm->setRowVisible(FOptionRows[i], EffectTakes(info.Kind, static_cast<TEffectOption>(i)));
+    layout()->activate();
+    size = size.expandedTo(layout()->totalSizeHint());
+  }
+  setFixedSize(size);
+  FLoading = loading;
 }
 
 TfmEffect::~TfmEffect() { StopPreview(); }
@@ -384,11 +442,9 @@ void TfmEffect::FillEffectList() {
                            QString::fromStdString(StepsText(FPresets[i].Steps)), Qt::ToolTipRole);
   }
   cmbEffect->insertSeparator(cmbEffect->count());
-  for (const TEffectInfo& info : EffectTable()) {
-    cmbEffect->addItem(QString::fromLatin1(info.Name), static_cast<int>(info.Kind));
-    cmbEffect->setItemData(cmbEffect->count() - 1, QString::fromLatin1(info.Description),
-                           Qt::ToolTipRole);
-  }
+  // Each effect with what it does, so that the list says how each one moves.
+  for (const TEffectInfo& info : EffectTable())
+    cmbEffect->addItem(EffectItemText(info.Kind), static_cast<int>(info.Kind));
   FLoading = loading;
   ShowChoice();
 }
@@ -450,6 +506,12 @@ void TfmEffect::ShowOptions() {
   }
   const bool scroll = Kind() == TEffectKind::Scroll;
   speWidth->setSpecialValueText(scroll ? QStringLiteral("whole name") : QStringLiteral("1"));
+  speWidth->SetDefault(scroll ? std::max(1, NameChars(FSource)) : 1);
+  const int frames = EffectFrames(Kind(), {}, NameChars(FSource));
+  speFrames->setSpecialValueText(Kind() == TEffectKind::Gradient
+                                     ? QStringLiteral("one a character (%1)").arg(frames)
+                                     : QString::number(frames));
+  speFrames->SetDefault(frames);
   const int color = Kind() == TEffectKind::Flash ? 0 : SweepDefaultColor(FSource);
   cmbColor->setItemText(0, QStringLiteral("default (%1)").arg(color));
 }
@@ -485,7 +547,7 @@ void TfmEffect::ShowStep(int index) {
   FillStepList();
   ShowChoice();
   const TEffectStep& step = FSteps[static_cast<std::size_t>(FCurrent)];
-  LoadOptions(step.Kind, step.Options);
+  LoadOptions(step.Options);
   ShowOptions();
   FFieldError.clear();
   FSteps[static_cast<std::size_t>(FCurrent)].Options = ReadOptions(&FFieldError);
@@ -493,20 +555,20 @@ void TfmEffect::ShowStep(int index) {
   UpdateFrames();
 }
 
-void TfmEffect::LoadOptions(TEffectKind kind, const TEffectOptions& o) {
+void TfmEffect::LoadOptions(const TEffectOptions& o) {
   const bool loading = FLoading;
   FLoading = true;
   Palette->SetPalette(o.Palette);
   speDelay->setValue(o.Delay);
   cmbColor->setCurrentIndex(o.Color ? *o.Color + 1 : 0);
-  speWidth->setValue(o.Width.value_or(0));
+  speWidth->setValue(o.Width.value_or(speWidth->minimum()));
   chkBounce->setChecked(o.Bounce);
   chkReverse->setChecked(o.Reverse);
   edCursor->setText(o.Cursor ? QString(ByteToChar(*o.Cursor)) : QString());
   speBlink->setValue(o.Blink);
   speHold->setValue(o.Hold);
   speGap->setValue(o.Gap);
-  speFrames->setValue(EffectFrames(kind, o));
+  speFrames->setValue(o.Frames.value_or(speFrames->minimum()));
   speRounds->setValue(o.Rounds);
   speHoldEach->setValue(o.HoldEach);
   speChance->setValue(o.Chance);
@@ -529,6 +591,10 @@ TEffectOptions TfmEffect::ReadOptions(std::string* error) const {
     const std::string typed = field->Typed().toStdString();
     if (typed.empty() && field == speWidth) {
       o.Width.reset();
+      continue;
+    }
+    if (typed.empty() && field == speFrames) {
+      o.Frames.reset();
       continue;
     }
     const auto refused = SetEffectOption(o, field->Option(), typed);
@@ -697,7 +763,7 @@ void TfmEffect::UpdateFrames() {
   if (!FResult.Frames.empty() && isVisible()) pnlAnim->btnPlayClick();
 
   lblFrames->setText(FramesText(static_cast<int>(FResult.Frames.size())) + QLatin1Char(','));
-  lblDuration->setText(QStringLiteral("%1 ms").arg(FResult.TotalDuration));
+  lblDuration->setText(QString::fromStdString(DurationText(FResult.TotalDuration)));
   // Characters, as the editor's limit counts them; the caret codes are what the game is sent.
   lblLongest->setText(QStringLiteral("longest name %1 characters (%2 bytes in caret codes)")
                           .arg(FResult.LongestChars)
@@ -705,9 +771,45 @@ void TfmEffect::UpdateFrames() {
   lblLongest->setVisible(!FResult.Frames.empty());
   lblError->setText(QString::fromStdString(FResult.Error));
   lblError->setVisible(!FResult.Error.empty());
+  ShowScriptSize();
   lblWarning->setText(QString::fromStdString(FResult.Warning));
   lblWarning->setVisible(!FResult.Warning.empty());
   btnOK->setEnabled(!FResult.Frames.empty());
+}
+
+void TfmEffect::SetTarget(const TEffectTarget& target) {
+  FTarget = target;
+  ShowScriptSize();
+}
+
+void TfmEffect::ShowScriptSize() {
+  if (!FTarget.Frames || FResult.Frames.empty()) {
+    lblScript->clear();
+    return;
+  }
+  // The script as Save would write it with the frames in: a small copy of the list as it is
+  // kept, so that even a long script is measured in a moment.
+  TFrameList after = *FTarget.Frames;
+  const int index = std::clamp(FTarget.Index, 0, after.CfgCount());
+  after.InsertFrames(index, FResult.Frames);
+  const std::uint64_t before = ScriptBytes(*FTarget.Frames, FTarget.GameFPS);
+  const std::uint64_t size = ScriptBytes(after, FTarget.GameFPS);
+  QString text = QStringLiteral("adds %1 bytes to the script (%2 bytes in all")
+                     .arg(Grouped(size - std::min(size, before)), Grouped(size));
+  if (PassesConsoleLimit(size, FTarget.Buffer)) {
+    try {
+      const std::size_t parts =
+          SplitScript(after, FTarget.GameFPS, PartBytes(FTarget.Buffer), TPartNames(FTarget.Path))
+              .size();
+      text += QStringLiteral(": more than the console's %1, so Save offers %2 parts")
+                  .arg(Grouped(FTarget.Buffer))
+                  .arg(parts);
+    } catch (const TFileError&) {
+      // A frame too long for any part: Save will say so.
+      text += QStringLiteral(": more than the console's %1").arg(Grouped(FTarget.Buffer));
+    }
+  }
+  lblScript->setText(text + QLatin1Char(')'));
 }
 
 void TfmEffect::StopPreview() {

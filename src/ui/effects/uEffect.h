@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Constants.h"
 #include "model/Effects.h"
 #include "model/FrameList.h"
 #include "ui/effects/EffectPresets.h"
@@ -29,6 +30,16 @@ class TNamePreview;
 class TPaletteEditor;
 class TPreviewStrip;
 
+// The script the frames of the box will join: the window's frames, where they go in, and what
+// the script's size is measured against.
+struct TEffectTarget {
+  const TFrameList* Frames = nullptr;  // none: the box says nothing of the script
+  int Index = 0;
+  int GameFPS = DefaultGameFPS;
+  std::uint64_t Buffer = 0;  // the console's buffer; 0 for none
+  std::string Path;          // the script's file, for the names of its parts
+};
+
 // The field of an option that is a whole number. It takes any number typed, so that the option's
 // own rule decides, as on the command line: the box reads its text as the command line reads an
 // argument. The arrows step within the option's bounds; leaving the field holds a held option
@@ -42,6 +53,8 @@ class TOptionSpinBox : public QSpinBox {
   TEffectOption Option() const { return FOption; }
   // The number as typed, without the suffix; empty for the default.
   QString Typed() const;
+  // What the default amounts to, where the arrows step on from it.
+  void SetDefault(int value) { FDefault = value; }
 
   QValidator::State validate(QString& text, int& pos) const override;
   void fixup(QString& text) const override;
@@ -53,10 +66,13 @@ class TOptionSpinBox : public QSpinBox {
 
  private:
   QString Stripped(const QString& text) const;
+  bool IsUnset() const;
 
   TEffectOption FOption;
   int FLow;
   int FHigh;
+  bool FUnset = false;
+  int FDefault = 0;
 };
 
 // The Effect box: the source name, the steps on the left, the chosen step's effect and options,
@@ -78,6 +94,8 @@ class TfmEffect : public QDialog {
 
   // The editor's text (internal encoding) to make the frames from.
   void SetSource(const std::string& source);
+  // The box then shows what its frames add to that script, and the parts Save would make of it.
+  void SetTarget(const TEffectTarget& target);
   void SetChoice(const TEffectChoice& choice);
   TEffectChoice Choice() const;
   // The frames as shown now; what OK inserts.
@@ -114,7 +132,7 @@ class TfmEffect : public QDialog {
   TEffectOptions ReadOptions(std::string* error) const;
   void ShowOptions();
   // Puts the options of the chosen step into the fields.
-  void LoadOptions(TEffectKind kind, const TEffectOptions& options);
+  void LoadOptions(const TEffectOptions& options);
   // The fields changed: the chosen step takes them, and its effect keeps them for next time.
   void OptionsEdited();
   // Another effect chosen in the list: for the chosen step, or a preset for all of them.
@@ -131,6 +149,9 @@ class TfmEffect : public QDialog {
   // A sparkle is previewed and inserted with one seed: every sparkle step gets one.
   void GiveSeeds();
   void StopPreview();
+  // One size whatever the effect, so that OK and Cancel never move.
+  void FixSize();
+  void ShowScriptSize();
 
   TNamePreview* imgSource = nullptr;
   QListWidget* lstSteps = nullptr;
@@ -159,6 +180,7 @@ class TfmEffect : public QDialog {
   QLabel* lblFrames = nullptr;
   QLabel* lblDuration = nullptr;
   QLabel* lblLongest = nullptr;
+  QLabel* lblScript = nullptr;
   QLabel* lblError = nullptr;
   QLabel* lblWarning = nullptr;
   QPushButton* btnSavePreset = nullptr;
@@ -178,6 +200,7 @@ class TfmEffect : public QDialog {
   QString FPresetsPath;
   // The preset the steps are, while they are unchanged.
   std::optional<std::string> FPreset;
+  TEffectTarget FTarget;
   IPrompts* FPrompts = nullptr;
   std::unique_ptr<IPrompts> FOwnPrompts;
   // The frames the preview plays, behind a grid that is never shown.

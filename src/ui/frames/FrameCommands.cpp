@@ -4,15 +4,23 @@
 
 namespace gq {
 
-void TFrameCommands::Select(int top, int bottom) {
+void TFrameCommands::SetSelection(int anchor, int current) {
   const int last = EmptyRow();
-  Sel.Anchor = std::clamp(top, 1, last);
-  Sel.Current = std::clamp(bottom, 1, last);
+  Sel.Anchor = std::clamp(anchor, 1, last);
+  Sel.Current = std::clamp(current, 1, last);
 }
 
-void TFrameCommands::ExtendTo(int row) { Sel.Current = std::clamp(row, 1, EmptyRow()); }
+void TFrameCommands::Select(int top, int bottom) {
+  FPasted = false;
+  SetSelection(top, bottom);
+}
 
-void TFrameCommands::Revalidate() { Select(Sel.Anchor, Sel.Current); }
+void TFrameCommands::ExtendTo(int row) {
+  FPasted = false;
+  Sel.Current = std::clamp(row, 1, EmptyRow());
+}
+
+void TFrameCommands::Revalidate() { SetSelection(Sel.Anchor, Sel.Current); }
 
 int TFrameCommands::SelectedFrameCount() const {
   if (Frames().Empty()) return 0;
@@ -60,11 +68,11 @@ bool TFrameCommands::RemoveSelected(TFrameEdit edit) {
 
 bool TFrameCommands::GridPaste() {
   if (Clip.empty()) return false;
-  // Pasting over a range replaces it, in one step; over one row it inserts before that row.
-  const int p = Top();
-  const int replaced = Top() != Bottom() ? SelectedFrameCount() : 0;
+  const int p = FPasted ? Bottom() + 1 : Top();
+  const int replaced = !FPasted && Top() != Bottom() ? SelectedFrameCount() : 0;
   Store.ReplaceFrames(TFrameEdit::Paste, p - 1, replaced, Clip);
-  SelectRow(p + static_cast<int>(Clip.size()));
+  Select(p, p + static_cast<int>(Clip.size()) - 1);
+  FPasted = true;
   return true;
 }
 

@@ -60,15 +60,21 @@ class TFrameCommands {
   bool GridCopy();
   bool GridCut();
   bool GridDelete();
+  // Pasting over a range replaces it, over one row inserts before it; the pasted frames are
+  // selected. A paste over the frames just pasted goes in after them, so that pasting again goes
+  // on in order.
   bool GridPaste();
 
  private:
   bool RemoveSelected(TFrameEdit edit);
+  void SetSelection(int anchor, int current);
 
   std::unique_ptr<IFrameStore> OwnStore;
   IFrameStore& Store;
   TGridSelection Sel;
   std::vector<TCfg> Clip;
+  // The selection is the block the last paste put in, untouched since.
+  bool FPasted = false;
 };
 
 }  // namespace gq

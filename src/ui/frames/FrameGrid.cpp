@@ -74,7 +74,9 @@ void TFrameGrid::Init() {
   mniDelay = item("mniDelay", QStringLiteral("Modify delay..."), {}, &TFrameGrid::DelayRequested);
   mniDuration =
       item("mniDuration", QStringLiteral("New duration..."), {}, &TFrameGrid::DurationRequested);
+  // In the window's Edit menu, not in the popup.
   FSelectAll = item("actSelectAll", {}, {Qt::CTRL | Qt::Key_A}, &TFrameGrid::SelectAll);
+  FSelectAll->setText(QStringLiteral("Select all"));
   FSelectAll->setEnabled(true);
   // Scrolling on while a drag holds still past an edge, as list views do, so that a long list
   // can be selected with the mouse alone.
@@ -89,6 +91,10 @@ void TFrameGrid::UpdateColumns() {
   // Room for the widest delay a frame can be given, with the text's left margin on both sides.
   const int text = QFontMetrics(NameFont()).horizontalAdvance(QStringLiteral("60000"));
   FDelayColWidth = std::max<int>(MinDelayColWidth, DelayTextLeft + text + DelayTextLeft);
+}
+
+QList<QAction*> TFrameGrid::EditActions() const {
+  return {mniCut, mniCopy, mniPaste, mniDelete, FSelectAll};
 }
 
 void TFrameGrid::InsertPopupActions(const QList<QAction*>& actions) {
@@ -143,9 +149,7 @@ void TFrameGrid::GridCut() {
 void TFrameGrid::GridPaste() {
   if (!FCmd.GridPaste()) return;
   ListChanged();
-  // The pasted block ends just above the selected row.
-  const int count = static_cast<int>(FCmd.GridClip().size());
-  EnsureRowsVisible(FCmd.Bottom() - count, FCmd.Bottom() - 1);
+  EnsureRowsVisible(FCmd.Top(), FCmd.Bottom());
 }
 
 void TFrameGrid::GridDelete() {

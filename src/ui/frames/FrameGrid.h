@@ -34,6 +34,9 @@ class TFrameGrid : public QAbstractScrollArea {
   TFrameCommands& Commands() { return FCmd; }
   const TFrameCommands& Commands() const { return FCmd; }
 
+  // Cut, Copy, Paste, Delete and Select all, for the window's Edit menu: the grid's own items with
+  // its keys, acting on the frames wherever they are chosen from.
+  QList<QAction*> EditActions() const;
   // Puts items of the owner's at the top of the popup menu, above a separator.
   void InsertPopupActions(const QList<QAction*>& actions);
   // Sets the enabled states of the popup menu's items and of their keys. Done whenever the

@@ -35,4 +35,15 @@ TPlayStep TPlayback::Tick(const TFrameList& cfgs, int top, int bottom, int rowCo
   return step;
 }
 
+std::int64_t TPlayPosition::At(const TFrameList& cfgs, int frame) {
+  if (FFrame >= 0 && frame == FFrame + 1) {
+    FTime += cfgs.Delay(FFrame);
+  } else if (frame != FFrame) {
+    FTime = 0;
+    for (int i = 0; i < frame; ++i) FTime += cfgs.Delay(i);
+  }
+  FFrame = frame;
+  return FTime;
+}
+
 }  // namespace gq

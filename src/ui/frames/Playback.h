@@ -39,4 +39,18 @@ class TPlayback {
   int FZeroRun = 0;
 };
 
+// Where in the animation each frame that playback shows begins: the delays of the frames before
+// it, kept as playback steps on, so that a long list is summed once a pass, not once a frame.
+class TPlayPosition {
+ public:
+  // The start of `frame`, in ms from the start of the list.
+  std::int64_t At(const TFrameList& cfgs, int frame);
+  // Playback starts again, perhaps over other delays.
+  void Reset() { FFrame = -1; }
+
+ private:
+  int FFrame = -1;
+  std::int64_t FTime = 0;
+};
+
 }  // namespace gq

@@ -98,6 +98,7 @@ void TPreviewStrip::tmrAnimTimer() {
   FInterval = step.Interval;
   imgPreview->ShowName(std::string(cmd.Frames().Name(step.Frame)));
   imgPreview->repaint();
+  emit FrameShown(step.Frame);
   if (step.Next == TPlayNext::Stop) {
     btnStopClick();
     return;

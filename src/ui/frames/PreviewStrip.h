@@ -59,6 +59,8 @@ class TPreviewStrip : public QFrame {
   void PlayStarted();
   // Playback ended: the window is to be enabled again and the name editor focused.
   void PlayStopped();
+  // Frame `frame` of the list is shown now.
+  void FrameShown(int frame);
 
  private:
   TNamePreview* imgPreview;

@@ -23,7 +23,7 @@ struct TSettings {
 };
 
 // The program's folder in the user's configuration folder, where an installed program keeps its
-// settings file and every copy keeps its effect presets.
+// settings file and its effect presets.
 QString UserSettingsFolder();
 
 // Where the settings file lives: beside the program when it can be written there (a portable

@@ -130,10 +130,10 @@ TEST(FrameCommands, CopyOfARangeEndingInTheEmptyRowCopiesOnlyFrames) {
   g.Cmd.SelectRow(g.Cmd.EmptyRow());
   EXPECT_TRUE(g.Cmd.GridPaste());
   EXPECT_EQ(g.Names(), "abcbc");
-  EXPECT_EQ(g.Sel(), std::pair(6, 6));
+  EXPECT_EQ(g.Sel(), std::pair(4, 5));
 }
 
-TEST(FrameCommands, PasteBeforeOneRowOrOverARange) {
+TEST(FrameCommands, PasteBeforeOneRowOrOverARangeAndSelectsWhatItPut) {
   Grid g("abcde");
   g.Cmd.SelectRow(1);
   g.Cmd.GridCopy();
@@ -141,14 +141,37 @@ TEST(FrameCommands, PasteBeforeOneRowOrOverARange) {
   g.Cmd.SelectRow(3);  // one row: insert before it, it stays
   g.Cmd.GridPaste();
   EXPECT_EQ(g.Names(), "abacde");
-  EXPECT_EQ(g.Sel(), std::pair(4, 4));
-  g.Cmd.GridPaste();  // again: before the frame below the first block
+  EXPECT_EQ(g.Sel(), std::pair(3, 3));
+  g.Cmd.GridPaste();  // again: after the frame it pasted, not over it
   EXPECT_EQ(g.Names(), "abaacde");
+  EXPECT_EQ(g.Sel(), std::pair(4, 4));
 
   g.Cmd.Select(5, 6);  // a range: replaced
   g.Cmd.GridPaste();
   EXPECT_EQ(g.Names(), "abaaae");
-  EXPECT_EQ(g.Sel(), std::pair(6, 6));
+  EXPECT_EQ(g.Sel(), std::pair(5, 5));
+}
+
+TEST(FrameCommands, PastingAgainGoesOnInOrderUntilTheSelectionMoves) {
+  Grid g("xyz");
+  g.Cmd.Select(1, 2);
+  g.Cmd.GridCopy();
+  g.Cmd.SelectRow(g.Cmd.EmptyRow());
+  g.Cmd.GridPaste();
+  g.Cmd.GridPaste();
+  EXPECT_EQ(g.Names(), "xyzxyxy");
+  EXPECT_EQ(g.Sel(), std::pair(6, 7));
+  g.Cmd.GridCopy();  // the block itself copied: the next paste still goes after it
+  g.Cmd.GridPaste();
+  EXPECT_EQ(g.Names(), "xyzxyxyxy");
+
+  g.Cmd.Select(4, 5);  // chosen by the user: replaced
+  g.Cmd.GridPaste();
+  EXPECT_EQ(g.Names(), "xyzxyxyxy");
+  EXPECT_EQ(g.Sel(), std::pair(4, 5));
+  g.Cmd.ExtendTo(5);  // the same rows, but chosen again: replaced, not added to
+  g.Cmd.GridPaste();
+  EXPECT_EQ(g.Names(), "xyzxyxyxy");
 }
 
 TEST(FrameCommands, CutAndPasteElsewhereMovesTheFrames) {

@@ -235,7 +235,7 @@ TEST(FrameGrid, OnlyAddAndPasteScrollToTheirNewRowsNavigationScrollsAsUsual) {
   w.Grid->ScrollToTop();
   w.Grid->SelectRows(500, 500);
   w.Grid->GridPaste();
-  EXPECT_EQ(w.Sel(), std::pair(503, 503));
+  EXPECT_EQ(w.Sel(), std::pair(500, 502));
   EXPECT_TRUE(shown(500) && shown(502)) << w.Grid->TopRow();
   w.Grid->ScrollToTop();
   w.Grid->SelectRows(1, 1);

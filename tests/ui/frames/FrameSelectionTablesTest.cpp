@@ -13,22 +13,22 @@ struct Shape {
   const char* What;
   int Top, Bottom;
   const char* AfterPaste;
-  int PasteSelects;
+  int PasteTop, PasteBottom;  // the pasted frames
   const char* AfterDelete;
   int DeleteSelects;
 };
 
 const Shape Shapes[] = {
     // One frame row: Paste inserts before it; Delete removes it and selects what followed.
-    {"OneRow", 2, 2, "AXYBCD", 4, "ACD", 2},
-    {"FirstRow", 1, 1, "XYABCD", 3, "BCD", 1},
-    {"LastFrameRow", 4, 4, "ABCXYD", 6, "ABC", 4},
+    {"OneRow", 2, 2, "AXYBCD", 2, 3, "ACD", 2},
+    {"FirstRow", 1, 1, "XYABCD", 1, 2, "BCD", 1},
+    {"LastFrameRow", 4, 4, "ABCXYD", 4, 5, "ABC", 4},
     // A range: Paste replaces it.
-    {"Range", 2, 3, "AXYD", 4, "AD", 2},
-    {"RangeWithTheEmptyRow", 3, 5, "ABXY", 5, "AB", 3},
-    {"EverythingWithTheEmptyRow", 1, 5, "XY", 3, "", 1},
+    {"Range", 2, 3, "AXYD", 2, 3, "AD", 2},
+    {"RangeWithTheEmptyRow", 3, 5, "ABXY", 3, 4, "AB", 3},
+    {"EverythingWithTheEmptyRow", 1, 5, "XY", 1, 2, "", 1},
     // The empty row alone: Paste appends; Delete has no frame to remove.
-    {"TheEmptyRowAlone", 5, 5, "ABCDXY", 7, "ABCD", 5},
+    {"TheEmptyRowAlone", 5, 5, "ABCDXY", 5, 6, "ABCD", 5},
 };
 
 std::string Names(const TFrameList& cfgs) {
@@ -60,8 +60,8 @@ TEST_P(SelectionShapes, PasteAndDelete) {
   Commands.Select(s.Top, s.Bottom);
   EXPECT_TRUE(Commands.GridPaste());
   EXPECT_EQ(Names(Cfgs), s.AfterPaste);
-  EXPECT_EQ(Commands.Top(), s.PasteSelects);
-  EXPECT_EQ(Commands.Bottom(), s.PasteSelects);
+  EXPECT_EQ(Commands.Top(), s.PasteTop);
+  EXPECT_EQ(Commands.Bottom(), s.PasteBottom);
 
   Cfgs = before;
   Commands.Select(s.Top, s.Bottom);

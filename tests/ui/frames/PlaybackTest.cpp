@@ -88,3 +88,18 @@ TEST(Playback, FramesOfDelayZeroPassAtOnceButNeverSpin) {
   // A single-row loop has its 1000 ms pause, so it never holds.
   EXPECT_EQ(Play(cfgs, 3, 3, true, 3), "3:1000 1:0 2:50 ");
 }
+
+TEST(PlayPosition, EachFrameBeginsAfterTheDelaysBeforeIt) {
+  TFrameList cfgs;
+  for (int delay : {100, 250, 40, 1000}) cfgs.Append({delay, "x"});
+  TPlayPosition position;
+  EXPECT_EQ(position.At(cfgs, 1), 100);  // played from the second frame
+  EXPECT_EQ(position.At(cfgs, 2), 350);
+  EXPECT_EQ(position.At(cfgs, 3), 390);
+  EXPECT_EQ(position.At(cfgs, 3), 390);  // held on it
+  EXPECT_EQ(position.At(cfgs, 0), 0);    // round again
+  EXPECT_EQ(position.At(cfgs, 1), 100);
+  cfgs.SetDelay(0, 10);
+  position.Reset();  // played again over other delays
+  EXPECT_EQ(position.At(cfgs, 2), 260);
+}
