@@ -347,6 +347,14 @@ TReadOptions TDocument::ReadOptions() {
                            .arg(FileNameText(loop.Script), FileNameText(loop.Target)),
                        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
+  readOptions.OnExecTooLong = [this](const TExecLoop& exec) {
+    Prompts.MessageBox(
+        QStringLiteral("The script \"%1\" runs \"%2\", a name longer than the %3 "
+                       "characters the game's console takes: the game stops "
+                       "there, and so does the animation read.")
+            .arg(FileNameText(exec.Script), PathText(exec.Target), QString::number(MaxExecPath)),
+        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+  };
   return readOptions;
 }
 
@@ -392,15 +400,6 @@ void TDocument::LoadFromNativePath(const std::string& path) {
   SetShownFileName({});
   FPath = path;
   FOpenDialogDir = FolderOf(FileName());
-
-  readOptions.OnExecTooLong = [this](const TExecLoop& exec) {
-    Prompts.MessageBox(
-        QStringLiteral("The script \"%1\" runs \"%2\", a name longer than the %3 "
-                       "characters the game's console takes: the game stops "
-                       "there, and so does the animation read.")
-            .arg(FileNameText(exec.Script), PathText(exec.Target), QString::number(MaxExecPath)),
-        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
-  };
 
   std::optional<QString> failure;
   TFrameList read;
