@@ -126,7 +126,7 @@ TEST_F(IniFileRead, ReadsARegularFileUpToTheLimit) {
   EXPECT_EQ(ini->Text(), "[Main]\r\nLoop=1\r\n");
 
   // The limit itself is read; a byte more is refused with a reason, not read at all.
-  const std::string big = "[Main]\nLoop=1\n;" + std::string(2 * 1024 * 1024 - 15, 'x') + "\n";
+  const std::string big = "[Main]\nLoop=1\n;" + std::string(2 * 1024 * 1024 - 16, 'x') + "\n";
   ASSERT_EQ(big.size(), MaxIniFileSize);
   Put("big.ini", big);
   ASSERT_TRUE(ReadIniFile(Path("big.ini")));
