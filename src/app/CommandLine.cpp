@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
-
-#include "platform/System.h"
+#include <string>
+#include <vector>
 
 namespace gq {
 
@@ -68,11 +68,12 @@ void Report(const QByteArray& message) {
 
 }  // namespace
 
-std::optional<int> JudgeCommandLine(int argc, char** argv, std::optional<std::string>& file) {
+std::optional<int> JudgeCommandLine(const std::vector<std::string>& given,
+                                    std::optional<std::string>& file) {
   // Latin-1 turns every byte into one character and back, so a file name that is not valid in
   // the system's encoding reaches the open call unchanged; the options are all ASCII.
   QStringList arguments;
-  for (const std::string& argument : platform::CommandLineArguments(argc, argv))
+  for (const std::string& argument : given)
     arguments << QString::fromLatin1(argument.data(), static_cast<qsizetype>(argument.size()));
 
   QCommandLineParser parser;

@@ -2,13 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gq {
 
-// Judges the window program's command line before the window system starts, so that help, the
-// version and usage errors need no display: it prints what it answers. Returns the exit status
-// when the program is to end at once; otherwise `file` is the script named, if any, as the bytes
-// of its argument. Needs a QCoreApplication with the program's names.
-std::optional<int> JudgeCommandLine(int argc, char** argv, std::optional<std::string>& file);
+// Judges the window program's command line, its arguments as the user gave them (the program's
+// name first, platform::CommandLineArguments), before the window system starts, so that help,
+// the version and usage errors need no display: it prints what it answers. Returns the exit
+// status when the program is to end at once; otherwise `file` is the script named, if any, as
+// the bytes of its argument. Needs a QCoreApplication with the program's names.
+std::optional<int> JudgeCommandLine(const std::vector<std::string>& arguments,
+                                    std::optional<std::string>& file);
 
 }  // namespace gq

@@ -6,6 +6,8 @@
 
 #include "app/CommandLine.h"
 #include "model/Constants.h"
+#include "platform/System.h"
+#include "render/PluginFolders.h"
 #include "ui/uMain.h"
 
 namespace {
@@ -19,16 +21,21 @@ void SetNames() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  gq::platform::RestrictLibrarySearch();
   // The whole command line is judged before any display is opened, so that help, the version and
   // usage errors work on a console with none.
   std::optional<std::string> file;
   {
     QCoreApplication console(argc, argv);
     SetNames();
-    if (const auto status = gq::JudgeCommandLine(argc, argv, file)) return *status;
+    gq::UseOwnPluginFolders();
+    if (const auto status =
+            gq::JudgeCommandLine(gq::platform::CommandLineArguments(argc, argv), file))
+      return *status;
   }
 
   QApplication app(argc, argv);
+  gq::UseOwnPluginFolders();
   SetNames();
   QGuiApplication::setDesktopFileName(QStringLiteral("org.glimmerquill.Glimmerquill"));
 

@@ -135,11 +135,14 @@ int List() {
     }
   }
   out += "\npresets (effect --preset PRESET NAME):\n";
-  for (const TEffectPreset& preset : ReadPresets(PresetsPath()))
+  std::string error;
+  for (const TEffectPreset& preset : ReadPresets(PresetsPath(), &error))
     out += "  " + preset.Name + ": " + StepsText(preset.Steps) + "\n";
   // A preset's name comes from a file: on a terminal it must not drive it.
   if (::isatty(::fileno(stdout)) == 1) out = TerminalText(out);
   std::fputs(out.c_str(), stdout);
+  // The list is whole but for the user's presets, which a file that cannot be read withheld.
+  if (!error.empty()) return FileError(error);
   return ExitOk;
 }
 
@@ -274,8 +277,11 @@ std::optional<int> PresetSteps(const TEffectArgs& args, std::vector<TEffectStep>
   if (args.Positional.size() > 1)
     return UsageError("--preset takes one NAME; put it in quotes when it holds spaces (\"" +
                       args.Positional[1] + "\" is extra)");
-  const std::vector<TEffectPreset> presets = ReadPresets(PresetsPath());
+  std::string error;
+  const std::vector<TEffectPreset> presets = ReadPresets(PresetsPath(), &error);
   const TEffectPreset* preset = FindPreset(presets, *args.Preset);
+  // The preset may be one of the file that could not be read.
+  if (!preset && !error.empty()) return FileError(error);
   if (!preset)
     return UsageError("unknown preset \"" + *args.Preset + "\" (effect --list shows them)");
   steps = preset->Steps;

@@ -15,6 +15,7 @@
 #include "model/Constants.h"
 #include "model/Effects.h"
 #include "render/NameFont.h"
+#include "render/PluginFolders.h"
 #include "render/PreviewImage.h"
 #include "script/ScriptError.h"
 #include "script/ScriptReader.h"
@@ -153,7 +154,9 @@ int GifCommand(int argc, char** argv) {
   int qtArgc = 3;
   char* qtArgv[] = {argv[0], platformOption, platformName, nullptr};
   FindOffscreenFontsInTheSystemFolder();
+  UseOwnPluginFolders();
   QGuiApplication app(qtArgc, qtArgv);
+  UseOwnPluginFolders();
 
   QFont font = NameFont();
   std::unique_ptr<TGameFont> gameFont;

@@ -219,6 +219,7 @@ int GifCommand(int argc, char** argv);
 }
 
 int main(int rawArgc, char** rawArgv) {
+  gq::platform::RestrictLibrarySearch();
   gq::platform::PrepareStandardStreams();
   // The arguments as the user gave them (on Windows, UTF-8 from the wide command line).
   std::vector<std::string> arguments = gq::platform::CommandLineArguments(rawArgc, rawArgv);

@@ -116,7 +116,11 @@ TFrameList TFrameList::TakeFrames(int index, int count) {
     taken.Bytes.SetSize(offset + e.Length);
     taken.Entries.PushBack({offset, e.Length, e.Delay});
   }
-  Remove(index, count);
+  for (int i = index; i < index + count; ++i) Dead += At(i).Length;
+  Entries.Erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
+  // The names taken out live on in the taken list, which an undo step keeps: their dead copies
+  // here go sooner than other dead bytes, so that the two lists never hold much twice over.
+  if (Dead * 4 > Bytes.Size()) Compact();
   return taken;
 }
 
@@ -177,7 +181,10 @@ void TFrameList::Reserve(std::size_t frames, std::size_t nameBytes) {
 }
 
 void TFrameList::CompactIfMostlyDead() {
-  if (Dead * 2 <= Bytes.Size()) return;
+  if (Dead * 2 > Bytes.Size()) Compact();
+}
+
+void TFrameList::Compact() {
   TRawArray<char> packed;
   packed.Reserve(Bytes.Size() - Dead);
   std::uint64_t offset = 0;

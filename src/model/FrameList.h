@@ -148,8 +148,9 @@ inline void TRawArray<T>::Swap(TRawArray& other) noexcept {
 // The names live in one byte buffer owned by the list; each frame holds its delay and where its
 // name lies in the buffer, so a list of a million frames is two allocations, not a million. A
 // removed or renamed frame leaves its old bytes dead in the buffer; when more than half of the
-// buffer's bytes are dead the live names are copied into a fresh buffer in frame order, so the
-// dead bytes never outweigh the live ones and each byte is copied a bounded number of times.
+// buffer's bytes are dead (a quarter, when the frames were taken out into a list of their own,
+// which holds those bytes again) the live names are copied into a fresh buffer in frame order, so
+// the dead bytes never outweigh the live ones and each byte is copied a bounded number of times.
 //
 // Capacity() follows the document's growth rules (room for 50 at first, +50 when an added frame
 // finds it full, count + n + 50 when n pasted frames would not fit; it never shrinks). It is
@@ -231,6 +232,8 @@ class TFrameList {
   std::uint64_t Store(std::string_view name);
   void GrowForOne();
   void CompactIfMostlyDead();
+  // Copies the live names into a fresh buffer in frame order.
+  void Compact();
 
   TRawArray<TEntry> Entries;
   TRawArray<char> Bytes;

@@ -8,6 +8,16 @@
 
 namespace gq::platform {
 
+// Keeps the program from loading a library from the current folder or any folder it was not
+// installed into: on Windows only its own folder and System32 serve (the current folder and PATH
+// would come next); the ELF programs have that from their link-time search path. Called first
+// thing in main, before anything loads a library.
+void RestrictLibrarySearch();
+
+// The folders Qt is to load its plugins from, or none where Qt's own list serves (the system's Qt
+// on Linux, its plugins where the system put them). The Windows programs carry theirs beside them.
+std::vector<std::string> PluginFolders();
+
 // The program's arguments as the user gave them, as bytes: argv as it is on POSIX; on Windows
 // the wide command line in UTF-8, since argv there holds only what the ANSI code page can spell.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);

@@ -4,6 +4,10 @@
 
 namespace gq::platform {
 
+void RestrictLibrarySearch() {}
+
+std::vector<std::string> PluginFolders() { return {}; }
+
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   return std::vector<std::string>(argv, argv + argc);
 }

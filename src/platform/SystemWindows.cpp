@@ -34,6 +34,30 @@ std::string KnownFolder(REFKNOWNFOLDERID id) {
 
 }  // namespace
 
+void RestrictLibrarySearch() {
+  ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+std::vector<std::string> PluginFolders() {
+  // A path longer than MAX_PATH comes back cut: the buffer grows until it holds the whole.
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (size == 0) return {};
+    if (size < path.size()) {
+      path.resize(size);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  const std::size_t end = path.find_last_of(L"\\/");
+  if (end == std::wstring::npos) return {};
+  path.resize(end + 1);
+  // The folder without its last separator, as Qt spells folders (a drive's root keeps it).
+  if (path.size() > 3) path.pop_back();
+  return {ToUtf8(path.c_str(), static_cast<int>(path.size()))};
+}
+
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   int count = 0;
   LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);

@@ -188,7 +188,7 @@ TReadEnd ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadRe
             }
           }
         }
-        const TUnknownCommand command{std::string(token), reader.LineNumber()};
+        const TUnknownCommand command{ShownToken(token), reader.LineNumber()};
         if (!result.IgnoreUnknown) {
           result.IgnoreUnknown =
               options.AskIgnoreUnknown ? options.AskIgnoreUnknown(command) : true;
@@ -250,6 +250,11 @@ void ReadBytesBeforeError(std::string_view bytes, const std::string& message,
 }
 
 }  // namespace
+
+std::string ShownToken(std::string_view token) {
+  if (token.size() <= ShownTokenLength) return std::string(token);
+  return std::string(token.substr(0, ShownTokenLength)) + "...";
+}
 
 TReadResult ReadScript(std::string_view bytes, const TReadOptions& options) {
   return ReadBytes(bytes, options, nullptr);

@@ -14,9 +14,16 @@
 
 namespace gq {
 
+// How much of an unknown command's token a message shows: a token can be as long as its file,
+// and a message must neither hold a copy of that nor fill a screen or a terminal with it.
+inline constexpr std::size_t ShownTokenLength = 100;
+
+// `token` as messages show it: its first ShownTokenLength bytes, then "..." when there are more.
+std::string ShownToken(std::string_view token);
+
 struct TUnknownCommand {
-  std::string Token;
-  int Line = 0;  // counted from 1
+  std::string Token;  // as ShownToken shows it
+  int Line = 0;       // counted from 1
 };
 
 // A chain of scripts that comes back to one read already: `Script` ends, on line `Line`, with the

@@ -331,11 +331,7 @@ TReadOptions TDocument::ReadOptions() {
   TReadOptions readOptions;
   readOptions.MinDelay = FMinDelay;
   readOptions.AskIgnoreUnknown = [this](const TUnknownCommand& command) {
-    // A token of any length would make a box wider than the screen, and slow to lay out.
-    constexpr std::size_t shown = 100;
-    QString token = BytesToText(std::string_view(command.Token).substr(0, shown));
-    if (command.Token.size() > shown) token += QStringLiteral("...");
-    return Prompts.MessageBox(QStringLiteral("Unknown command: ") + token +
+    return Prompts.MessageBox(QStringLiteral("Unknown command: ") + BytesToText(command.Token) +
                                   QStringLiteral("\n\nDo you want ignore all unknown commands?"),
                               QStringLiteral("Warning"), TMsgButtons::YesNo,
                               TMsgIcon::Warning) == IDYES;

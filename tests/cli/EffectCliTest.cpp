@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -244,6 +245,23 @@ TEST_F(EffectCli, AnInstalledProgramKeepsItsPresetsInTheConfigurationFolder) {
   run = Run({"effect", "--list"});
   EXPECT_NE(run.Out.find("  Configured: fade\n"), std::string::npos) << run.Out;
   EXPECT_EQ(run.Out.find("Beside"), std::string::npos) << run.Out;
+}
+
+// The presets file is read as a script is: a FIFO there neither holds the command nor hides the
+// built-in presets, and the user is told why theirs are missing.
+TEST_F(EffectCli, APresetsFileThatCannotBeReadIsToldOf) {
+  const std::string presets = Path("bin/presets.ini");
+  ASSERT_EQ(::mkfifo(presets.c_str(), 0600), 0);
+  const std::string why = "glimmerquill-cli: Cannot read \"" + presets + "\": not a regular file\n";
+  gq::TCliRun run = Run({"effect", "--list"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, why);
+  EXPECT_TRUE(run.Out.ends_with("flash --color 3 --delay 150\n")) << run.Out;
+  run = Run({"effect", "--preset", "slow glow", "ab"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  run = Run({"effect", "--preset", "My flash", "ab"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, why);
 }
 
 TEST_F(EffectCli, ListsTheEffectsWithTheirOptions) {

@@ -37,6 +37,11 @@ done
 # Nothing strays outside the usual layout (a build folder path, /usr/local, a test program).
 unexpected=$(cd "$root" && find . -type f | grep -Ev '^\./usr/(bin|share/(applications|metainfo|icons/hicolor|man/man1|glimmerquill|doc/glimmerquill))/' || true)
 [ -z "$unexpected" ] || fail "files outside the usual layout: $unexpected"
+# The installed programs link no library of their own: they search only the system's folders.
+for p in glimmerquill glimmerquill-cli; do
+  paths=$(readelf -d "$usr/bin/$p" | grep -E 'R(UN)?PATH' || true)
+  [ -z "$paths" ] || fail "the installed $p has a library search path of its own: $paths"
+done
 
 # --- The menu entry ---
 desktop="$usr/share/applications/$app_id.desktop"

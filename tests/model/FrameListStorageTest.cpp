@@ -182,6 +182,22 @@ TEST(FrameListStorage, CompactsOnceMoreThanHalfTheNameBytesAreDead) {
   EXPECT_EQ(list.ToVector(), (std::vector<TCfg>{{10, "c"}, {10, "dddd"}}));
 }
 
+// Frames taken out into a list of their own (an undo step keeps them) are not held twice over for
+// long: their dead copies go once they are more than a quarter of the buffer.
+TEST(FrameListStorage, FramesTakenOutLeaveNoCopyBehindPastAQuarter) {
+  TFrameList list;
+  for (const char* name : {"aaaa", "bbbb", "cccc", "dddd", "eeee"}) list.Append(10, name);
+  TFrameList first = list.TakeFrames(0, 1);  // 4 of 20 dead
+  EXPECT_EQ(list.BufferBytes(), 20u);
+  EXPECT_EQ(list.DeadBytes(), 4u);
+  TFrameList last = list.TakeFrames(3, 1);  // 8 of 20: packed to the live 12
+  EXPECT_EQ(list.BufferBytes(), 12u);
+  EXPECT_EQ(list.DeadBytes(), 0u);
+  EXPECT_EQ(list.ToVector(), (std::vector<TCfg>{{10, "bbbb"}, {10, "cccc"}, {10, "dddd"}}));
+  EXPECT_EQ(first.ToVector(), (std::vector<TCfg>{{10, "aaaa"}}));
+  EXPECT_EQ(last.ToVector(), (std::vector<TCfg>{{10, "eeee"}}));
+}
+
 // A name given as a view of the list's own buffer, when storing it must grow that buffer: the
 // view then points into memory given back. The sanitizer suite reports a read of it every time;
 // the random edits above meet this only when the allocator happens to move the buffer.

@@ -909,3 +909,30 @@ TEST_F(EffectWindowTest, PastTheConsolesBufferTheBoxSaysInHowManyPartsSaveWillOf
   EXPECT_TRUE(Prompts.Messages.back().Text.contains("Save it as " + parts.captured(1) + " scripts"))
       << Prompts.Messages.back().Text.toStdString();
 }
+
+// A presets file that cannot be read is told of; the built-in presets are there all the same
+// and the file is never written over.
+TEST(EffectDialog, APresetsFileThatCannotBeReadIsToldOfAndLeftAsItIs) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("presets.ini");
+  const QByteArray text = "[Mine]\nSteps=1\nStep1Effect=flash\n;" + QByteArray(2 << 20, 'x');
+  Spill(path, text);
+  const QString why = "Cannot read \"" + path +
+                      "\": the file is larger than 2 MiB, the most a settings file may take.";
+  TFakePrompts prompts;
+  TfmEffect box(20);
+  box.SetPrompts(&prompts);
+  box.SetPresetsPath(path);
+  EXPECT_EQ(prompts.Texts(), QStringList{why});
+  auto* effect = Child<QComboBox>(box, "cmbEffect");
+  EXPECT_EQ(effect->itemText(5), "Grand entrance");
+  EXPECT_EQ(effect->itemText(7), "cycle");
+
+  prompts.OnDialog = [&](QDialog& dialog) {
+    Child<QLineEdit>(dynamic_cast<TfmPresetName&>(dialog), "edName")->setText("Other");
+    return IDOK;
+  };
+  Child<QPushButton>(box, "btnSavePreset")->click();
+  EXPECT_EQ(prompts.Texts(), QStringList({why, why}));
+  EXPECT_EQ(Slurp(path), text);
+}

@@ -138,6 +138,25 @@ TEST(EffectPresets, AHandMadeFileIsReadAsFarAsItGoes) {
   EXPECT_EQ(StepsText(FindPreset(presets, "Odd")->Steps), "sweep --bounce, then type");
 }
 
+TEST(EffectPresets, AFileTooLargeToReadGivesTheBuiltInOnesAndIsNotWrittenOver) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("presets.ini");
+  const QByteArray text = "[Mine]\nSteps=1\nStep1Effect=flash\n;" + QByteArray(2 << 20, 'x');
+  Spill(path, text);
+  const std::string why = "Cannot read \"" + path.toStdString() +
+                          "\": the file is larger than 2 MiB, the most a settings file may take";
+  std::string error;
+  EXPECT_EQ(NamesOf(ReadPresets(path, &error)), BuiltInNames);
+  EXPECT_EQ(error, why);
+  error.clear();
+  EXPECT_FALSE(SavePreset(path, {"Other", {Step(TEffectKind::Fade, {})}, false}, &error));
+  EXPECT_EQ(error, why);
+  error.clear();
+  EXPECT_FALSE(DeletePreset(path, "Mine", &error));
+  EXPECT_EQ(error, why);
+  EXPECT_EQ(Slurp(path), text);
+}
+
 TEST(EffectPresets, NamesAPresetCannotHave) {
   const struct {
     const char* Name;

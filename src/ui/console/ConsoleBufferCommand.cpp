@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -44,16 +43,11 @@ bool IsChoice(std::uint64_t buffer) {
 
 QString Grouped(std::uint64_t number) { return QString::fromStdString(GroupedNumber(number)); }
 
-TIniFile ReadIni(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? TIniFile(file.readAll().toStdString()) : TIniFile();
-}
-
 }  // namespace
 
 std::uint64_t ReadConsoleBuffer(const QString& path, const QString& seedPath) {
   const bool seeded = !seedPath.isEmpty() && !QFileInfo::exists(path);
-  const TIniFile ini = ReadIni(seeded ? seedPath : path);
+  const TIniFile ini = ReadSettingsText(seeded ? seedPath : path).value_or(TIniFile());
   if (const auto text = ini.ReadString(Section, Key))
     if (const auto value = ParseIniInt(*text); value && *value >= 0 && IsChoice(*value))
       return static_cast<std::uint64_t>(*value);
@@ -61,7 +55,10 @@ std::uint64_t ReadConsoleBuffer(const QString& path, const QString& seedPath) {
 }
 
 bool WriteConsoleBuffer(const QString& path, std::uint64_t buffer) {
-  TIniFile ini = ReadIni(path);
+  // A file that cannot be read is not written over with this alone.
+  std::optional<TIniFile> read = ReadSettingsText(path);
+  if (!read) return false;
+  TIniFile& ini = *read;
   ini.WriteString(Section, Key, std::to_string(buffer));
   return WriteSettingsText(path, ini.Text());
 }

@@ -1,11 +1,11 @@
 #include "ui/effects/EffectPresets.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 #include "render/ByteMapping.h"
+#include "render/PathText.h"
+#include "script/ScriptError.h"
 #include "ui/settings/Settings.h"
 
 namespace gq {
@@ -38,12 +38,15 @@ std::string ShownValue(TEffectOption option, const std::string& text) {
   return shown == " " ? "\" \"" : shown;
 }
 
-std::optional<TIniFile> ReadIni(const QString& path) {
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) return TIniFile(file.readAll().toStdString());
-  // A file that is there but cannot be read is not to be written over as if it were empty.
-  if (QFileInfo::exists(path)) return std::nullopt;
-  return TIniFile();
+// The file's text, or nothing (and why in `error`) when it is there but cannot be read: it is
+// then not to be written over as if it were empty.
+std::optional<TIniFile> ReadIni(const QString& path, std::string* error) {
+  try {
+    return ReadIniFile(PathToBytes(path)).value_or(TIniFile());
+  } catch (const TFileError& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -128,8 +131,9 @@ const std::vector<TEffectPreset>& BuiltInPresets() {
 
 std::vector<TEffectPreset> PresetsOf(const TIniFile& ini) {
   std::vector<TEffectPreset> presets = BuiltInPresets();
+  // The sections are each named once, so only the built-in names can be met again.
   for (const std::string& section : ini.Sections()) {
-    if (FindPreset(presets, section)) continue;
+    if (FindPreset(BuiltInPresets(), section)) continue;
     if (auto steps = ReadSteps(ini, section))
       presets.push_back({section, std::move(*steps), false});
   }
@@ -182,20 +186,20 @@ QString PresetsFilePath(const QString& settingsPath) {
   return QFileInfo(settingsPath).dir().filePath(QString::fromLatin1(PresetsFileName));
 }
 
-std::vector<TEffectPreset> ReadPresets(const QString& path) {
-  return PresetsOf(ReadIni(path).value_or(TIniFile()));
+std::vector<TEffectPreset> ReadPresets(const QString& path, std::string* error) {
+  return PresetsOf(ReadIni(path, error).value_or(TIniFile()));
 }
 
-bool SavePreset(const QString& path, const TEffectPreset& preset) {
-  std::optional<TIniFile> ini = ReadIni(path);
+bool SavePreset(const QString& path, const TEffectPreset& preset, std::string* error) {
+  std::optional<TIniFile> ini = ReadIni(path, error);
   if (!ini) return false;
   ini->EraseSection(preset.Name);
   WriteSteps(*ini, preset.Name, preset.Steps);
   return WriteSettingsText(path, ini->Text());
 }
 
-bool DeletePreset(const QString& path, std::string_view name) {
-  std::optional<TIniFile> ini = ReadIni(path);
+bool DeletePreset(const QString& path, std::string_view name, std::string* error) {
+  std::optional<TIniFile> ini = ReadIni(path, error);
   if (!ini) return false;
   ini->EraseSection(name);
   return WriteSettingsText(path, ini->Text());

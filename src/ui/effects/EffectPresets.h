@@ -49,11 +49,14 @@ std::string StepsText(const std::vector<TEffectStep>& steps);
 // presets.ini in the folder of the settings file: beside a portable program, as its settings are,
 // else in the user's configuration folder.
 QString PresetsFilePath(const QString& settingsPath);
-// Every preset, with those of the file at `path` (none when it cannot be read).
-std::vector<TEffectPreset> ReadPresets(const QString& path);
+// Every preset, with those of the file at `path`, read as ReadIniFile reads: a file that is
+// there but cannot be read gives the built-in presets alone, and `error` (when given) the message
+// that says why.
+std::vector<TEffectPreset> ReadPresets(const QString& path, std::string* error = nullptr);
 // Adds the preset to the file, or replaces the one of its name, keeping every other line. False
-// when the file cannot be read or written; it is then left as it was.
-bool SavePreset(const QString& path, const TEffectPreset& preset);
-bool DeletePreset(const QString& path, std::string_view name);
+// when the file cannot be read or written; it is then left as it was, and when it could not be
+// read `error` (when given) says why.
+bool SavePreset(const QString& path, const TEffectPreset& preset, std::string* error = nullptr);
+bool DeletePreset(const QString& path, std::string_view name, std::string* error = nullptr);
 
 }  // namespace gq

@@ -1,6 +1,6 @@
 #include "ui/effects/EffectSettings.h"
 
-#include <QFile>
+#include <optional>
 #include <string>
 
 #include "ui/effects/EffectPresets.h"
@@ -28,15 +28,10 @@ std::string Key(TEffectKind kind, TEffectOption option) {
 }
 std::string SharedKey(TEffectOption option) { return EffectOptionKey(option); }
 
-TIniFile ReadIni(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? TIniFile(file.readAll().toStdString()) : TIniFile();
-}
-
 }  // namespace
 
 TEffectChoice ReadEffectChoice(const QString& settingsPath) {
-  const TIniFile ini = ReadIni(settingsPath);
+  const TIniFile ini = ReadSettingsText(settingsPath).value_or(TIniFile());
   TEffectChoice choice;
   if (const auto name = ini.ReadString(Section, "Effect"))
     choice.Kind = FindEffect(*name).value_or(choice.Kind);
@@ -61,7 +56,10 @@ TEffectChoice ReadEffectChoice(const QString& settingsPath) {
 }
 
 bool WriteEffectChoice(const QString& settingsPath, const TEffectChoice& choice) {
-  TIniFile ini = ReadIni(settingsPath);
+  // A file that cannot be read is not written over with this alone.
+  std::optional<TIniFile> read = ReadSettingsText(settingsPath);
+  if (!read) return false;
+  TIniFile& ini = *read;
   ini.WriteString(Section, "Effect", EffectInfo(choice.Kind).Name);
   for (const TEffectInfo& info : EffectTable()) {
     for (const TEffectOptionInfo& o : info.Options) {

@@ -23,6 +23,7 @@
 #include "model/Names.h"
 #include "render/ByteMapping.h"
 #include "render/NameFont.h"
+#include "render/PathText.h"
 #include "script/ConsoleLimit.h"
 #include "script/ScriptError.h"
 #include "script/ScriptSize.h"
@@ -427,7 +428,10 @@ bool TfmEffect::OptionShown(TEffectOption option) const { return EffectTakes(Kin
 
 void TfmEffect::SetPresetsPath(const QString& path) {
   FPresetsPath = path;
-  FPresets = ReadPresets(path);
+  std::string error;
+  FPresets = ReadPresets(path, &error);
+  // The built-in presets are there all the same; the user is told why theirs are not.
+  if (!error.empty()) ShowErrorBox(Prompts(), PathText(error));
   FillEffectList();
   EnableButtons();
 }
@@ -694,8 +698,11 @@ void TfmEffect::btnSavePresetClick() {
         IDYES)
       return;
   }
-  if (!SavePreset(FPresetsPath, {name, FSteps, false})) {
-    ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(FPresetsPath));
+  std::string error;
+  if (!SavePreset(FPresetsPath, {name, FSteps, false}, &error)) {
+    ShowErrorBox(Prompts(), error.empty()
+                                ? QStringLiteral("Unable to write to %1").arg(FPresetsPath)
+                                : PathText(error));
     return;
   }
   FPresets = ReadPresets(FPresetsPath);
@@ -713,8 +720,11 @@ void TfmEffect::btnDeletePresetClick() {
   if (Prompts().MessageBox(question, windowTitle(), TMsgButtons::YesNo, TMsgIcon::Question) !=
       IDYES)
     return;
-  if (!DeletePreset(FPresetsPath, name)) {
-    ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(FPresetsPath));
+  std::string error;
+  if (!DeletePreset(FPresetsPath, name, &error)) {
+    ShowErrorBox(Prompts(), error.empty()
+                                ? QStringLiteral("Unable to write to %1").arg(FPresetsPath)
+                                : PathText(error));
     return;
   }
   // The steps stay as they are, now steps of no preset.

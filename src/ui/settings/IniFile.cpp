@@ -1,10 +1,15 @@
 #include "ui/settings/IniFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <unordered_map>
 
+#include "platform/FileSystem.h"
 #include "platform/System.h"
+#include "script/FileAccess.h"
+#include "script/ScriptError.h"
 
 namespace gq {
 
@@ -17,14 +22,29 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
   return true;
 }
+
+// Names as the file matches them, without regard to ASCII letter case.
+struct TNameHash {
+  std::size_t operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037ull;
+    for (char c : name) hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
+    return hash;
+  }
+};
+struct TNameEqual {
+  bool operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+};
+// Views into the lines, which stay put as long as the index that holds them.
+template <typename T>
+using TNameMap = std::unordered_map<std::string_view, T, TNameHash, TNameEqual>;
 
 // The section name of a header line "[name]", or nothing.
 std::optional<std::string_view> SectionName(std::string_view line) {
@@ -40,7 +60,28 @@ bool IsComment(std::string_view line) {
   return !line.empty() && line.front() == ';';
 }
 
+// The key of a line "key=value", or nothing (a comment, a line with no '=').
+std::optional<std::string_view> KeyName(std::string_view line) {
+  const auto eq = line.find('=');
+  if (eq == std::string_view::npos || IsComment(line)) return std::nullopt;
+  return Trim(line.substr(0, eq));
+}
+
 }  // namespace
+
+struct TIniFile::TSectionIndex {
+  std::size_t First = 0, Last = 0;  // its lines in the file, the header excluded
+  // The line of each key's first appearance, made when the section is first looked into.
+  mutable std::unique_ptr<TNameMap<std::size_t>> Keys;
+};
+
+struct TIniFile::TIndex {
+  // A section's first appearance is the one read and written.
+  TNameMap<TSectionIndex> Sections;
+  std::vector<std::string_view> Names;  // as first written, in order
+};
+
+TIniFile::TIniFile() = default;
 
 TIniFile::TIniFile(std::string_view text) {
   // Editors that save UTF-8 may put the mark first; it would hide the first section's header.
@@ -66,34 +107,77 @@ TIniFile::TIniFile(std::string_view text) {
   }
 }
 
-std::optional<std::pair<std::size_t, std::size_t>> TIniFile::FindSection(
-    std::string_view section) const {
-  for (std::size_t i = 0; i < Lines.size(); ++i) {
-    const auto name = SectionName(Lines[i].Body);
-    if (!name || !SameName(*name, section)) continue;
-    std::size_t end = i + 1;
-    while (end < Lines.size() && !SectionName(Lines[end].Body)) ++end;
-    return std::pair{i + 1, end};
+// The index points into the lines it was made of: a copy or a move makes its own when needed.
+TIniFile::TIniFile(const TIniFile& other)
+    : Lines(other.Lines), ByteOrderMark(other.ByteOrderMark) {}
+
+TIniFile& TIniFile::operator=(const TIniFile& other) {
+  if (this != &other) {
+    Lines = other.Lines;
+    ByteOrderMark = other.ByteOrderMark;
+    FIndex.reset();
   }
-  return std::nullopt;
+  return *this;
 }
 
-std::optional<std::size_t> TIniFile::FindKey(std::size_t first, std::size_t last,
-                                             std::string_view key) const {
-  for (std::size_t i = first; i < last; ++i) {
-    const std::string_view body = Lines[i].Body;
-    const auto eq = body.find('=');
-    if (eq == std::string_view::npos || IsComment(body)) continue;
-    if (SameName(Trim(body.substr(0, eq)), key)) return i;
+TIniFile::TIniFile(TIniFile&& other) noexcept
+    : Lines(std::move(other.Lines)), ByteOrderMark(other.ByteOrderMark) {
+  other.FIndex.reset();
+}
+
+TIniFile& TIniFile::operator=(TIniFile&& other) noexcept {
+  Lines = std::move(other.Lines);
+  ByteOrderMark = other.ByteOrderMark;
+  FIndex.reset();
+  other.FIndex.reset();
+  return *this;
+}
+
+TIniFile::~TIniFile() = default;
+
+const TIniFile::TIndex& TIniFile::Index() const {
+  if (FIndex) return *FIndex;
+  auto index = std::make_unique<TIndex>();
+  TSectionIndex* open = nullptr;  // the section whose lines are being passed, if read
+  for (std::size_t i = 0; i < Lines.size(); ++i) {
+    const auto name = SectionName(Lines[i].Body);
+    if (!name) continue;
+    if (open) open->Last = i;
+    const auto [at, added] = index->Sections.try_emplace(*name);
+    open = added ? &at->second : nullptr;
+    if (!added) continue;
+    at->second.First = i + 1;
+    index->Names.push_back(*name);
   }
-  return std::nullopt;
+  if (open) open->Last = Lines.size();
+  FIndex = std::move(index);
+  return *FIndex;
+}
+
+const TIniFile::TSectionIndex* TIniFile::FindSection(std::string_view section) const {
+  const TIndex& index = Index();
+  const auto at = index.Sections.find(section);
+  return at == index.Sections.end() ? nullptr : &at->second;
+}
+
+std::optional<std::size_t> TIniFile::FindKey(const TSectionIndex& section,
+                                             std::string_view key) const {
+  if (!section.Keys) {
+    auto keys = std::make_unique<TNameMap<std::size_t>>();
+    for (std::size_t i = section.First; i < section.Last; ++i)
+      if (const auto name = KeyName(Lines[i].Body)) keys->try_emplace(*name, i);
+    section.Keys = std::move(keys);
+  }
+  const auto at = section.Keys->find(key);
+  if (at == section.Keys->end()) return std::nullopt;
+  return at->second;
 }
 
 std::optional<std::string> TIniFile::ReadString(std::string_view section,
                                                 std::string_view key) const {
-  const auto range = FindSection(section);
+  const TSectionIndex* range = FindSection(section);
   if (!range) return std::nullopt;
-  const auto at = FindKey(range->first, range->second, key);
+  const auto at = FindKey(*range, key);
   if (!at) return std::nullopt;
   const std::string_view body = Lines[*at].Body;
   std::string_view value = Trim(body.substr(body.find('=') + 1));
@@ -112,22 +196,26 @@ std::string TIniFile::NewEol() const {
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   const std::string eol = NewEol();
-  const auto range = FindSection(section);
+  const TSectionIndex* range = FindSection(section);
   if (!range) {
+    FIndex.reset();
     if (!Lines.empty() && Lines.back().Eol.empty()) Lines.back().Eol = eol;
     Lines.push_back({"[" + std::string(section) + "]", eol});
     Lines.push_back({std::string(key) + "=" + std::string(value), eol});
     return;
   }
-  if (const auto at = FindKey(range->first, range->second, key)) {
+  const std::size_t first = range->First, last = range->Last;
+  if (const auto at = FindKey(*range, key)) {
+    FIndex.reset();
     std::string& body = Lines[*at].Body;
     const std::string name(Trim(std::string_view(body).substr(0, body.find('='))));
     body = name + "=" + std::string(value);
     return;
   }
+  FIndex.reset();
   // After the section's last line that is not blank, so blank lines before the next section stay.
-  std::size_t insertAt = range->first;
-  for (std::size_t i = range->first; i < range->second; ++i)
+  std::size_t insertAt = first;
+  for (std::size_t i = first; i < last; ++i)
     if (!Trim(Lines[i].Body).empty()) insertAt = i + 1;
   if (Lines[insertAt - 1].Eol.empty()) Lines[insertAt - 1].Eol = eol;
   Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
@@ -135,27 +223,67 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
 }
 
 std::vector<std::string> TIniFile::Sections() const {
-  std::vector<std::string> names;
-  for (const TLine& line : Lines) {
-    const auto name = SectionName(line.Body);
-    if (!name) continue;
-    if (std::none_of(names.begin(), names.end(),
-                     [&](const std::string& known) { return SameName(known, *name); }))
-      names.emplace_back(*name);
-  }
-  return names;
+  const TIndex& index = Index();
+  return {index.Names.begin(), index.Names.end()};
 }
 
 void TIniFile::EraseSection(std::string_view section) {
-  while (const auto range = FindSection(section))
-    Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(range->first - 1),
-                Lines.begin() + static_cast<std::ptrdiff_t>(range->second));
+  FIndex.reset();
+  // One pass over the lines, however many times the section appears.
+  bool erasing = false;
+  std::erase_if(Lines, [&](const TLine& line) {
+    if (const auto name = SectionName(line.Body)) erasing = SameName(*name, section);
+    return erasing;
+  });
 }
 
 std::string TIniFile::Text() const {
-  std::string text = ByteOrderMark ? "\xEF\xBB\xBF" : "";
-  for (const TLine& line : Lines) text += line.Body + line.Eol;
+  std::size_t size = ByteOrderMark ? 3 : 0;
+  for (const TLine& line : Lines) size += line.Body.size() + line.Eol.size();
+  std::string text;
+  text.reserve(size);
+  if (ByteOrderMark) text = "\xEF\xBB\xBF";
+  for (const TLine& line : Lines) {
+    text += line.Body;
+    text += line.Eol;
+  }
   return text;
+}
+
+std::optional<TIniFile> ReadIniFile(const std::string& path) {
+  platform::TFile file;
+  if (const platform::TError error = platform::OpenForReading(path, file)) {
+    if (error == ENOENT) return std::nullopt;
+    throw TFileError(FileErrorMessage("open", path, error));
+  }
+  std::uint64_t size = 0;
+  if (const platform::TError error = platform::RegularFileSize(file, size))
+    throw TFileError(FileErrorMessage("read", path, error));
+  const auto tooLarge = [&] {
+    return TFileError(FileErrorMessage("read", path,
+                                       "the file is larger than " +
+                                           std::to_string(MaxIniFileSize >> 20) +
+                                           " MiB, the most a settings file may take"));
+  };
+  if (size > MaxIniFileSize) throw tooLarge();
+  // One byte more than the size, so that the end shows; a file that grows meanwhile is read on
+  // up to one byte past the limit.
+  std::string text(static_cast<std::size_t>(size) + 1, '\0');
+  std::size_t read = 0;
+  for (;;) {
+    if (read == text.size()) {
+      if (read > MaxIniFileSize) throw tooLarge();
+      text.resize(std::min<std::size_t>(text.size() * 2, MaxIniFileSize + 1));
+    }
+    std::size_t count = 0;
+    if (const platform::TError error =
+            platform::ReadSome(file, text.data() + read, text.size() - read, count))
+      throw TFileError(FileErrorMessage("read", path, error));
+    if (count == 0) break;
+    read += count;
+  }
+  text.resize(read);
+  return TIniFile(text);
 }
 
 std::optional<int> ParseIniInt(std::string_view text) {

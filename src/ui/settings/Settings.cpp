@@ -9,6 +9,8 @@
 
 #include "model/Constants.h"
 #include "platform/System.h"
+#include "render/PathText.h"
+#include "script/ScriptError.h"
 
 namespace gq {
 
@@ -70,16 +72,15 @@ QString SettingsFilePath(const QString& appDir) {
 }
 
 TSettings TSettingsFile::Read() {
-  QFile file(FPath);
-  if (file.open(QIODevice::ReadOnly)) {
-    FIni = TIniFile(file.readAll().toStdString());
-  } else if (!FSeedPath.isEmpty() && FSeedPath != FPath && !QFileInfo::exists(FPath)) {
-    // The first close writes these values, and whatever else the seed holds, to the new file.
-    QFile seed(FSeedPath);
-    FIni = seed.open(QIODevice::ReadOnly) ? TIniFile(seed.readAll().toStdString()) : TIniFile();
-  } else {
-    FIni = TIniFile();
+  std::optional<TIniFile> ini;
+  try {
+    ini = ReadIniFile(PathToBytes(FPath));
+  } catch (const TFileError&) {
+    ini = TIniFile();
   }
+  // The first close writes these values, and whatever else the seed holds, to the new file.
+  if (!ini && !FSeedPath.isEmpty() && FSeedPath != FPath) ini = ReadSettingsText(FSeedPath);
+  FIni = std::move(ini).value_or(TIniFile());
 
   TSettings settings;
   // A rate the Game FPS box could not have set would end every saved script with it.
@@ -101,9 +102,10 @@ TSettings TSettingsFile::Read() {
 
 bool TSettingsFile::Write(const TSettings& settings) {
   // Another program may have changed the file since start-up: edit what is there now.
-  QFile current(FPath);
-  if (current.open(QIODevice::ReadOnly)) FIni = TIniFile(current.readAll().toStdString());
-  current.close();
+  try {
+    if (auto current = ReadIniFile(PathToBytes(FPath))) FIni = std::move(*current);
+  } catch (const TFileError&) {
+  }
 
   FIni.WriteString(Section, "GameFPS", std::to_string(settings.GameFPS));
   FIni.WriteString(Section, "Loop", settings.Loop ? "1" : "0");
@@ -114,6 +116,14 @@ bool TSettingsFile::Write(const TSettings& settings) {
   FIni.WriteString(Section, "ExportWidth", settings.ExportFitWidth ? "fit" : "strip");
 
   return WriteSettingsText(FPath, FIni.Text());
+}
+
+std::optional<TIniFile> ReadSettingsText(const QString& path) {
+  try {
+    return ReadIniFile(PathToBytes(path)).value_or(TIniFile());
+  } catch (const TFileError&) {
+    return std::nullopt;
+  }
 }
 
 bool WriteSettingsText(const QString& path, const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "model/Constants.h"
@@ -32,6 +33,10 @@ QString SettingsFilePath(const QString& appDir);
 
 // The settings file beside the program, wherever the settings live.
 QString PortableSettingsPath(const QString& appDir);
+
+// The INI file at `path` (the settings, the presets) as ReadIniFile reads it, empty when there is
+// none; nothing when it is there but cannot be read, which a write must then leave as it is.
+std::optional<TIniFile> ReadSettingsText(const QString& path);
 
 // Replaces the settings file at `path` with `text`, making its folder when needed. False when it
 // cannot be written; the file is then left as it was.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/SystemText.h"
-#include "ui/settings/IniFile.h"
+#include "ui/settings/IniFileRead.h"
 
 using namespace gq;
 
@@ -69,6 +72,30 @@ TEST(IniFile, ListsAndErasesWholeSections) {
   EXPECT_EQ(TIniFile("no section\n").Sections(), std::vector<std::string>{});
 }
 
+TEST(IniFile, LooksUpWhatIsThereAfterEveryChange) {
+  TIniFile ini("[A]\nx=1\n[B]\ny=2\n[a]\nz=3\n[B]\ny=9\n");
+  EXPECT_EQ(ini.ReadString("b", "Y"), "2");
+  // A key added to the first section moves every line after it.
+  ini.WriteString("A", "w", "0");
+  EXPECT_EQ(ini.ReadString("B", "y"), "2");
+  EXPECT_EQ(ini.ReadString("A", "w"), "0");
+  EXPECT_EQ(ini.ReadString("A", "z"), std::nullopt);  // the second [a] is not read
+  // Copies and moves answer from their own lines.
+  TIniFile copy = ini;
+  copy.EraseSection("A");
+  EXPECT_EQ(copy.ReadString("A", "x"), std::nullopt);
+  EXPECT_EQ(copy.ReadString("B", "y"), "2");
+  EXPECT_EQ(ini.ReadString("A", "x"), "1");
+  TIniFile moved = std::move(copy);
+  EXPECT_EQ(moved.ReadString("b", "y"), "2");
+  copy = moved;
+  moved.WriteString("B", "y", "5");
+  EXPECT_EQ(copy.ReadString("B", "y"), "2");
+  EXPECT_EQ(moved.ReadString("B", "y"), "5");
+  EXPECT_EQ(moved.Text(), "[B]\ny=5\n[B]\ny=9\n");
+  EXPECT_EQ(moved.Sections(), std::vector<std::string>{"B"});
+}
+
 TEST(IniFile, ParsesWholeNumbersAsTheSettingsFileHoldsThem) {
   const std::pair<const char*, std::optional<int>> cases[] = {
       {"125", 125},
@@ -89,6 +116,25 @@ TEST(IniFile, ParsesWholeNumbersAsTheSettingsFileHoldsThem) {
       {"0x100000000", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseIniInt(text), expected) << text;
+}
+
+TEST_F(IniFileRead, ReadsARegularFileUpToTheLimit) {
+  EXPECT_FALSE(ReadIniFile(Path("absent.ini")));
+  Put("small.ini", "[Main]\r\nLoop=1\r\n");
+  const auto ini = ReadIniFile(Path("small.ini"));
+  ASSERT_TRUE(ini);
+  EXPECT_EQ(ini->Text(), "[Main]\r\nLoop=1\r\n");
+
+  // The limit itself is read; a byte more is refused with a reason, not read at all.
+  const std::string big = "[Main]\nLoop=1\n;" + std::string(2 * 1024 * 1024 - 16, 'x') + "\n";
+  ASSERT_EQ(big.size(), MaxIniFileSize);
+  Put("big.ini", big);
+  ASSERT_TRUE(ReadIniFile(Path("big.ini")));
+  EXPECT_EQ(ReadIniFile(Path("big.ini"))->ReadString("main", "loop"), "1");
+  Put("bigger.ini", big + "x");
+  EXPECT_EQ(Error(Path("bigger.ini")), "Cannot read \"" + Path("bigger.ini") +
+                                           "\": the file is larger than 2 MiB, the most a "
+                                           "settings file may take");
 }
 
 }  // namespace
