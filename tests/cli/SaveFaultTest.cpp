@@ -226,74 +226,81 @@ TEST_F(SaveFaults, InPlaceTheFileIsOldNewOrAStartOfTheNewWithACopyOfTheOld) {
   for (int i = 0; i < 300; ++i)
     oldScript +=
         "name \"^2" + std::string(200 + random() % 300, 'P') + ";bind x quit\"\r\nwait 6\r\n";
-  const TFrameList frames = RandomFrames(random, 4000, "new");
-  const std::string newScript = WriteScript(frames, 125);
-  const auto prepare = [&] {
-    std::filesystem::remove_all(Game);
-    std::filesystem::create_directory(Game);
-    std::ofstream(Game / "t.cfg", std::ios::binary) << oldScript;
-    std::filesystem::create_hard_link(Game / "t.cfg", Game / "u.cfg");
-    std::ofstream(Dir / "new.cfg", std::ios::binary) << newScript;
-  };
-  const auto check = [&](const std::map<std::string, std::string>& files, bool done,
-                         const std::string& at) {
-    const auto t = files.find("t.cfg");
-    ASSERT_NE(t, files.end()) << at;
-    if (t->second == newScript) return;
-    EXPECT_FALSE(done) << at << ": reported done with " << t->second.size() << " bytes";
-    if (t->second == oldScript) return;
-    EXPECT_TRUE(newScript.starts_with(t->second)) << at << ": neither old, new nor a start of new";
-    // Beside the file, or in the cache where the folder took no copy.
-    bool copied = false;
-    for (const auto& [name, bytes] : files)
-      copied = copied || (name.ends_with(".recovery") && bytes == oldScript);
-    EXPECT_TRUE(copied) << at << ": no copy of the old";
-  };
-  const auto save = [&](std::map<std::string, std::string> fault) {
-    fault["LD_PRELOAD"] = GQ_FAULT_SHIM;
-    fault["GQ_FAULT_ROOT"] = PathBytes(Game);
-    // The copies in the cache are the save's files too.
-    fault["XDG_CACHE_HOME"] = PathBytes(Game / "cache");
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    fault["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
-    for (const auto& [name, value] : fault) SetEnvironment(name.c_str(), value);
-    TCliRun run = Run(
-        {"normalize", PathBytes(Dir / "new.cfg"), PathBytes(Game / "t.cfg"), "--limit", "none"});
-    for (const auto& [name, value] : fault)
-      SetEnvironment(name.c_str(),
-                     name == "ASAN_OPTIONS" && asan ? std::optional(asan) : std::nullopt);
-    SetEnvironment("XDG_CACHE_HOME", PathBytes(Dir / "cache"));
-    return run;
-  };
+  // Growing, shrinking, and over a stale copy that an earlier save left.
+  for (const auto& [count, stale] : {std::pair{4000, false}, {200, false}, {4000, true}}) {
+    SCOPED_TRACE(std::to_string(count) + " frames" + (stale ? " over a stale copy" : ""));
+    const TFrameList frames = RandomFrames(random, count, "new");
+    const std::string newScript = WriteScript(frames, 125);
+    const auto prepare = [&] {
+      std::filesystem::remove_all(Game);
+      std::filesystem::create_directory(Game);
+      std::ofstream(Game / "t.cfg", std::ios::binary) << oldScript;
+      std::filesystem::create_hard_link(Game / "t.cfg", Game / "u.cfg");
+      if (stale) std::ofstream(Game / "t.cfg.recovery", std::ios::binary) << "name \"stale\"\r\n";
+      std::ofstream(Dir / "new.cfg", std::ios::binary) << newScript;
+    };
+    const auto check = [&](const std::map<std::string, std::string>& files, bool done,
+                           const std::string& at) {
+      const auto t = files.find("t.cfg");
+      ASSERT_NE(t, files.end()) << at;
+      if (t->second == newScript) return;
+      EXPECT_FALSE(done) << at << ": reported done with " << t->second.size() << " bytes";
+      if (t->second == oldScript) return;
+      EXPECT_TRUE(newScript.starts_with(t->second))
+          << at << ": neither old, new nor a start of new";
+      // Beside the file, or in the cache where the folder took no copy.
+      bool copied = false;
+      for (const auto& [name, bytes] : files)
+        copied = copied || (name.ends_with(".recovery") && bytes == oldScript);
+      EXPECT_TRUE(copied) << at << ": no copy of the old";
+    };
+    const auto save = [&](std::map<std::string, std::string> fault) {
+      fault["LD_PRELOAD"] = GQ_FAULT_SHIM;
+      fault["GQ_FAULT_ROOT"] = PathBytes(Game);
+      // The copies in the cache are the save's files too.
+      fault["XDG_CACHE_HOME"] = PathBytes(Game / "cache");
+      const char* asan = std::getenv("ASAN_OPTIONS");
+      fault["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
+      for (const auto& [name, value] : fault) SetEnvironment(name.c_str(), value);
+      TCliRun run = Run(
+          {"normalize", PathBytes(Dir / "new.cfg"), PathBytes(Game / "t.cfg"), "--limit", "none"});
+      for (const auto& [name, value] : fault)
+        SetEnvironment(name.c_str(),
+                       name == "ASAN_OPTIONS" && asan ? std::optional(asan) : std::nullopt);
+      SetEnvironment("XDG_CACHE_HOME", PathBytes(Dir / "cache"));
+      return run;
+    };
 
-  prepare();
-  crash::TReplay replay(Game);
-  const std::string log = PathBytes(Dir / "log"), counts = PathBytes(Dir / "counts");
-  const TCliRun clean = save({{"GQ_FAULT_LOG", log}, {"GQ_FAULT_COUNTS", counts}});
-  ASSERT_EQ(clean.Status, 0) << clean.Err;
-  check(GameFiles(), true, "no fault");
-  replay.SetLog(Contents(log));
-  for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
-    const bool last = calls == replay.CallCount();
-    check(replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
-    for (const crash::TFolderState& state : replay.CrashedAfter(calls))
-      check(state, last, "crashed after " + std::to_string(calls));
-  }
-  for (const auto& [kind, count] : Counts(Contents(counts))) {
-    for (long n = 1; n <= count; ++n) {
-      for (const char* mode : {"once", "always"}) {
-        prepare();
-        const std::string at = kind + " " + std::to_string(n) + " " + mode;
-        const TCliRun run = save({{"GQ_FAULT_CALL", kind},
-                                  {"GQ_FAULT_AT", std::to_string(n)},
-                                  {"GQ_FAULT_MODE", mode},
-                                  {"GQ_FAULT_ERRNO", std::to_string(EIO)}});
-        const std::map<std::string, std::string> files = GameFiles();
-        check(files, run.Status == 0, at);
-        // A failed save that leaves the file neither old nor new names the copy.
-        const std::string& t = files.at("t.cfg");
-        if (run.Status != 0 && t != oldScript && t != newScript) {
-          EXPECT_NE(run.Err.find(".recovery\"."), std::string::npos) << at << ": " << run.Err;
+    prepare();
+    crash::TReplay replay(Game);
+    const std::string log = PathBytes(Dir / "log"), counts = PathBytes(Dir / "counts");
+    std::filesystem::remove(log);
+    const TCliRun clean = save({{"GQ_FAULT_LOG", log}, {"GQ_FAULT_COUNTS", counts}});
+    ASSERT_EQ(clean.Status, 0) << clean.Err;
+    check(GameFiles(), true, "no fault");
+    replay.SetLog(Contents(log));
+    for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
+      const bool last = calls == replay.CallCount();
+      check(replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
+      for (const crash::TFolderState& state : replay.CrashedAfter(calls))
+        check(state, last, "crashed after " + std::to_string(calls));
+    }
+    for (const auto& [kind, count] : Counts(Contents(counts))) {
+      for (long n = 1; n <= count; ++n) {
+        for (const char* mode : {"once", "always"}) {
+          prepare();
+          const std::string at = kind + " " + std::to_string(n) + " " + mode;
+          const TCliRun run = save({{"GQ_FAULT_CALL", kind},
+                                    {"GQ_FAULT_AT", std::to_string(n)},
+                                    {"GQ_FAULT_MODE", mode},
+                                    {"GQ_FAULT_ERRNO", std::to_string(EIO)}});
+          const std::map<std::string, std::string> files = GameFiles();
+          check(files, run.Status == 0, at);
+          // A failed save that leaves the file neither old nor new names the copy.
+          const std::string& t = files.at("t.cfg");
+          if (run.Status != 0 && t != oldScript && t != newScript) {
+            EXPECT_NE(run.Err.find(".recovery\"."), std::string::npos) << at << ": " << run.Err;
+          }
         }
       }
     }

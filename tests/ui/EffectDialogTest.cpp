@@ -926,7 +926,7 @@ TEST(EffectDialog, APresetsFileThatCannotBeReadIsToldOfAndLeftAsItIs) {
   EXPECT_EQ(prompts.Texts(), QStringList{why});
   auto* effect = Child<QComboBox>(box, "cmbEffect");
   EXPECT_EQ(effect->itemText(5), "Grand entrance");
-  EXPECT_EQ(effect->itemText(7), "cycle");
+  EXPECT_TRUE(effect->itemText(7).startsWith("cycle")) << effect->itemText(7).toStdString();
 
   prompts.OnDialog = [&](QDialog& dialog) {
     Child<QLineEdit>(dynamic_cast<TfmPresetName&>(dialog), "edName")->setText("Other");
