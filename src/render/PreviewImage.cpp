@@ -10,8 +10,9 @@
 
 namespace gq {
 
-void DrawPreview(QPainter& painter, const QRect& rect, const QFont& font, std::string_view name) {
-  const QColor back = ToQColor(BackColor);
+void DrawPreview(QPainter& painter, const QRect& rect, const QFont& font, std::string_view name,
+                 TColor backColor) {
+  const QColor back = ToQColor(backColor);
   painter.fillRect(rect, back);
   painter.setFont(font);
   painter.setBackground(back);
@@ -22,8 +23,8 @@ int PreviewNameWidth(const TGlyphWidths& widths, std::string_view name) {
   return TextMargin + NameAdvance(widths, name) + TextMargin;
 }
 
-std::vector<QRgb> PreviewPalette() {
-  const QRgb back = ToQColor(BackColor).rgb();
+std::vector<QRgb> PreviewPalette(TColor backColor) {
+  const QRgb back = ToQColor(backColor).rgb();
   std::vector<QRgb> palette{back};
   for (const TColor c : GameColors) palette.push_back(ToQColor(c).rgb());
   // 24 shades per colour fill the 256 entries of a GIF palette with the 11 pure colours.
@@ -41,8 +42,8 @@ std::vector<QRgb> PreviewPalette() {
   return palette;
 }
 
-TPreviewRenderer::TPreviewRenderer(const QFont& font, int scale, int width)
-    : FFont(font), FScale(scale), FPalette(PreviewPalette()) {
+TPreviewRenderer::TPreviewRenderer(const QFont& font, int scale, int width, TColor back)
+    : FFont(font), FScale(scale), FBack(back), FPalette(PreviewPalette(back)) {
   for (std::size_t i = 0; i <= GameColors.size(); ++i)
     FShades.insert(FPalette[i], static_cast<std::uint8_t>(i));
   if (scale < 1 || scale > 4) throw std::invalid_argument("preview scale out of range");
@@ -54,7 +55,7 @@ TPreviewRenderer::TPreviewRenderer(const QFont& font, int scale, int width)
 const std::vector<std::uint8_t>& TPreviewRenderer::Render(std::string_view name) {
   {
     QPainter painter(&FImage);
-    DrawPreview(painter, FImage.rect(), FFont, name);
+    DrawPreview(painter, FImage.rect(), FFont, name, FBack);
   }
   const std::size_t width = static_cast<std::size_t>(Width());
   std::uint8_t* out = FPixels.data();

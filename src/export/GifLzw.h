@@ -1,0 +1,63 @@
+#pragma once
+
+// The LZW compression of a GIF image's pixels, with pixels that may take either of two values:
+// a pixel that the frame before already shows can be written in its colour or as transparent,
+// and the choice that lets the dictionary match longer strings makes the smaller image.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gq {
+
+// When the 4,095 codes of the dictionary are spent: start a new dictionary at once (Eager), or
+// go on with the full one, whose strings often still fit the rest of the image (Keep).
+enum class TLzwFull { Eager, Keep };
+
+struct TLzwPixels {
+  // Palette indexes, each below 1 << MinCodeSize.
+  std::span<const std::uint8_t> Values;
+  // Empty, or one flag a pixel: where set, the pixel may be written as Alt instead of its value.
+  std::span<const std::uint8_t> Flexible;
+  std::uint8_t Alt = 0;
+  int MinCodeSize = 2;  // 2 to 8
+  // Which of the two a flexible pixel takes when both make strings as long.
+  bool PreferAlt = true;
+};
+
+// Reuses its dictionary (two megabytes) from image to image.
+class TLzwEncoder {
+ public:
+  TLzwEncoder();
+
+  // Appends the image data as a GIF holds it: the code size byte, the codes in sub-blocks of at
+  // most 255 bytes, and the empty sub-block that ends them. Returns whether the dictionary filled
+  // up on the way, when the other TLzwFull may do better.
+  bool Encode(const TLzwPixels& pixels, TLzwFull full, std::string& out);
+
+ private:
+  struct TMatch {
+    std::uint16_t Code = 0;
+    std::size_t Length = 0;
+  };
+
+  void Clear();
+  std::uint16_t ChildOf(std::uint16_t code, std::uint8_t value) const {
+    return FChildren[static_cast<std::size_t>(code) << 8 | value];
+  }
+  // The longest string of the dictionary that the pixels from `pos` can be read as, its first
+  // value `first`.
+  TMatch LongestMatch(const TLzwPixels& pixels, std::size_t pos, std::uint8_t first);
+  void Search(const TLzwPixels& pixels, std::uint16_t code, std::size_t pos, std::size_t length,
+              TMatch& best, int& budget) const;
+  // The value the string from `pos` starts best with.
+  std::uint8_t BestFirst(const TLzwPixels& pixels, std::size_t pos);
+
+  // The code of each string's one-value extensions, by (code << 8 | value); 0 for none, since no
+  // string's extension is a code below the first free one.
+  std::vector<std::uint16_t> FChildren;
+  std::vector<std::uint32_t> FDefined;  // the slots of FChildren in use, to clear them quickly
+};
+
+}  // namespace gq
