@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
@@ -109,25 +112,161 @@ class TTimeline {
   bool Any = false;
 };
 
+struct TRect {
+  int X = 0, Y = 0, W = 0, H = 0;
+
+  bool Empty() const { return W <= 0 || H <= 0; }
+  std::int64_t Area() const { return Empty() ? 0 : std::int64_t{W} * H; }
+  TRect United(const TRect& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    const int x = std::min(X, o.X), y = std::min(Y, o.Y);
+    return {x, y, std::max(X + W, o.X + o.W) - x, std::max(Y + H, o.Y + o.H) - y};
+  }
+};
+
+// How a frame leaves the screen for the next one: as it drew it, as it was before it, or with the
+// frame's rectangle showing nothing.
+enum class TDisposal : std::uint8_t { Keep = 1, Background = 2, Previous = 3 };
+
+// What the screen shows between frames, and how each frame is drawn on it: the rectangle that
+// differs, and how the frame leaves the screen for the next one. The colour table plays no part,
+// so the survey of the colours draws the frames exactly as the writer does.
+class TScreen {
+ public:
+  struct TStep {
+    TRect Rect;
+    TDisposal Disposal = TDisposal::Keep;
+  };
+
+  TScreen(int width, int height, std::optional<std::uint8_t> clear)
+      : Width(width), Height(height), Clear(clear) {
+    // A transparent picture starts on a screen that shows nothing, which frames may leave as it is.
+    if (Clear) Pixels.assign(static_cast<std::size_t>(Width) * Height, *Clear);
+  }
+
+  // Empty before the first frame of an opaque picture, which covers it all.
+  const TPixels& Shown() const { return Pixels; }
+  int ScreenWidth() const { return Width; }
+
+  TStep Plan(const TPixels& frame, std::int64_t cs, const TPixels* next) const {
+    const TRect drawn = Pixels.empty() ? TRect{0, 0, Width, Height} : Differences(frame, Pixels);
+    TStep step{drawn, TDisposal::Keep};
+    // A frame longer than the delay field goes on in frames that draw nothing; the last of them
+    // takes the frame away if need be, but cannot put back what was before it.
+    if (next) ChooseDisposal(frame, *next, drawn, cs <= MaxDelayCs, step);
+    if (step.Rect.Empty()) step.Rect = {0, 0, 1, 1};
+    return step;
+  }
+
+  void Apply(const TPixels& frame, const TStep& step) {
+    if (step.Disposal == TDisposal::Keep) {
+      if (Pixels.empty()) {
+        Pixels = frame;
+      } else {
+        ForRows(step.Rect, [&](std::size_t at, int w) {
+          std::copy_n(frame.begin() + at, w, Pixels.begin() + at);
+        });
+      }
+    } else if (step.Disposal == TDisposal::Background) {
+      ForRows(step.Rect,
+              [&](std::size_t at, int w) { std::fill_n(Pixels.begin() + at, w, *Clear); });
+    }
+  }
+
+  template <class F>
+  void ForRows(const TRect& r, F f) const {
+    for (int y = r.Y; y < r.Y + r.H; ++y)
+      f(static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(r.X), r.W);
+  }
+
+ private:
+  // The bounds of the pixels where `differs(i)` holds.
+  template <class F>
+  TRect BoundsWhere(F differs) const {
+    int left = Width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < Height; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * Width;
+      int x = 0;
+      while (x < Width && !differs(row + x)) ++x;
+      if (x == Width) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      left = std::min(left, x);
+      int r = Width - 1;
+      while (r > right && !differs(row + r)) --r;
+      right = std::max(right, r);
+    }
+    if (top < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+  }
+
+  TRect Differences(const TPixels& a, const TPixels& b) const {
+    return BoundsWhere([&](std::size_t i) { return a[i] != b[i]; });
+  }
+
+  // Picks how `frame` leaves the screen by what the next frame then has to draw; a transparent
+  // picture must be left showing nothing wherever the next frame shows nothing.
+  void ChooseDisposal(const TPixels& frame, const TPixels& next, const TRect& drawn,
+                      bool previousAllowed, TStep& step) const {
+    std::int64_t best = -1;
+    const auto consider = [&](TDisposal d, const TRect& r, const TRect& nextDrawn) {
+      const std::int64_t cost = r.Area() + nextDrawn.Area();
+      if (best < 0 || cost < best) {
+        best = cost;
+        step = {r, d};
+      }
+    };
+    const auto shows = [&](const TPixels& screen) {
+      return !Clear || BoundsWhere([&](std::size_t i) {
+                         return next[i] == *Clear && screen[i] != *Clear;
+                       }).Empty();
+    };
+    if (shows(frame)) consider(TDisposal::Keep, drawn, Differences(next, frame));
+    if (previousAllowed && !Pixels.empty() && shows(Pixels))
+      consider(TDisposal::Previous, drawn, Differences(next, Pixels));
+    if (Clear) {
+      TRect cleared = drawn.United(
+          BoundsWhere([&](std::size_t i) { return next[i] == *Clear && frame[i] != *Clear; }));
+      if (cleared.Empty()) cleared = {0, 0, 1, 1};
+      const auto inside = [&](std::size_t i) {
+        const int x = static_cast<int>(i % static_cast<std::size_t>(Width));
+        const int y = static_cast<int>(i / static_cast<std::size_t>(Width));
+        return x >= cleared.X && x < cleared.X + cleared.W && y >= cleared.Y &&
+               y < cleared.Y + cleared.H;
+      };
+      consider(TDisposal::Background, cleared, BoundsWhere([&](std::size_t i) {
+                 return next[i] != (inside(i) ? *Clear : frame[i]);
+               }));
+    }
+  }
+
+  const int Width;
+  const int Height;
+  const std::optional<std::uint8_t> Clear;
+  TPixels Pixels;
+};
+
 // Which colours the frames show, and which each frame changes pixels to: the file's colour table
 // holds just those shown, ordered so that as many frames as can be need only the first few, and
 // so codes of few bits.
 class TSurvey {
  public:
-  explicit TSurvey(std::optional<std::uint8_t> clear) : Clear(clear) {}
+  explicit TSurvey(const TGifOptions& options)
+      : Clear(options.Transparent), Screen(options.Width, options.Height, options.Transparent) {}
 
-  void Add(const TPixels& frame) {
-    std::array<bool, 256> seen{};
+  void Add(const TPixels& frame, std::int64_t cs, const TPixels* next) {
+    // The colours a frame must hold are those of the pixels it changes, drawn as the writer will.
+    const TScreen::TStep step = Screen.Plan(frame, cs, next);
+    const TPixels& shown = Screen.Shown();
     std::array<bool, 256> changed{};
-    if (Last.empty()) {
-      for (const std::uint8_t p : frame) seen[p] = true;
-      changed = seen;
-    } else {
-      for (std::size_t i = 0; i < frame.size(); ++i) {
-        seen[frame[i]] = true;
-        if (frame[i] != Last[i]) changed[frame[i]] = true;
-      }
-    }
+    Screen.ForRows(step.Rect, [&](std::size_t at, int w) {
+      for (std::size_t i = at; i < at + static_cast<std::size_t>(w); ++i)
+        if (shown.empty() || shown[i] != frame[i]) changed[frame[i]] = true;
+    });
+    Screen.Apply(frame, step);
+    std::array<bool, 256> seen{};
+    for (const std::uint8_t p : frame) seen[p] = true;
     TColourSet set{};
     int colours = 0;
     for (int c = 0; c < 256; ++c) {
@@ -143,7 +282,6 @@ class TSurvey {
       ++it->second;
     else if (Sets.size() < MaxSets)
       Sets.emplace(set, 1);
-    Last = frame;
   }
 
   struct TPlan {
@@ -200,7 +338,7 @@ class TSurvey {
   static constexpr std::size_t MaxSets = 1 << 16;
 
   std::optional<std::uint8_t> Clear;
-  TPixels Last;
+  TScreen Screen;
   std::array<bool, 256> Present{};
   std::array<std::int64_t, 256> Uses{};
   std::unordered_map<TColourSet, std::int64_t, THash> Sets;
@@ -230,137 +368,31 @@ void PutWord(std::string& out, int value) {
   out.push_back(static_cast<char>(value >> 8 & 0xFF));
 }
 
-struct TRect {
-  int X = 0, Y = 0, W = 0, H = 0;
-
-  bool Empty() const { return W <= 0 || H <= 0; }
-  std::int64_t Area() const { return Empty() ? 0 : std::int64_t{W} * H; }
-  TRect United(const TRect& o) const {
-    if (Empty()) return o;
-    if (o.Empty()) return *this;
-    const int x = std::min(X, o.X), y = std::min(Y, o.Y);
-    return {x, y, std::max(X + W, o.X + o.W) - x, std::max(Y + H, o.Y + o.H) - y};
-  }
-};
-
-// How a frame leaves the screen for the next one: as it drew it, as it was before it, or with the
-// frame's rectangle showing nothing.
-enum class TDisposal : std::uint8_t { Keep = 1, Background = 2, Previous = 3 };
-
 class TFrameWriter {
  public:
   TFrameWriter(const TGifOptions& options, const TSurvey::TPlan& plan, TOutput& out)
-      : Width(options.Width),
-        Height(options.Height),
+      : Scale(options.Scale),
         Clear(options.Transparent),
+        Screen(options.Width, options.Height, options.Transparent),
         Plan(plan),
-        Out(out) {
-    // A transparent picture starts on a screen that shows nothing, which frames may leave as it is.
-    if (Clear) Screen.assign(static_cast<std::size_t>(Width) * Height, *Clear);
-  }
+        Out(out) {}
 
   void Show(const TPixels& frame, std::int64_t cs, const TPixels* next) {
-    const TRect drawn = Screen.empty() ? TRect{0, 0, Width, Height} : Differences(frame, Screen);
-    TDisposal disposal = TDisposal::Keep;
-    TRect rect = drawn;
-    // A frame longer than the delay field goes on in frames that draw nothing; the last of them
-    // takes the frame away if need be, but cannot put back what was before it.
-    const bool split = cs > MaxDelayCs;
-    if (next) ChooseDisposal(frame, *next, drawn, !split, disposal, rect);
-    if (rect.Empty()) rect = {0, 0, 1, 1};
-
-    if (!split) {
-      WriteFrame(frame, rect, disposal, cs);
+    const TScreen::TStep step = Screen.Plan(frame, cs, next);
+    if (cs <= MaxDelayCs) {
+      WriteFrame(frame, step.Rect, step.Disposal, cs);
     } else {
-      WriteFrame(frame, rect, TDisposal::Keep, MaxDelayCs);
+      WriteFrame(frame, step.Rect, TDisposal::Keep, MaxDelayCs);
       for (std::int64_t left = cs - MaxDelayCs; left > 0; left -= MaxDelayCs) {
         const bool last = left <= MaxDelayCs;
-        WriteEmptyFrame(std::min(left, MaxDelayCs), last ? rect : TRect{0, 0, 1, 1},
-                        last ? disposal : TDisposal::Keep);
+        WriteEmptyFrame(std::min(left, MaxDelayCs), last ? step.Rect : TRect{0, 0, 1, 1},
+                        last ? step.Disposal : TDisposal::Keep);
       }
     }
-
-    if (disposal == TDisposal::Keep) {
-      if (Screen.empty()) {
-        Screen = frame;
-      } else {
-        ForRows(rect, [&](std::size_t at, int w) {
-          std::copy_n(frame.begin() + at, w, Screen.begin() + at);
-        });
-      }
-    } else if (disposal == TDisposal::Background) {
-      ForRows(rect, [&](std::size_t at, int w) { std::fill_n(Screen.begin() + at, w, *Clear); });
-    }
+    Screen.Apply(frame, step);
   }
 
  private:
-  template <class F>
-  void ForRows(const TRect& r, F f) const {
-    for (int y = r.Y; y < r.Y + r.H; ++y)
-      f(static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(r.X), r.W);
-  }
-
-  // The bounds of the pixels where `differs(i)` holds.
-  template <class F>
-  TRect BoundsWhere(F differs) const {
-    int left = Width, right = -1, top = -1, bottom = -1;
-    for (int y = 0; y < Height; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * Width;
-      int x = 0;
-      while (x < Width && !differs(row + x)) ++x;
-      if (x == Width) continue;
-      if (top < 0) top = y;
-      bottom = y;
-      left = std::min(left, x);
-      int r = Width - 1;
-      while (r > right && !differs(row + r)) --r;
-      right = std::max(right, r);
-    }
-    if (top < 0) return {};
-    return {left, top, right - left + 1, bottom - top + 1};
-  }
-
-  TRect Differences(const TPixels& a, const TPixels& b) const {
-    return BoundsWhere([&](std::size_t i) { return a[i] != b[i]; });
-  }
-
-  // Picks how `frame` leaves the screen by what the next frame then has to draw; a transparent
-  // picture must be left showing nothing wherever the next frame shows nothing.
-  void ChooseDisposal(const TPixels& frame, const TPixels& next, const TRect& drawn,
-                      bool previousAllowed, TDisposal& disposal, TRect& rect) const {
-    std::int64_t best = -1;
-    const auto consider = [&](TDisposal d, const TRect& r, const TRect& nextDrawn) {
-      const std::int64_t cost = r.Area() + nextDrawn.Area();
-      if (best < 0 || cost < best) {
-        best = cost;
-        disposal = d;
-        rect = r;
-      }
-    };
-    const auto shows = [&](const TPixels& screen) {
-      return !Clear || BoundsWhere([&](std::size_t i) {
-                         return next[i] == *Clear && screen[i] != *Clear;
-                       }).Empty();
-    };
-    if (shows(frame)) consider(TDisposal::Keep, drawn, Differences(next, frame));
-    if (previousAllowed && !Screen.empty() && shows(Screen))
-      consider(TDisposal::Previous, drawn, Differences(next, Screen));
-    if (Clear) {
-      TRect cleared = drawn.United(
-          BoundsWhere([&](std::size_t i) { return next[i] == *Clear && frame[i] != *Clear; }));
-      if (cleared.Empty()) cleared = {0, 0, 1, 1};
-      const auto inside = [&](std::size_t i) {
-        const int x = static_cast<int>(i % static_cast<std::size_t>(Width));
-        const int y = static_cast<int>(i / static_cast<std::size_t>(Width));
-        return x >= cleared.X && x < cleared.X + cleared.W && y >= cleared.Y &&
-               y < cleared.Y + cleared.H;
-      };
-      consider(TDisposal::Background, cleared, BoundsWhere([&](std::size_t i) {
-                 return next[i] != (inside(i) ? *Clear : frame[i]);
-               }));
-    }
-  }
-
   void WriteFrame(const TPixels& frame, const TRect& r, TDisposal disposal, std::int64_t cs) {
     const std::size_t n = static_cast<std::size_t>(r.W) * static_cast<std::size_t>(r.H);
     Values.resize(n);
@@ -369,8 +401,10 @@ class TFrameWriter {
     bool mustBeClear = false, anyFlexible = false;
     int highest = 0, highestRequired = -1;
     std::size_t k = 0;
+    const TPixels& screen = Screen.Shown();
+    const auto width = static_cast<std::size_t>(Screen.ScreenWidth());
     for (int y = r.Y; y < r.Y + r.H; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * Width;
+      const std::size_t row = static_cast<std::size_t>(y) * width;
       for (int x = r.X; x < r.X + r.W; ++x, ++k) {
         const std::size_t i = row + static_cast<std::size_t>(x);
         const std::uint8_t p = frame[i];
@@ -383,7 +417,7 @@ class TFrameWriter {
         const std::uint8_t v = Plan.Map[p];
         Values[k] = v;
         highest = std::max<int>(highest, v);
-        if (!Screen.empty() && Screen[i] == p) {
+        if (!screen.empty() && screen[i] == p) {
           Kinds[k] = Unchanged;
           anyFlexible = true;
         } else {
@@ -394,21 +428,13 @@ class TFrameWriter {
       }
     }
 
-    Best.clear();
-    std::optional<std::uint8_t> bestClear;
-    const auto tryEncoding = [&](const TLzwPixels& pixels, std::optional<std::uint8_t> clear) {
-      Trial.clear();
-      if (Lzw.Encode(pixels, TLzwFull::Eager, Trial)) {
-        Other.clear();
-        Lzw.Encode(pixels, TLzwFull::Keep, Other);
-        if (Other.size() < Trial.size()) std::swap(Other, Trial);
-      }
-      if (Best.empty() || Trial.size() < Best.size()) {
-        std::swap(Best, Trial);
-        bestClear = clear;
-      }
-    };
-    if (!mustBeClear) tryEncoding({Values, {}, 0, CodeSizeFor(highest), true}, std::nullopt);
+    // The ways to write the frame: each pixel in its colour, and, with an index that shows
+    // nothing, the pixels that stay as they were in their colour or as nothing.
+    Candidates.clear();
+    if (!mustBeClear) {
+      Plain = Values;
+      Candidates.push_back({{Plain, {}, 0, CodeSizeFor(highest), true}, std::nullopt});
+    }
     if (mustBeClear || anyFlexible) {
       int t = 0;
       while (t < 256 && required[t]) ++t;
@@ -430,9 +456,6 @@ class TFrameWriter {
             AllClear[j] = Values[j];
           }
         }
-        tryEncoding({Values, Flexible, clear, codeSize, true}, clear);
-        tryEncoding({Values, Flexible, clear, codeSize, false}, clear);
-        tryEncoding({AllClear, {}, 0, codeSize, true}, clear);
         // Runs of unchanged pixels of several colours become one run that shows nothing; a
         // run of one colour keeps it, and goes on the run of that colour beside it.
         for (std::size_t j = 0; j < n;) {
@@ -446,14 +469,36 @@ class TFrameWriter {
           while (end < n && Flexible[end]) mixed |= Values[end++] != Values[j];
           for (; j < end; ++j) Runs[j] = mixed ? clear : Values[j];
         }
-        tryEncoding({Runs, {}, 0, codeSize, true}, clear);
+        Candidates.push_back({{Values, Flexible, clear, codeSize, true}, clear});
+        Candidates.push_back({{Values, Flexible, clear, codeSize, false}, clear});
+        Candidates.push_back({{AllClear, {}, 0, codeSize, true}, clear});
+        Candidates.push_back({{Runs, {}, 0, codeSize, true}, clear});
       }
     }
-    if (Best.empty()) throw std::logic_error("GIF frame with no index to spare");
+    if (Candidates.empty()) throw std::logic_error("GIF frame with no index to spare");
+
+    Best.clear();
+    std::optional<std::uint8_t> bestClear;
+    for (const TCandidate& candidate : Candidates) {
+      TLzwPixels pixels = candidate.Pixels;
+      pixels.Values = Scaled(pixels.Values, r, ScaledValues);
+      if (!pixels.Flexible.empty()) pixels.Flexible = Scaled(pixels.Flexible, r, ScaledFlexible);
+      Trial.clear();
+      // Once the dictionary fills up, going on with it may beat starting a new one.
+      if (Lzw.Encode(pixels, TLzwFull::Eager, Trial)) {
+        Other.clear();
+        Lzw.Encode(pixels, TLzwFull::Keep, Other);
+        if (Other.size() < Trial.size()) std::swap(Other, Trial);
+      }
+      if (Best.empty() || Trial.size() < Best.size()) {
+        std::swap(Best, Trial);
+        bestClear = candidate.Clear;
+      }
+    }
 
     std::string& out = Out.Bytes();
     PutControl(out, disposal, cs, bestClear);
-    PutDescriptor(out, r);
+    PutDescriptor(out, Scaled(r));
     out += Best;
     Out.Flush(false);
   }
@@ -462,10 +507,30 @@ class TFrameWriter {
   void WriteEmptyFrame(std::int64_t cs, const TRect& r, TDisposal disposal) {
     std::string& out = Out.Bytes();
     PutControl(out, disposal, cs, 0);
-    PutDescriptor(out, r);
+    PutDescriptor(out, Scaled(r));
     Values.assign(static_cast<std::size_t>(r.W) * static_cast<std::size_t>(r.H), 0);
-    Lzw.Encode({Values, {}, 0, 2}, TLzwFull::Eager, out);
+    Lzw.Encode({Scaled(Values, r, ScaledValues), {}, 0, 2}, TLzwFull::Eager, out);
     Out.Flush(false);
+  }
+
+  TRect Scaled(const TRect& r) const {
+    return {r.X * Scale, r.Y * Scale, r.W * Scale, r.H * Scale};
+  }
+
+  // `from`, the pixels of `r` row by row, each made a Scale x Scale square.
+  std::span<const std::uint8_t> Scaled(std::span<const std::uint8_t> from, const TRect& r,
+                                       std::vector<std::uint8_t>& to) const {
+    if (Scale == 1) return from;
+    const auto width = static_cast<std::size_t>(r.W) * static_cast<std::size_t>(Scale);
+    to.resize(width * static_cast<std::size_t>(r.H) * static_cast<std::size_t>(Scale));
+    std::uint8_t* out = to.data();
+    const std::uint8_t* in = from.data();
+    for (int y = 0; y < r.H; ++y) {
+      const std::uint8_t* row = out;
+      for (int x = 0; x < r.W; ++x, out += Scale) std::fill_n(out, Scale, *in++);
+      for (int s = 1; s < Scale; ++s, out += width) std::copy_n(row, width, out);
+    }
+    return to;
   }
 
   static void PutControl(std::string& out, TDisposal disposal, std::int64_t cs,
@@ -488,23 +553,26 @@ class TFrameWriter {
 
   enum : std::uint8_t { Changed, Unchanged, MustBeClear };
 
-  const int Width;
-  const int Height;
+  const int Scale;
   const std::optional<std::uint8_t> Clear;
+  TScreen Screen;
   const TSurvey::TPlan& Plan;
   TOutput& Out;
-  // What the screen shows before the next frame; empty before the first frame of an opaque
-  // picture, whose first frame covers it all.
-  TPixels Screen;
   TLzwEncoder Lzw;
-  std::vector<std::uint8_t> Values, Kinds, Flexible, AllClear, Runs;
+  struct TCandidate {
+    TLzwPixels Pixels;
+    std::optional<std::uint8_t> Clear;
+  };
+  std::vector<TCandidate> Candidates;
+  std::vector<std::uint8_t> Values, Plain, Kinds, Flexible, AllClear, Runs, ScaledValues,
+      ScaledFlexible;
   std::string Best, Trial, Other;
 };
 
 void WriteHeader(std::string& out, const TGifOptions& options, const TSurvey::TPlan& plan) {
   out += "GIF89a";
-  PutWord(out, options.Width);
-  PutWord(out, options.Height);
+  PutWord(out, options.Width * options.Scale);
+  PutWord(out, options.Height * options.Scale);
   int bits = 1;
   while ((1 << bits) < plan.TableSize) ++bits;
   // A global colour table of 2^bits colours, of 8 bits a channel.
@@ -523,12 +591,13 @@ void WriteHeader(std::string& out, const TGifOptions& options, const TSurvey::TP
   out += std::string_view("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
 }
 
-void Validate(const TGifImage& image, const TGifOptions& options) {
+// The pixels are looked at once, on the first pass; the second must give the same frames.
+void Validate(const TGifImage& image, const TGifOptions& options, bool pixels) {
   if (image.Width != options.Width || image.Height != options.Height ||
       image.Pixels.size() !=
           static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height))
     throw std::invalid_argument("GIF frame of the wrong size");
-  if (!image.Pixels.empty() &&
+  if (pixels && !image.Pixels.empty() &&
       *std::max_element(image.Pixels.begin(), image.Pixels.end()) >= options.Palette.size())
     throw std::invalid_argument("GIF frame pixel outside its palette");
 }
@@ -537,20 +606,21 @@ void Validate(const TGifImage& image, const TGifOptions& options) {
 
 void WriteGif(const std::string& path, const TGifOptions& options,
               const std::function<void(const TGifFrameSink&)>& produce) {
-  if (options.Width < 1 || options.Height < 1 || options.Width > MaxSide ||
-      options.Height > MaxSide)
+  if (options.Scale < 1 || options.Width < 1 || options.Height < 1 ||
+      options.Width > MaxSide / options.Scale || options.Height > MaxSide / options.Scale)
     throw std::invalid_argument("GIF size out of range");
   if (options.Palette.empty() || options.Palette.size() > 256)
     throw std::invalid_argument("GIF palette of no colours or too many");
   if (options.Transparent && *options.Transparent >= options.Palette.size())
     throw std::invalid_argument("GIF transparent index outside its palette");
   ReplaceFile(path, [&](const TByteSink& sink) {
-    TSurvey survey(options.Transparent);
+    TSurvey survey(options);
     {
-      TTimeline timeline(
-          [&](const TPixels& frame, std::int64_t, const TPixels*) { survey.Add(frame); });
+      TTimeline timeline([&](const TPixels& frame, std::int64_t cs, const TPixels* next) {
+        survey.Add(frame, cs, next);
+      });
       produce([&](const TGifImage& image, std::int64_t delayMs) {
-        Validate(image, options);
+        Validate(image, options, true);
         timeline.Add(image.Pixels, delayMs);
       });
       if (!timeline.Finish()) Fail(path, "there is no frame to show");
@@ -563,7 +633,7 @@ void WriteGif(const std::string& path, const TGifOptions& options,
       writer.Show(frame, cs, next);
     });
     produce([&](const TGifImage& image, std::int64_t delayMs) {
-      Validate(image, options);
+      Validate(image, options, false);
       timeline.Add(image.Pixels, delayMs);
     });
     if (!timeline.Finish()) throw std::logic_error("GIF frames changed between the passes");

@@ -33,8 +33,11 @@ struct TGifImage {
 using TGifFrameSink = std::function<void(const TGifImage& image, std::int64_t delayMs)>;
 
 struct TGifOptions {
+  // The size of the frames given.
   int Width = 0;
   int Height = 0;
+  // Each pixel of the frames given becomes a Scale x Scale square of the GIF.
+  int Scale = 1;
   // The colours the frames' indexes stand for, at most 256. Only those the frames show go into
   // the file, those shown most often first.
   std::vector<TGifColor> Palette;

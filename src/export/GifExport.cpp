@@ -47,8 +47,8 @@ class TGifFrames {
     return Options.Background == TGifBackground::Dark ? ScoreboardColor : BackColor;
   }
 
-  TPreviewRenderer Renderer() const {
-    return TPreviewRenderer(Font, Options.Scale, Width(), Back());
+  TPreviewRenderer Renderer(int scale) const {
+    return TPreviewRenderer(Font, scale, Width(), Back());
   }
 
   std::span<const TCfg> Frames;
@@ -69,7 +69,7 @@ QImage GifFirstFrame(std::span<const TCfg> frames, const QFont& font,
   std::size_t first = 0;
   while (first < frames.size() && gif.DelayOf(first) <= 0) ++first;
   if (first == frames.size()) return {};
-  TPreviewRenderer renderer = gif.Renderer();
+  TPreviewRenderer renderer = gif.Renderer(options.Scale);
   const std::vector<std::uint8_t>& pixels = renderer.Render(frames[first].Name);
   QImage image(renderer.Width(), renderer.Height(), QImage::Format_Indexed8);
   QList<QRgb> table;
@@ -87,10 +87,12 @@ bool ExportGif(const std::string& path, std::span<const TCfg> frames, const QFon
   if (!scriptPath.empty() && SameFile(path, scriptPath))
     throw TFileError(FileErrorMessage("write", path, "it is the script being exported"));
   const TGifFrames source(frames, font, options);
-  TPreviewRenderer renderer = source.Renderer();
+  // Drawn at the strip's size; the encoder makes each pixel a square of the scale.
+  TPreviewRenderer renderer = source.Renderer(1);
   TGifOptions gif;
   gif.Width = renderer.Width();
   gif.Height = renderer.Height();
+  gif.Scale = options.Scale;
   for (const QRgb rgb : PreviewPalette(source.Back()))
     gif.Palette.push_back({static_cast<std::uint8_t>(qRed(rgb)),
                            static_cast<std::uint8_t>(qGreen(rgb)),

@@ -26,7 +26,7 @@ struct TLzwPixels {
   bool PreferAlt = true;
 };
 
-// Reuses its dictionary (two megabytes) from image to image.
+// Reuses its dictionary from image to image.
 class TLzwEncoder {
  public:
   TLzwEncoder();
@@ -40,24 +40,39 @@ class TLzwEncoder {
   struct TMatch {
     std::uint16_t Code = 0;
     std::size_t Length = 0;
+    std::uint8_t First = 0;
   };
 
   void Clear();
+  // The code of `code`'s string extended by `value`, or 0 for none (no extension has a code that
+  // low).
   std::uint16_t ChildOf(std::uint16_t code, std::uint8_t value) const {
-    return FChildren[static_cast<std::size_t>(code) << 8 | value];
+    const std::uint32_t key = std::uint32_t{code} << 8 | value;
+    for (std::uint32_t slot = Hash(key);; slot = (slot + 1) & (TableSize - 1)) {
+      const std::uint32_t entry = FTable[slot];
+      if (entry == Empty) return 0;
+      if (entry >> 12 == key) return static_cast<std::uint16_t>(entry & 0xFFF);
+    }
   }
+  void Define(std::uint16_t code, std::uint8_t value, std::uint16_t child);
   // The longest string of the dictionary that the pixels from `pos` can be read as, its first
   // value `first`.
-  TMatch LongestMatch(const TLzwPixels& pixels, std::size_t pos, std::uint8_t first);
+  TMatch LongestMatch(const TLzwPixels& pixels, std::size_t pos, std::uint8_t first) const;
   void Search(const TLzwPixels& pixels, std::uint16_t code, std::size_t pos, std::size_t length,
               TMatch& best, int& budget) const;
-  // The value the string from `pos` starts best with.
-  std::uint8_t BestFirst(const TLzwPixels& pixels, std::size_t pos);
+  // The longest string from `pos`, over the values its first pixel may take.
+  TMatch Find(const TLzwPixels& pixels, std::size_t pos) const;
 
-  // The code of each string's one-value extensions, by (code << 8 | value); 0 for none, since no
-  // string's extension is a code below the first free one.
-  std::vector<std::uint16_t> FChildren;
-  std::vector<std::uint32_t> FDefined;  // the slots of FChildren in use, to clear them quickly
+  static constexpr std::uint32_t TableSize = 1 << 14;
+  static constexpr std::uint32_t Empty = 0xFFFFFFFF;
+  static std::uint32_t Hash(std::uint32_t key) { return key * 2654435761u >> (32 - 14); }
+
+  // Open addressing: each entry holds a string's key (its prefix's code and last value) above the
+  // string's code; a quarter full at most, so that probes stay short and the table in cache.
+  std::vector<std::uint32_t> FTable;
+  std::vector<std::uint32_t> FDefined;  // the slots in use, to clear them quickly
+  std::vector<std::uint16_t> FLength;   // each code's string length
+  std::vector<std::uint8_t> FCodes;     // the codes of the image being written
 };
 
 }  // namespace gq

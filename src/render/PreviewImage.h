@@ -4,7 +4,6 @@
 // so that an exported frame is the frame the player saw.
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <cstdint>
@@ -55,7 +54,11 @@ class TPreviewRenderer {
   QImage FImage;
   std::vector<std::uint8_t> FPixels;
   std::vector<QRgb> FPalette;
-  QHash<QRgb, std::uint8_t> FShades;
+  static constexpr std::size_t ShadeSlots = 8192;
+  std::vector<std::uint64_t> FShades;
+  std::size_t FShadeCount = 0;
+  QRgb FLastRgb = 0;  // no pixel of the image is transparent
+  std::uint8_t FLastIndex = 0;
 };
 
 }  // namespace gq

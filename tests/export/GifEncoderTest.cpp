@@ -20,7 +20,7 @@ using testing::ElementsAreArray;
 
 const std::vector<TGifColor> Palette = {{0xAF, 0xAF, 0xAF}, {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}};
 
-TGifOptions Options() { return {4, 3, Palette, std::nullopt}; }
+TGifOptions Options() { return {4, 3, 1, Palette, std::nullopt}; }
 
 // A 4x3 picture told apart from the others by `index`: pixel `index` % 12 in colour 1 or 2.
 TGifImage Picture(int index) {
@@ -44,12 +44,16 @@ std::vector<TShownPicture> Expected(const std::vector<std::pair<TGifImage, std::
   std::int64_t ms = 0;
   for (const auto& [image, delay] : frames) {
     TShownPicture picture;
-    for (const std::uint8_t p : image.Pixels) {
-      const TGifColor& c = options.Palette[p];
-      picture.Rgb.push_back(options.Transparent && p == *options.Transparent
-                                ? ShowsNothing
-                                : std::uint32_t{c.R} << 16 | std::uint32_t{c.G} << 8 | c.B);
-    }
+    // Each pixel a square of the scale.
+    for (int y = 0; y < image.Height * options.Scale; ++y)
+      for (int x = 0; x < image.Width * options.Scale; ++x) {
+        const std::uint8_t p = image.Pixels[static_cast<std::size_t>(
+            y / options.Scale * image.Width + x / options.Scale)];
+        const TGifColor& c = options.Palette[p];
+        picture.Rgb.push_back(options.Transparent && p == *options.Transparent
+                                  ? ShowsNothing
+                                  : std::uint32_t{c.R} << 16 | std::uint32_t{c.G} << 8 | c.B);
+      }
     picture.DelayCs = Hundredths(ms + delay) - Hundredths(ms);
     ms += delay;
     shown.push_back(std::move(picture));
@@ -159,7 +163,7 @@ TEST_F(GifEncoderTest, AFrameIsTheRectangleOfWhatChangedOnTheScreen) {
                                {2, 1, 1, 1, 2, 4, 3, 1, 1, 3},  // two pixels apart
                                {},                              // nothing new: merged
                                {0, 5, 8, 1, 4}});               // the bottom row
-  const TGifOptions options{8, 6, Five, std::nullopt};
+  const TGifOptions options{8, 6, 1, Five, std::nullopt};
   const TDecodedGif gif = Write(options, frames);
   EXPECT_EQ(DifferenceInTime(gif.Shown(), Expected(frames, options)), "");
   ASSERT_EQ(gif.Frames.size(), 3u);
@@ -178,7 +182,7 @@ TEST_F(GifEncoderTest, AFrameIsTheRectangleOfWhatChangedOnTheScreen) {
 TEST_F(GifEncoderTest, AFrameThatComesBackIsPutBackByTheDisposalOfTheOneBetween) {
   const auto frames = Painted(
       {{1, 1, 6, 4, 1}, {1, 1, 6, 4, 2}, {1, 1, 6, 4, 1}, {1, 1, 6, 4, 2}, {1, 1, 6, 4, 1}});
-  const TGifOptions options{8, 6, Five, std::nullopt};
+  const TGifOptions options{8, 6, 1, Five, std::nullopt};
   const TDecodedGif gif = Write(options, frames);
   EXPECT_EQ(DifferenceInTime(gif.Shown(), Expected(frames, options)), "");
   ASSERT_EQ(gif.Frames.size(), 5u);
@@ -195,7 +199,7 @@ TEST_F(GifEncoderTest, ATransparentPictureShowsNothingWhereTheBackgroundIs) {
                                {3, 1, 3, 2, 0, 0, 0, 1, 1, 2},
                                {0, 0, 1, 1, 0},
                                {5, 4, 2, 2, 4}});
-  TGifOptions options{8, 6, Five, 0};
+  TGifOptions options{8, 6, 1, Five, 0};
   const TDecodedGif gif = Write(options, frames);
   EXPECT_EQ(DifferenceInTime(gif.Shown(), Expected(frames, options)), "");
   ASSERT_EQ(gif.Frames.size(), 5u);
@@ -215,7 +219,7 @@ TEST_F(GifEncoderTest, RandomAnimationsShowTheirPicturesAtEveryTime) {
     const int width = 1 + static_cast<int>(random() % (round < 20 ? 40 : 400));
     const int height = 1 + static_cast<int>(random() % (round < 20 ? 12 : 150));
     const int colours = 2 + static_cast<int>(random() % 40);
-    TGifOptions options{width, height, {}, std::nullopt};
+    TGifOptions options{width, height, 1 + round % 3, {}, std::nullopt};
     for (int c = 0; c < colours; ++c)
       options.Palette.push_back({static_cast<std::uint8_t>(c * 6), static_cast<std::uint8_t>(c),
                                  static_cast<std::uint8_t>(255 - c)});
