@@ -137,6 +137,8 @@ class TScreen {
   struct TStep {
     TRect Rect;
     TDisposal Disposal = TDisposal::Keep;
+    // The frame changes nothing: a single pixel of the GIF stands for it.
+    bool Nothing = false;
   };
 
   TScreen(int width, int height, std::optional<std::uint8_t> clear)
@@ -155,7 +157,10 @@ class TScreen {
     // A frame longer than the delay field goes on in frames that draw nothing; the last of them
     // takes the frame away if need be, but cannot put back what was before it.
     if (next) ChooseDisposal(frame, *next, drawn, cs <= MaxDelayCs, step);
-    if (step.Rect.Empty()) step.Rect = {0, 0, 1, 1};
+    if (step.Rect.Empty()) {
+      step.Rect = {0, 0, 1, 1};
+      step.Nothing = true;
+    }
     return step;
   }
 
@@ -379,12 +384,14 @@ class TFrameWriter {
 
   void Show(const TPixels& frame, std::int64_t cs, const TPixels* next) {
     const TScreen::TStep step = Screen.Plan(frame, cs, next);
+    OnePixel = step.Nothing;
     if (cs <= MaxDelayCs) {
       WriteFrame(frame, step.Rect, step.Disposal, cs);
     } else {
       WriteFrame(frame, step.Rect, TDisposal::Keep, MaxDelayCs);
       for (std::int64_t left = cs - MaxDelayCs; left > 0; left -= MaxDelayCs) {
         const bool last = left <= MaxDelayCs;
+        OnePixel = !last || step.Nothing;
         WriteEmptyFrame(std::min(left, MaxDelayCs), last ? step.Rect : TRect{0, 0, 1, 1},
                         last ? step.Disposal : TDisposal::Keep);
       }
@@ -514,13 +521,14 @@ class TFrameWriter {
   }
 
   TRect Scaled(const TRect& r) const {
+    if (OnePixel) return r;
     return {r.X * Scale, r.Y * Scale, r.W * Scale, r.H * Scale};
   }
 
   // `from`, the pixels of `r` row by row, each made a Scale x Scale square.
   std::span<const std::uint8_t> Scaled(std::span<const std::uint8_t> from, const TRect& r,
                                        std::vector<std::uint8_t>& to) const {
-    if (Scale == 1) return from;
+    if (Scale == 1 || OnePixel) return from;
     const auto width = static_cast<std::size_t>(r.W) * static_cast<std::size_t>(Scale);
     to.resize(width * static_cast<std::size_t>(r.H) * static_cast<std::size_t>(Scale));
     std::uint8_t* out = to.data();
@@ -554,6 +562,8 @@ class TFrameWriter {
   enum : std::uint8_t { Changed, Unchanged, MustBeClear };
 
   const int Scale;
+  // The frame being written is a single pixel of the GIF, whatever the scale.
+  bool OnePixel = false;
   const std::optional<std::uint8_t> Clear;
   TScreen Screen;
   const TSurvey::TPlan& Plan;

@@ -76,7 +76,7 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
   TGifExportOptions gif = box.Options();
 
   TFileDialogOptions options;
-  options.Title = QStringLiteral("Export GIF");
+  options.Title = QStringLiteral("Save GIF");
   options.InitialDir = FExportDir;
   options.FileName = suggestedName;
   options.Filter = QStringLiteral("GIF images (*.gif)");

@@ -84,7 +84,7 @@ TfmExportGif::TfmExportGif(QWidget* parent) : QDialog(parent) {
   FScales = new QButtonGroup(this);
   auto* scales = new QHBoxLayout;
   for (int scale = 1; scale <= 4; ++scale) {
-    auto* button = new QRadioButton(QStringLiteral("%1\u00D7").arg(scale), this);
+    auto* button = new QRadioButton(QStringLiteral("&%1\u00D7").arg(scale), this);
     button->setObjectName(QStringLiteral("rbScale%1").arg(scale));
     FScales->addButton(button, scale);
     scales->addWidget(button);
@@ -101,9 +101,9 @@ TfmExportGif::TfmExportGif(QWidget* parent) : QDialog(parent) {
 
   FBackgrounds = new QButtonGroup(this);
   const std::pair<const char*, QString> backgrounds[] = {
-      {"rbBackGrey", QStringLiteral("Preview grey")},
-      {"rbBackDark", QStringLiteral("Scoreboard dark")},
-      {"rbBackTransparent", QStringLiteral("Transparent")}};
+      {"rbBackGrey", QStringLiteral("Preview &grey")},
+      {"rbBackDark", QStringLiteral("Scoreboard &dark")},
+      {"rbBackTransparent", QStringLiteral("&Transparent")}};
   auto* backs = new QHBoxLayout;
   for (int i = 0; i < 3; ++i) {
     QRadioButton* button = Radio(this, backgrounds[i].first, backgrounds[i].second);
