@@ -113,7 +113,7 @@ qtBuild="$src/qt-build"
 cmake --build "$qtBuild" -j2
 cmake --install "$qtBuild"
 
-# giflib: only the library the GIF export links, built as a static one.
+# giflib: only the library the tests read GIFs back with, built as a static one.
 gifBuild="$src/giflib-build"
 rm -rf "$gifBuild"
 mkdir -p "$gifBuild" "$prefix/include" "$prefix/lib"

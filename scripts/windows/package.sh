@@ -20,7 +20,7 @@ gq_deploy "$stage"
 "$GQ_TRIPLE-strip" --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 
 # Licences: the program's own, Qt's (LGPL-3.0, with where its source is), the libraries built
-# into the Qt DLLs, giflib's, and the compiler runtime's.
+# into the Qt DLLs, and the compiler runtime's.
 qtSrc="$GQ_CACHE_ROOT/src/qt6-base-$GQ_QT_VERSION+dfsg"
 lic="$stage/licenses"
 mkdir -p "$lic"
@@ -34,7 +34,6 @@ cp "$qtSrc/src/3rdparty/zlib/LICENSE" "$lic/zlib.txt"
 cp "$qtSrc/src/3rdparty/pcre2/LICENCE" "$lic/PCRE2.txt"
 cp "$qtSrc/src/3rdparty/double-conversion/LICENSE" "$lic/double-conversion.txt"
 cp "$qtSrc/src/3rdparty/md4c/LICENSE.md" "$lic/md4c.txt"
-cp "$GQ_WINDOWS_PREFIX/giflib-COPYING" "$lic/giflib.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$lic/GCC-runtime.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$lic/mingw-w64-winpthreads.txt"
 qtDebianVersion=$(dpkg-parsechangelog -l "$qtSrc/debian/changelog" -S Version)
@@ -52,10 +51,9 @@ and a guard around one call to the OpenGL loader, which this build leaves out. Y
 them with your own build of the same Qt version.
 
 Built into the Qt DLLs: FreeType, HarfBuzz, libpng, zlib, PCRE2, double-conversion and md4c,
-each under the licence in the file of its name. The GIF export uses giflib (giflib.txt). The
-C++ runtime (libstdc++-6.dll, libgcc_s_seh-1.dll) is GCC's, under GPL-3.0 with the GCC Runtime
-Library Exception, and libwinpthread-1.dll is mingw-w64's (GCC-runtime.txt,
-mingw-w64-winpthreads.txt).
+each under the licence in the file of its name. The C++ runtime (libstdc++-6.dll,
+libgcc_s_seh-1.dll) is GCC's, under GPL-3.0 with the GCC Runtime Library Exception, and
+libwinpthread-1.dll is mingw-w64's (GCC-runtime.txt, mingw-w64-winpthreads.txt).
 README
 
 zip="$dist/$name-windows-x64.zip"

@@ -28,7 +28,8 @@ using namespace cli;
 
 constexpr const char* GifUsage =
     "Usage: glimmerquill-cli gif IN.cfg OUT.gif [--scale N] [--width fit|strip|PX]\n"
-    "                            [--last MS] [--font FILE] [--strict]\n";
+    "                            [--background grey|dark|transparent] [--last MS]\n"
+    "                            [--font FILE] [--strict]\n";
 
 constexpr const char* GifHelp =
     "Reads IN.cfg as check does and writes its frames to OUT.gif, an animated GIF that\n"
@@ -43,6 +44,12 @@ constexpr const char* GifHelp =
     "               How wide the frames are drawn, before --scale: fit, wide enough\n"
     "               for the widest name with the preview's margins (the default);\n"
     "               strip, the preview strip's %d pixels; or PX pixels, 1 to %d.\n"
+    "  --background grey|dark|transparent\n"
+    "               What shows behind the names: grey, the preview's grey (the\n"
+    "               default); dark, the dark of the game's scoreboard; transparent,\n"
+    "               nothing, so that the page the GIF is put on shows through, with the\n"
+    "               letters drawn without smoothed edges. On grey and dark the\n"
+    "               letters' edges are smoothed into the background as in the preview.\n"
     "  --last MS    How long the last frame shows, in ms, held within %d to %d as a\n"
     "               delay is; %d (the preview's pause before it loops) unless given.\n"
     "  --font FILE  The TrueType font to draw the names with; by default the game font\n"
@@ -61,6 +68,7 @@ struct TGifArgs {
   std::vector<std::string> Files;
   int Scale = 1;
   TGifWidth Width;
+  TGifBackground Background = TGifBackground::Grey;
   int Last = LoopPause;
   std::string FontFile;
   bool Strict = false;
@@ -102,6 +110,19 @@ std::optional<int> ParseGifArgs(int argc, char** argv, TGifArgs& args) {
       } else {
         return UsageError("--width must be fit, strip or a whole number of pixels from 1 to " +
                           std::to_string(MaxGifWidth) + ", not \"" + std::string(*text) + "\"");
+      }
+    } else if (IsValueOption(arg, "--background")) {
+      const auto text = OptionValue("--background", argc, argv, i);
+      if (!text) return UsageError("--background needs a value");
+      if (*text == "grey") {
+        args.Background = TGifBackground::Grey;
+      } else if (*text == "dark") {
+        args.Background = TGifBackground::Dark;
+      } else if (*text == "transparent") {
+        args.Background = TGifBackground::Transparent;
+      } else {
+        return UsageError("--background must be grey, dark or transparent, not \"" +
+                          std::string(*text) + "\"");
       }
     } else if (IsValueOption(arg, "--last")) {
       const auto text = OptionValue("--last", argc, argv, i);
@@ -182,6 +203,7 @@ int GifCommand(int argc, char** argv) {
     TGifExportOptions options;
     options.Scale = args.Scale;
     options.Width = args.Width;
+    options.Background = args.Background;
     options.LastDelay = args.Last;
     ExportGif(args.Files[1], script.Frames.ToVector(), font, options, args.Files[0]);
   } catch (const TFileError& e) {

@@ -1,12 +1,18 @@
 #include "export/GifEncoder.h"
 
-#include <gif_lib.h>
-
 #include <algorithm>
-#include <optional>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <span>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 
+#include "export/GifLzw.h"
 #include "script/FileAccess.h"
 #include "script/ScriptError.h"
 
@@ -14,9 +20,11 @@ namespace gq {
 
 namespace {
 
-// The GIF's delay field is 16 bits of hundredths; a longer frame is written again for the rest.
+// The GIF's delay field is 16 bits of hundredths; a longer frame goes on in empty frames.
 constexpr std::int64_t MaxDelayCs = 65535;
 constexpr int MaxSide = 65535;
+
+using TPixels = std::vector<std::uint8_t>;
 
 // Milliseconds to hundredths of a second, halves to the even neighbour as everywhere else.
 std::int64_t ToHundredths(std::int64_t ms) {
@@ -33,18 +41,325 @@ std::int64_t ToHundredths(std::int64_t ms) {
   throw TFileError(message);
 }
 
-// giflib writes a few bytes at a time; they reach the file in large pieces.
-class TBufferedSink {
+// The smallest code size whose codes hold every index up to `highest`.
+int CodeSizeFor(int highest) {
+  int size = 2;
+  while ((1 << size) <= highest) ++size;
+  return size;
+}
+
+// The frames the GIF shows, from the frames given: identical ones in a row merged, those that
+// last no hundredth on the rounded timeline left out. Each goes to `show` once the frame after it
+// is known, with that frame (none for the last).
+class TTimeline {
  public:
-  explicit TBufferedSink(const TByteSink& sink) : Sink(sink) { Buffer.reserve(Size); }
-  void Write(const GifByteType* bytes, std::size_t length) {
-    Buffer.append(reinterpret_cast<const char*>(bytes), length);
-    if (Buffer.size() >= Size) Flush();
+  using TShow = std::function<void(const TPixels& frame, std::int64_t cs, const TPixels* next)>;
+
+  explicit TTimeline(TShow show) : Show(std::move(show)) {}
+
+  void Add(const TPixels& pixels, std::int64_t delayMs) {
+    if (delayMs <= 0) return;
+    if (Open.Valid && pixels == Open.Pixels) {
+      ElapsedMs += delayMs;
+      return;
+    }
+    const bool dropped = Open.Valid && !CloseOpen();
+    if (dropped && Shown.Valid && pixels == Shown.Pixels) {
+      // The frame left out came between two of the same: they are one.
+      std::swap(Open, Shown);
+      Shown.Valid = false;
+    } else {
+      Open.Pixels = pixels;  // reuses the buffer
+      Open.StartMs = ElapsedMs;
+      Open.Valid = true;
+    }
+    ElapsedMs += delayMs;
   }
-  // The sink keeps the first write error and the save reports it once the encoding is over.
-  void Flush() {
-    if (!Buffer.empty()) Sink(Buffer);
-    Buffer.clear();
+
+  // Whether any frame was shown.
+  bool Finish() {
+    if (Open.Valid) CloseOpen();
+    if (!Shown.Valid) return Any;
+    Show(Shown.Pixels, ToHundredths(ElapsedMs) - ToHundredths(Shown.StartMs), nullptr);
+    Shown.Valid = false;
+    return true;
+  }
+
+ private:
+  struct TSpan {
+    TPixels Pixels;
+    std::int64_t StartMs = 0;
+    bool Valid = false;
+  };
+
+  // False when the open frame lasts no hundredth and is left out.
+  bool CloseOpen() {
+    Open.Valid = false;
+    if (ToHundredths(ElapsedMs) == ToHundredths(Open.StartMs)) return false;
+    if (Shown.Valid) {
+      Show(Shown.Pixels, ToHundredths(Open.StartMs) - ToHundredths(Shown.StartMs), &Open.Pixels);
+      Any = true;
+    }
+    std::swap(Shown, Open);
+    Shown.Valid = true;
+    return true;
+  }
+
+  TShow Show;
+  TSpan Shown;
+  TSpan Open;
+  std::int64_t ElapsedMs = 0;
+  bool Any = false;
+};
+
+struct TRect {
+  int X = 0, Y = 0, W = 0, H = 0;
+
+  bool Empty() const { return W <= 0 || H <= 0; }
+  std::int64_t Area() const { return Empty() ? 0 : std::int64_t{W} * H; }
+  TRect United(const TRect& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    const int x = std::min(X, o.X), y = std::min(Y, o.Y);
+    return {x, y, std::max(X + W, o.X + o.W) - x, std::max(Y + H, o.Y + o.H) - y};
+  }
+};
+
+// How a frame leaves the screen for the next one: as it drew it, as it was before it, or with the
+// frame's rectangle showing nothing.
+enum class TDisposal : std::uint8_t { Keep = 1, Background = 2, Previous = 3 };
+
+// What the screen shows between frames, and how each frame is drawn on it: the rectangle that
+// differs, and how the frame leaves the screen for the next one. The colour table plays no part,
+// so the survey of the colours draws the frames exactly as the writer does.
+class TScreen {
+ public:
+  struct TStep {
+    TRect Rect;
+    TDisposal Disposal = TDisposal::Keep;
+    // The frame changes nothing: a single pixel of the GIF stands for it.
+    bool Nothing = false;
+  };
+
+  TScreen(int width, int height, std::optional<std::uint8_t> clear)
+      : Width(width), Height(height), Clear(clear) {
+    // A transparent picture starts on a screen that shows nothing, which frames may leave as it is.
+    if (Clear) Pixels.assign(static_cast<std::size_t>(Width) * Height, *Clear);
+  }
+
+  // Empty before the first frame of an opaque picture, which covers it all.
+  const TPixels& Shown() const { return Pixels; }
+  int ScreenWidth() const { return Width; }
+
+  TStep Plan(const TPixels& frame, std::int64_t cs, const TPixels* next) const {
+    const TRect drawn = Pixels.empty() ? TRect{0, 0, Width, Height} : Differences(frame, Pixels);
+    TStep step{drawn, TDisposal::Keep};
+    // A frame longer than the delay field goes on in frames that draw nothing; the last of them
+    // takes the frame away if need be, but cannot put back what was before it.
+    if (next) ChooseDisposal(frame, *next, drawn, cs <= MaxDelayCs, step);
+    if (step.Rect.Empty()) {
+      step.Rect = {0, 0, 1, 1};
+      step.Nothing = true;
+    }
+    return step;
+  }
+
+  void Apply(const TPixels& frame, const TStep& step) {
+    if (step.Disposal == TDisposal::Keep) {
+      if (Pixels.empty()) {
+        Pixels = frame;
+      } else {
+        ForRows(step.Rect, [&](std::size_t at, int w) {
+          std::copy_n(frame.begin() + at, w, Pixels.begin() + at);
+        });
+      }
+    } else if (step.Disposal == TDisposal::Background) {
+      ForRows(step.Rect,
+              [&](std::size_t at, int w) { std::fill_n(Pixels.begin() + at, w, *Clear); });
+    }
+  }
+
+  template <class F>
+  void ForRows(const TRect& r, F f) const {
+    for (int y = r.Y; y < r.Y + r.H; ++y)
+      f(static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(r.X), r.W);
+  }
+
+ private:
+  // The bounds of the pixels where `differs(i)` holds.
+  template <class F>
+  TRect BoundsWhere(F differs) const {
+    int left = Width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < Height; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * Width;
+      int x = 0;
+      while (x < Width && !differs(row + x)) ++x;
+      if (x == Width) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      left = std::min(left, x);
+      int r = Width - 1;
+      while (r > right && !differs(row + r)) --r;
+      right = std::max(right, r);
+    }
+    if (top < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+  }
+
+  TRect Differences(const TPixels& a, const TPixels& b) const {
+    return BoundsWhere([&](std::size_t i) { return a[i] != b[i]; });
+  }
+
+  // Picks how `frame` leaves the screen by what the next frame then has to draw; a transparent
+  // picture must be left showing nothing wherever the next frame shows nothing.
+  void ChooseDisposal(const TPixels& frame, const TPixels& next, const TRect& drawn,
+                      bool previousAllowed, TStep& step) const {
+    std::int64_t best = -1;
+    const auto consider = [&](TDisposal d, const TRect& r, const TRect& nextDrawn) {
+      const std::int64_t cost = r.Area() + nextDrawn.Area();
+      if (best < 0 || cost < best) {
+        best = cost;
+        step = {r, d};
+      }
+    };
+    const auto shows = [&](const TPixels& screen) {
+      return !Clear || BoundsWhere([&](std::size_t i) {
+                         return next[i] == *Clear && screen[i] != *Clear;
+                       }).Empty();
+    };
+    if (shows(frame)) consider(TDisposal::Keep, drawn, Differences(next, frame));
+    if (previousAllowed && !Pixels.empty() && shows(Pixels))
+      consider(TDisposal::Previous, drawn, Differences(next, Pixels));
+    if (Clear) {
+      TRect cleared = drawn.United(
+          BoundsWhere([&](std::size_t i) { return next[i] == *Clear && frame[i] != *Clear; }));
+      if (cleared.Empty()) cleared = {0, 0, 1, 1};
+      const auto inside = [&](std::size_t i) {
+        const int x = static_cast<int>(i % static_cast<std::size_t>(Width));
+        const int y = static_cast<int>(i / static_cast<std::size_t>(Width));
+        return x >= cleared.X && x < cleared.X + cleared.W && y >= cleared.Y &&
+               y < cleared.Y + cleared.H;
+      };
+      consider(TDisposal::Background, cleared, BoundsWhere([&](std::size_t i) {
+                 return next[i] != (inside(i) ? *Clear : frame[i]);
+               }));
+    }
+  }
+
+  const int Width;
+  const int Height;
+  const std::optional<std::uint8_t> Clear;
+  TPixels Pixels;
+};
+
+// Which colours the frames show, and which each frame changes pixels to: the file's colour table
+// holds just those shown, ordered so that as many frames as can be need only the first few, and
+// so codes of few bits.
+class TSurvey {
+ public:
+  explicit TSurvey(const TGifOptions& options)
+      : Clear(options.Transparent), Screen(options.Width, options.Height, options.Transparent) {}
+
+  void Add(const TPixels& frame, std::int64_t cs, const TPixels* next) {
+    // The colours a frame must hold are those of the pixels it changes, drawn as the writer will.
+    const TScreen::TStep step = Screen.Plan(frame, cs, next);
+    const TPixels& shown = Screen.Shown();
+    std::array<bool, 256> changed{};
+    Screen.ForRows(step.Rect, [&](std::size_t at, int w) {
+      for (std::size_t i = at; i < at + static_cast<std::size_t>(w); ++i)
+        if (shown.empty() || shown[i] != frame[i]) changed[frame[i]] = true;
+    });
+    Screen.Apply(frame, step);
+    std::array<bool, 256> seen{};
+    for (const std::uint8_t p : frame) seen[p] = true;
+    TColourSet set{};
+    int colours = 0;
+    for (int c = 0; c < 256; ++c) {
+      if (Clear && c == *Clear) continue;
+      colours += seen[c];
+      Present[c] = Present[c] || seen[c];
+      Uses[c] += changed[c];
+      if (changed[c]) set[c >> 6] |= std::uint64_t{1} << (c & 63);
+    }
+    if (Clear && seen[*Clear]) MostWithClear = std::max(MostWithClear, colours);
+    // Beyond so many kinds of frame the ones seen first decide; the memory stays bounded.
+    if (const auto it = Sets.find(set); it != Sets.end())
+      ++it->second;
+    else if (Sets.size() < MaxSets)
+      Sets.emplace(set, 1);
+  }
+
+  struct TPlan {
+    std::vector<std::uint8_t> Order;  // the input indexes of the table's colours
+    std::array<std::uint8_t, 256> Map{};
+    int TableSize = 2;
+  };
+
+  // The colours are placed from the last place down: each time the one that the fewest frames
+  // still in the running need goes last, and the frames that need it drop out of the running, as
+  // they will need codes that reach it whatever the order of the rest.
+  TPlan Plan() const {
+    std::vector<std::uint8_t> left;
+    for (int c = 0; c < 256; ++c)
+      if (Present[c]) left.push_back(static_cast<std::uint8_t>(c));
+    const int count = static_cast<int>(left.size());
+    std::array<std::int64_t, 256> need{};
+    std::vector<std::pair<TColourSet, std::int64_t>> running(Sets.begin(), Sets.end());
+    for (const auto& [set, frames] : running)
+      for (int c = 0; c < 256; ++c)
+        if (Has(set, c)) need[c] += frames;
+    TPlan plan;
+    plan.Order.resize(left.size());
+    for (int place = count - 1; place >= 0; --place) {
+      const auto last = std::min_element(left.begin(), left.end(), [&](int a, int b) {
+        return std::tie(need[a], Uses[a], b) < std::tie(need[b], Uses[b], a);
+      });
+      const std::uint8_t colour = *last;
+      left.erase(last);
+      plan.Order[static_cast<std::size_t>(place)] = colour;
+      for (auto& [set, frames] : running) {
+        if (frames == 0 || !Has(set, colour)) continue;
+        for (int c = 0; c < 256; ++c)
+          if (Has(set, c)) need[c] -= frames;
+        frames = 0;
+      }
+    }
+    for (std::size_t i = 0; i < plan.Order.size(); ++i)
+      plan.Map[plan.Order[i]] = static_cast<std::uint8_t>(i);
+    // A frame that shows every colour and also nothing somewhere needs an index to spare.
+    const int needed = count + (MostWithClear == count ? 1 : 0);
+    while (plan.TableSize < needed) plan.TableSize *= 2;
+    return plan;
+  }
+
+ private:
+  using TColourSet = std::array<std::uint64_t, 4>;
+  struct THash {
+    std::size_t operator()(const TColourSet& s) const {
+      return std::hash<std::uint64_t>()(s[0] ^ s[1] * 31 ^ s[2] * 131 ^ s[3] * 1031);
+    }
+  };
+  static bool Has(const TColourSet& set, int c) { return set[c >> 6] >> (c & 63) & 1; }
+  static constexpr std::size_t MaxSets = 1 << 16;
+
+  std::optional<std::uint8_t> Clear;
+  TScreen Screen;
+  std::array<bool, 256> Present{};
+  std::array<std::int64_t, 256> Uses{};
+  std::unordered_map<TColourSet, std::int64_t, THash> Sets;
+  int MostWithClear = -1;
+};
+
+// Frames are put together a few bytes at a time; they reach the file in large pieces.
+class TOutput {
+ public:
+  explicit TOutput(const TByteSink& sink) : Sink(sink) { Buffer.reserve(Size); }
+  std::string& Bytes() { return Buffer; }
+  void Flush(bool all) {
+    if (Buffer.size() >= Size || (all && !Buffer.empty())) {
+      Sink(Buffer);
+      Buffer.clear();
+    }
   }
 
  private:
@@ -53,153 +368,287 @@ class TBufferedSink {
   std::string Buffer;
 };
 
-int ToSink(GifFileType* gif, const GifByteType* bytes, int length) {
-  static_cast<TBufferedSink*>(gif->UserData)->Write(bytes, static_cast<std::size_t>(length));
-  return length;
+void PutWord(std::string& out, int value) {
+  out.push_back(static_cast<char>(value & 0xFF));
+  out.push_back(static_cast<char>(value >> 8 & 0xFF));
 }
 
-class TColorMap {
+class TFrameWriter {
  public:
-  explicit TColorMap(const std::vector<TGifColor>& palette) {
-    int size = 2;
-    while (size < static_cast<int>(palette.size())) size *= 2;
-    std::vector<GifColorType> colors(static_cast<std::size_t>(size));
-    for (std::size_t i = 0; i < palette.size(); ++i)
-      colors[i] = {palette[i].R, palette[i].G, palette[i].B};
-    Map = GifMakeMapObject(size, colors.data());
-    if (!Map) throw std::bad_alloc();
-  }
-  ~TColorMap() { GifFreeMapObject(Map); }
-  TColorMap(const TColorMap&) = delete;
-  TColorMap& operator=(const TColorMap&) = delete;
-  ColorMapObject* Get() const { return Map; }
+  TFrameWriter(const TGifOptions& options, const TSurvey::TPlan& plan, TOutput& out)
+      : Scale(options.Scale),
+        Clear(options.Transparent),
+        Screen(options.Width, options.Height, options.Transparent),
+        Plan(plan),
+        Out(out) {}
 
- private:
-  ColorMapObject* Map;
-};
-
-class TGifStream {
- public:
-  TGifStream(const std::string& path, const TGifOptions& options, const TByteSink& sink)
-      : Path(path), Options(options), Out(sink) {
-    int error = 0;
-    Gif = EGifOpen(&Out, ToSink, &error);
-    if (!Gif) Fail(Path, GifErrorString(error));
-    EGifSetGifVersion(Gif, true);
-    std::optional<TColorMap> global;
-    if (!Options.GlobalPalette.empty()) global.emplace(Options.GlobalPalette);
-    Check(EGifPutScreenDesc(Gif, Options.Width, Options.Height, 8, 0,
-                            global ? global->Get() : nullptr));
-    // NETSCAPE2.0 with a loop count of 0: play forever.
-    static constexpr GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A',
-                                                  'P', 'E', '2', '.', '0'};
-    static constexpr GifByteType loop[] = {1, 0, 0};
-    Check(EGifPutExtensionLeader(Gif, APPLICATION_EXT_FUNC_CODE));
-    Check(EGifPutExtensionBlock(Gif, sizeof application, application));
-    Check(EGifPutExtensionBlock(Gif, sizeof loop, loop));
-    Check(EGifPutExtensionTrailer(Gif));
-  }
-
-  ~TGifStream() {
-    if (Gif) EGifCloseFile(Gif, nullptr);
-  }
-  TGifStream(const TGifStream&) = delete;
-  TGifStream& operator=(const TGifStream&) = delete;
-
-  void Add(const TGifImage& image, std::int64_t delayMs) {
-    Validate(image);
-    if (delayMs <= 0) return;
-    if (Pending && *Pending == image) {
-      ElapsedMs += delayMs;
-      return;
+  void Show(const TPixels& frame, std::int64_t cs, const TPixels* next) {
+    const TScreen::TStep step = Screen.Plan(frame, cs, next);
+    OnePixel = step.Nothing;
+    if (cs <= MaxDelayCs) {
+      WriteFrame(frame, step.Rect, step.Disposal, cs);
+    } else {
+      WriteFrame(frame, step.Rect, TDisposal::Keep, MaxDelayCs);
+      for (std::int64_t left = cs - MaxDelayCs; left > 0; left -= MaxDelayCs) {
+        const bool last = left <= MaxDelayCs;
+        OnePixel = !last || step.Nothing;
+        WriteEmptyFrame(std::min(left, MaxDelayCs), last ? step.Rect : TRect{0, 0, 1, 1},
+                        last ? step.Disposal : TDisposal::Keep);
+      }
     }
-    Flush();
-    if (Pending)
-      *Pending = image;  // reuses the buffer
-    else
-      Pending = image;
-    PendingStartMs = ElapsedMs;
-    ElapsedMs += delayMs;
-  }
-
-  void Finish() {
-    Flush();
-    Pending.reset();
-    if (Written == 0) Fail(Path, "there is no frame to show");
-    int error = 0;
-    GifFileType* gif = Gif;
-    Gif = nullptr;
-    if (EGifCloseFile(gif, &error) != GIF_OK) Fail(Path, GifErrorString(error));
-    Out.Flush();
+    Screen.Apply(frame, step);
   }
 
  private:
-  void Check(int result) {
-    if (result != GIF_OK) Fail(Path, GifErrorString(Gif->Error));
-  }
-
-  void Validate(const TGifImage& image) const {
-    if (image.Width != Options.Width || image.Height != Options.Height ||
-        image.Pixels.size() !=
-            static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height))
-      throw std::invalid_argument("GIF frame of the wrong size");
-    const std::size_t colors =
-        image.Palette.empty() ? Options.GlobalPalette.size() : image.Palette.size();
-    if (colors == 0 || colors > 256) throw std::invalid_argument("GIF frame without a palette");
-    if (!image.Pixels.empty() &&
-        *std::max_element(image.Pixels.begin(), image.Pixels.end()) >= colors)
-      throw std::invalid_argument("GIF frame pixel outside its palette");
-  }
-
-  // Writes the frame waiting, for the time from its start to its end on the rounded timeline.
-  void Flush() {
-    if (!Pending) return;
-    std::int64_t cs = ToHundredths(ElapsedMs) - ToHundredths(PendingStartMs);
-    std::optional<TColorMap> local;
-    if (!Pending->Palette.empty() && Pending->Palette != Options.GlobalPalette)
-      local.emplace(Pending->Palette);
-    while (cs > 0) {
-      const std::int64_t part = std::min(cs, MaxDelayCs);
-      cs -= part;
-      GraphicsControlBlock control{};
-      control.DisposalMode = DISPOSE_DO_NOT;
-      control.UserInputFlag = false;
-      control.DelayTime = static_cast<int>(part);
-      control.TransparentColor = NO_TRANSPARENT_COLOR;
-      GifByteType extension[4];
-      EGifGCBToExtension(&control, extension);
-      Check(EGifPutExtension(Gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
-      Check(EGifPutImageDesc(Gif, 0, 0, Options.Width, Options.Height, false,
-                             local ? local->Get() : nullptr));
-      // giflib masks the indexes in place; they are already in range, so the pixels stay as given.
-      Check(EGifPutLine(Gif, Pending->Pixels.data(), static_cast<int>(Pending->Pixels.size())));
-      ++Written;
+  void WriteFrame(const TPixels& frame, const TRect& r, TDisposal disposal, std::int64_t cs) {
+    const std::size_t n = static_cast<std::size_t>(r.W) * static_cast<std::size_t>(r.H);
+    Values.resize(n);
+    Kinds.resize(n);
+    std::array<bool, 256> required{};
+    bool mustBeClear = false, anyFlexible = false;
+    int highest = 0, highestRequired = -1;
+    std::size_t k = 0;
+    const TPixels& screen = Screen.Shown();
+    const auto width = static_cast<std::size_t>(Screen.ScreenWidth());
+    for (int y = r.Y; y < r.Y + r.H; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * width;
+      for (int x = r.X; x < r.X + r.W; ++x, ++k) {
+        const std::size_t i = row + static_cast<std::size_t>(x);
+        const std::uint8_t p = frame[i];
+        if (Clear && p == *Clear) {
+          Values[k] = 0;
+          Kinds[k] = MustBeClear;
+          mustBeClear = true;
+          continue;
+        }
+        const std::uint8_t v = Plan.Map[p];
+        Values[k] = v;
+        highest = std::max<int>(highest, v);
+        if (!screen.empty() && screen[i] == p) {
+          Kinds[k] = Unchanged;
+          anyFlexible = true;
+        } else {
+          Kinds[k] = Changed;
+          required[v] = true;
+          highestRequired = std::max<int>(highestRequired, v);
+        }
+      }
     }
+
+    // The ways to write the frame: each pixel in its colour, and, with an index that shows
+    // nothing, the pixels that stay as they were in their colour or as nothing.
+    Candidates.clear();
+    if (!mustBeClear) {
+      Plain = Values;
+      Candidates.push_back({{Plain, {}, 0, CodeSizeFor(highest), true}, std::nullopt});
+    }
+    if (mustBeClear || anyFlexible) {
+      int t = 0;
+      while (t < 256 && required[t]) ++t;
+      if (t < Plan.TableSize) {
+        const auto clear = static_cast<std::uint8_t>(t);
+        const int codeSize = CodeSizeFor(std::max(highestRequired, t));
+        const int limit = 1 << codeSize;
+        Flexible.assign(n, 0);
+        AllClear.resize(n);
+        Runs.resize(n);
+        for (std::size_t j = 0; j < n; ++j) {
+          if (Kinds[j] == MustBeClear || (Kinds[j] == Unchanged && Values[j] >= limit)) {
+            Values[j] = clear;
+            AllClear[j] = clear;
+          } else if (Kinds[j] == Unchanged) {
+            Flexible[j] = 1;
+            AllClear[j] = clear;
+          } else {
+            AllClear[j] = Values[j];
+          }
+        }
+        // Runs of unchanged pixels of several colours become one run that shows nothing; a
+        // run of one colour keeps it, and goes on the run of that colour beside it.
+        for (std::size_t j = 0; j < n;) {
+          if (!Flexible[j]) {
+            Runs[j] = Values[j];
+            ++j;
+            continue;
+          }
+          std::size_t end = j;
+          bool mixed = false;
+          while (end < n && Flexible[end]) mixed |= Values[end++] != Values[j];
+          for (; j < end; ++j) Runs[j] = mixed ? clear : Values[j];
+        }
+        Candidates.push_back({{Values, Flexible, clear, codeSize, true}, clear});
+        Candidates.push_back({{Values, Flexible, clear, codeSize, false}, clear});
+        Candidates.push_back({{AllClear, {}, 0, codeSize, true}, clear});
+        Candidates.push_back({{Runs, {}, 0, codeSize, true}, clear});
+      }
+    }
+    if (Candidates.empty()) throw std::logic_error("GIF frame with no index to spare");
+
+    Best.clear();
+    std::optional<std::uint8_t> bestClear;
+    for (const TCandidate& candidate : Candidates) {
+      TLzwPixels pixels = candidate.Pixels;
+      pixels.Values = Scaled(pixels.Values, r, ScaledValues);
+      if (!pixels.Flexible.empty()) pixels.Flexible = Scaled(pixels.Flexible, r, ScaledFlexible);
+      Trial.clear();
+      // Once the dictionary fills up, going on with it may beat starting a new one.
+      if (Lzw.Encode(pixels, TLzwFull::Eager, Trial)) {
+        Other.clear();
+        Lzw.Encode(pixels, TLzwFull::Keep, Other);
+        if (Other.size() < Trial.size()) std::swap(Other, Trial);
+      }
+      if (Best.empty() || Trial.size() < Best.size()) {
+        std::swap(Best, Trial);
+        bestClear = candidate.Clear;
+      }
+    }
+
+    std::string& out = Out.Bytes();
+    PutControl(out, disposal, cs, bestClear);
+    PutDescriptor(out, Scaled(r));
+    out += Best;
+    Out.Flush(false);
   }
 
-  const std::string& Path;
-  const TGifOptions& Options;
-  TBufferedSink Out;
-  GifFileType* Gif = nullptr;
-  std::optional<TGifImage> Pending;
-  std::int64_t PendingStartMs = 0;
-  std::int64_t ElapsedMs = 0;
-  int Written = 0;
+  // The rest of a frame longer than the delay field holds: `r` drawn with nothing.
+  void WriteEmptyFrame(std::int64_t cs, const TRect& r, TDisposal disposal) {
+    std::string& out = Out.Bytes();
+    PutControl(out, disposal, cs, 0);
+    PutDescriptor(out, Scaled(r));
+    Values.assign(static_cast<std::size_t>(r.W) * static_cast<std::size_t>(r.H), 0);
+    Lzw.Encode({Scaled(Values, r, ScaledValues), {}, 0, 2}, TLzwFull::Eager, out);
+    Out.Flush(false);
+  }
+
+  TRect Scaled(const TRect& r) const {
+    if (OnePixel) return r;
+    return {r.X * Scale, r.Y * Scale, r.W * Scale, r.H * Scale};
+  }
+
+  // `from`, the pixels of `r` row by row, each made a Scale x Scale square.
+  std::span<const std::uint8_t> Scaled(std::span<const std::uint8_t> from, const TRect& r,
+                                       std::vector<std::uint8_t>& to) const {
+    if (Scale == 1 || OnePixel) return from;
+    const auto width = static_cast<std::size_t>(r.W) * static_cast<std::size_t>(Scale);
+    to.resize(width * static_cast<std::size_t>(r.H) * static_cast<std::size_t>(Scale));
+    std::uint8_t* out = to.data();
+    const std::uint8_t* in = from.data();
+    for (int y = 0; y < r.H; ++y) {
+      const std::uint8_t* row = out;
+      for (int x = 0; x < r.W; ++x, out += Scale) std::fill_n(out, Scale, *in++);
+      for (int s = 1; s < Scale; ++s, out += width) std::copy_n(row, width, out);
+    }
+    return to;
+  }
+
+  static void PutControl(std::string& out, TDisposal disposal, std::int64_t cs,
+                         std::optional<std::uint8_t> clear) {
+    out += "\x21\xF9\x04";
+    out.push_back(static_cast<char>(static_cast<int>(disposal) << 2 | (clear ? 1 : 0)));
+    PutWord(out, static_cast<int>(cs));
+    out.push_back(static_cast<char>(clear.value_or(0)));
+    out.push_back('\0');
+  }
+
+  static void PutDescriptor(std::string& out, const TRect& r) {
+    out.push_back('\x2C');
+    PutWord(out, r.X);
+    PutWord(out, r.Y);
+    PutWord(out, r.W);
+    PutWord(out, r.H);
+    out.push_back('\0');
+  }
+
+  enum : std::uint8_t { Changed, Unchanged, MustBeClear };
+
+  const int Scale;
+  // The frame being written is a single pixel of the GIF, whatever the scale.
+  bool OnePixel = false;
+  const std::optional<std::uint8_t> Clear;
+  TScreen Screen;
+  const TSurvey::TPlan& Plan;
+  TOutput& Out;
+  TLzwEncoder Lzw;
+  struct TCandidate {
+    TLzwPixels Pixels;
+    std::optional<std::uint8_t> Clear;
+  };
+  std::vector<TCandidate> Candidates;
+  std::vector<std::uint8_t> Values, Plain, Kinds, Flexible, AllClear, Runs, ScaledValues,
+      ScaledFlexible;
+  std::string Best, Trial, Other;
 };
+
+void WriteHeader(std::string& out, const TGifOptions& options, const TSurvey::TPlan& plan) {
+  out += "GIF89a";
+  PutWord(out, options.Width * options.Scale);
+  PutWord(out, options.Height * options.Scale);
+  int bits = 1;
+  while ((1 << bits) < plan.TableSize) ++bits;
+  // A global colour table of 2^bits colours, of 8 bits a channel.
+  out.push_back(static_cast<char>(0x80 | 0x70 | (bits - 1)));
+  out.push_back('\0');  // the background's index: no page shows it
+  out.push_back('\0');  // square pixels
+  for (const std::uint8_t c : plan.Order) {
+    const TGifColor& colour = options.Palette[c];
+    out.push_back(static_cast<char>(colour.R));
+    out.push_back(static_cast<char>(colour.G));
+    out.push_back(static_cast<char>(colour.B));
+  }
+  out.append(static_cast<std::size_t>(plan.TableSize - static_cast<int>(plan.Order.size())) * 3,
+             '\0');
+  // NETSCAPE2.0 with a loop count of 0: play forever.
+  out += std::string_view("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+}
+
+// The pixels are looked at once, on the first pass; the second must give the same frames.
+void Validate(const TGifImage& image, const TGifOptions& options, bool pixels) {
+  if (image.Width != options.Width || image.Height != options.Height ||
+      image.Pixels.size() !=
+          static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height))
+    throw std::invalid_argument("GIF frame of the wrong size");
+  if (pixels && !image.Pixels.empty() &&
+      *std::max_element(image.Pixels.begin(), image.Pixels.end()) >= options.Palette.size())
+    throw std::invalid_argument("GIF frame pixel outside its palette");
+}
 
 }  // namespace
 
 void WriteGif(const std::string& path, const TGifOptions& options,
               const std::function<void(const TGifFrameSink&)>& produce) {
-  if (options.Width < 1 || options.Height < 1 || options.Width > MaxSide ||
-      options.Height > MaxSide)
+  if (options.Scale < 1 || options.Width < 1 || options.Height < 1 ||
+      options.Width > MaxSide / options.Scale || options.Height > MaxSide / options.Scale)
     throw std::invalid_argument("GIF size out of range");
-  if (options.GlobalPalette.size() > 256) throw std::invalid_argument("GIF palette too large");
+  if (options.Palette.empty() || options.Palette.size() > 256)
+    throw std::invalid_argument("GIF palette of no colours or too many");
+  if (options.Transparent && *options.Transparent >= options.Palette.size())
+    throw std::invalid_argument("GIF transparent index outside its palette");
   ReplaceFile(path, [&](const TByteSink& sink) {
-    TGifStream stream(path, options, sink);
-    produce(
-        [&stream](const TGifImage& image, std::int64_t delayMs) { stream.Add(image, delayMs); });
-    stream.Finish();
+    TSurvey survey(options);
+    {
+      TTimeline timeline([&](const TPixels& frame, std::int64_t cs, const TPixels* next) {
+        survey.Add(frame, cs, next);
+      });
+      produce([&](const TGifImage& image, std::int64_t delayMs) {
+        Validate(image, options, true);
+        timeline.Add(image.Pixels, delayMs);
+      });
+      if (!timeline.Finish()) Fail(path, "there is no frame to show");
+    }
+    const TSurvey::TPlan plan = survey.Plan();
+    TOutput out(sink);
+    WriteHeader(out.Bytes(), options, plan);
+    TFrameWriter writer(options, plan, out);
+    TTimeline timeline([&](const TPixels& frame, std::int64_t cs, const TPixels* next) {
+      writer.Show(frame, cs, next);
+    });
+    produce([&](const TGifImage& image, std::int64_t delayMs) {
+      Validate(image, options, false);
+      timeline.Add(image.Pixels, delayMs);
+    });
+    if (!timeline.Finish()) throw std::logic_error("GIF frames changed between the passes");
+    out.Bytes().push_back('\x3B');
+    out.Flush(true);
   });
 }
 

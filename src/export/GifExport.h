@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
+#include <QSize>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,16 +23,31 @@ struct TGifWidth {
 // The widest frame, before scaling: at scale 4 still within a GIF's 65535.
 inline constexpr int MaxGifWidth = 16383;
 
+// What shows behind the names: the preview's grey, the dark of the game's scoreboard (both with
+// the letters' edges smoothed into them), or nothing, the page behind the picture showing
+// through, with the letters drawn unsmoothed so that no edge of grey or dark rims them.
+enum class TGifBackground { Grey, Dark, Transparent };
+
 struct TGifExportOptions {
   // Each pixel of the strip becomes a Scale x Scale square, 1 to 4.
   int Scale = 1;
   TGifWidth Width;
+  TGifBackground Background = TGifBackground::Grey;
   // How long the last frame shows in place of its own delay, in ms: Play with Loop pauses there
   // (LoopPause) before it starts the list again. Unset, its own delay.
   std::optional<int> LastDelay;
-  // Told of the frames as they are drawn; answering false stops the export.
+  // Told of the frames as they are drawn, each frame twice (the colours the GIF needs are
+  // learnt before it is written); answering false stops the export.
   TProgress Progress;
 };
+
+// The width and height in pixels of the GIF that ExportGif writes of `frames`.
+QSize GifSize(std::span<const TCfg> frames, const QFont& font, const TGifExportOptions& options);
+
+// The first frame that GIF shows (an empty image when no frame has a time to show), transparent
+// where the background is.
+QImage GifFirstFrame(std::span<const TCfg> frames, const QFont& font,
+                     const TGifExportOptions& options);
 
 // Writes `frames`, in order and each for its delay, to the animated GIF `path` as the preview
 // strip shows them, drawn in `font`; fitted, the widest frame shown is drawn whole, with the

@@ -29,6 +29,8 @@ inline constexpr int MaxTextLen = 255;
 inline constexpr int TextMargin = 2;
 
 inline constexpr TColor BackColor = 0xAFAFAF;
+// The dark behind the names on the game's scoreboard, a background an exported GIF may take.
+inline constexpr TColor ScoreboardColor = 0x201A18;
 inline constexpr TColor SelectColor = 0xEFCFCF;
 inline constexpr TColor SelectColorInactive = 0xCFCFCF;
 

@@ -10,8 +10,9 @@
 
 namespace gq {
 
-void DrawPreview(QPainter& painter, const QRect& rect, const QFont& font, std::string_view name) {
-  const QColor back = ToQColor(BackColor);
+void DrawPreview(QPainter& painter, const QRect& rect, const QFont& font, std::string_view name,
+                 TColor backColor) {
+  const QColor back = ToQColor(backColor);
   painter.fillRect(rect, back);
   painter.setFont(font);
   painter.setBackground(back);
@@ -22,8 +23,8 @@ int PreviewNameWidth(const TGlyphWidths& widths, std::string_view name) {
   return TextMargin + NameAdvance(widths, name) + TextMargin;
 }
 
-std::vector<QRgb> PreviewPalette() {
-  const QRgb back = ToQColor(BackColor).rgb();
+std::vector<QRgb> PreviewPalette(TColor backColor) {
+  const QRgb back = ToQColor(backColor).rgb();
   std::vector<QRgb> palette{back};
   for (const TColor c : GameColors) palette.push_back(ToQColor(c).rgb());
   // 24 shades per colour fill the 256 entries of a GIF palette with the 11 pure colours.
@@ -41,10 +42,9 @@ std::vector<QRgb> PreviewPalette() {
   return palette;
 }
 
-TPreviewRenderer::TPreviewRenderer(const QFont& font, int scale, int width)
-    : FFont(font), FScale(scale), FPalette(PreviewPalette()) {
-  for (std::size_t i = 0; i <= GameColors.size(); ++i)
-    FShades.insert(FPalette[i], static_cast<std::uint8_t>(i));
+TPreviewRenderer::TPreviewRenderer(const QFont& font, int scale, int width, TColor back)
+    : FFont(font), FScale(scale), FBack(back), FPalette(PreviewPalette(back)) {
+  FShades.assign(ShadeSlots, 0);
   if (scale < 1 || scale > 4) throw std::invalid_argument("preview scale out of range");
   if (width < 1) throw std::invalid_argument("preview width out of range");
   FImage = QImage(width, PreviewHeight, QImage::Format_RGB32);
@@ -54,14 +54,14 @@ TPreviewRenderer::TPreviewRenderer(const QFont& font, int scale, int width)
 const std::vector<std::uint8_t>& TPreviewRenderer::Render(std::string_view name) {
   {
     QPainter painter(&FImage);
-    DrawPreview(painter, FImage.rect(), FFont, name);
+    DrawPreview(painter, FImage.rect(), FFont, name, FBack);
   }
   const std::size_t width = static_cast<std::size_t>(Width());
   std::uint8_t* out = FPixels.data();
   for (int y = 0; y < PreviewHeight; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(FImage.constScanLine(y));
     std::uint8_t* row = out;
-    for (int x = 0; x < FImage.width(); ++x) {
+    for (int x = 0, w = FImage.width(); x < w; ++x) {
       const std::uint8_t index = IndexOf(line[x]);
       for (int s = 0; s < FScale; ++s) *out++ = index;
     }
@@ -72,9 +72,17 @@ const std::vector<std::uint8_t>& TPreviewRenderer::Render(std::string_view name)
 
 std::uint8_t TPreviewRenderer::IndexOf(QRgb rgb) {
   rgb |= 0xFF000000u;
-  if (const auto it = FShades.constFind(rgb); it != FShades.constEnd()) return *it;
+  // Most pixels are the colour of the one before.
+  if (rgb == FLastRgb) return FLastIndex;
+  FLastRgb = rgb;
+  // Colours met before are found in an open-addressed table: an entry holds the colour above
+  // its index.
+  constexpr std::size_t mask = ShadeSlots - 1;
+  std::size_t slot = (rgb * 2654435761u) >> 19 & mask;
+  for (std::uint64_t entry; (entry = FShades[slot]) != 0; slot = (slot + 1) & mask)
+    if (entry >> 8 == rgb) return FLastIndex = static_cast<std::uint8_t>(entry);
   // The strip smooths its text; an edge pixel takes the nearest shade, while the background and
-  // the game colours themselves stay exact.
+  // the game colours themselves, first in the palette, stay exact.
   std::size_t best = 0;
   int bestDistance = 1 << 30;
   for (std::size_t i = 0; i < FPalette.size(); ++i) {
@@ -88,8 +96,12 @@ std::uint8_t TPreviewRenderer::IndexOf(QRgb rgb) {
     }
   }
   const auto index = static_cast<std::uint8_t>(best);
-  FShades.insert(rgb, index);
-  return index;
+  // A full table keeps what it has and works the rest out each time.
+  if (FShadeCount < ShadeSlots / 2) {
+    FShades[slot] = std::uint64_t{rgb} << 8 | index;
+    ++FShadeCount;
+  }
+  return FLastIndex = index;
 }
 
 }  // namespace gq

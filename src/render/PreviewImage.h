@@ -4,12 +4,13 @@
 // so that an exported frame is the frame the player saw.
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "model/Constants.h"
 
 namespace gq {
 
@@ -19,22 +20,24 @@ class TGlyphWidths;
 inline constexpr int PreviewWidth = 341;
 inline constexpr int PreviewHeight = 20;
 
-// Fills `rect` with BackColor and draws the caret-code `name` in `font` at its top left.
-void DrawPreview(QPainter& painter, const QRect& rect, const QFont& font, std::string_view name);
+// Fills `rect` with `back` and draws the caret-code `name` in `font` at its top left.
+void DrawPreview(QPainter& painter, const QRect& rect, const QFont& font, std::string_view name,
+                 TColor back = BackColor);
 
 // The width of a preview that shows `name` whole in the font of `widths`: its glyphs with the
 // text margin on either side.
 int PreviewNameWidth(const TGlyphWidths& widths, std::string_view name);
 
-// The colours an exported frame can hold: BackColor at index 0, GameColors 0 to 9 at 1 to 10, then
-// for each game colour in turn the shades between it and BackColor that smoothed text edges take.
-std::vector<QRgb> PreviewPalette();
+// The colours an exported frame can hold: `back` at index 0, GameColors 0 to 9 at 1 to 10, then
+// for each game colour in turn the shades between it and `back` that smoothed text edges take.
+std::vector<QRgb> PreviewPalette(TColor back = BackColor);
 
-// Draws frames of the preview, `width` pixels wide, into palette indexes (PreviewPalette), each
-// pixel becoming a `scale` x `scale` square. One object reuses its buffers from frame to frame.
+// Draws frames of the preview, `width` pixels wide, into palette indexes (PreviewPalette(back)),
+// each pixel becoming a `scale` x `scale` square. One object reuses its buffers from frame to
+// frame.
 class TPreviewRenderer {
  public:
-  TPreviewRenderer(const QFont& font, int scale, int width = PreviewWidth);
+  TPreviewRenderer(const QFont& font, int scale, int width = PreviewWidth, TColor back = BackColor);
 
   int Width() const { return FImage.width() * FScale; }
   int Height() const { return PreviewHeight * FScale; }
@@ -47,10 +50,15 @@ class TPreviewRenderer {
 
   QFont FFont;
   int FScale;
+  TColor FBack;
   QImage FImage;
   std::vector<std::uint8_t> FPixels;
   std::vector<QRgb> FPalette;
-  QHash<QRgb, std::uint8_t> FShades;
+  static constexpr std::size_t ShadeSlots = 8192;
+  std::vector<std::uint64_t> FShades;
+  std::size_t FShadeCount = 0;
+  QRgb FLastRgb = 0;  // no pixel of the image is transparent
+  std::uint8_t FLastIndex = 0;
 };
 
 }  // namespace gq

@@ -309,8 +309,6 @@ void TfmMain::CreateMenus() {
   mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
   mniGameFPS =
       item(mnuOptions, "mniGameFPS", QStringLiteral("Game FPS"), {}, &TfmMain::mniGameFPSClick);
-  mnuOptions->addMenu(GifExport->ScaleMenu());
-  mnuOptions->addMenu(GifExport->WidthMenu());
   mnuOptions->addMenu(ConsoleBuffer->BufferMenu());
   mnuFrames = menuBar()->addMenu(QStringLiteral("Frames"));
   mnuFrames->setObjectName(QStringLiteral("mnuFrames"));
@@ -347,9 +345,7 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   FDoc->SetGameFPS(settings.GameFPS);
   pnlAnim->SetLoop(settings.Loop);
   FDoc->SetDialogDirs(settings.LoadPath, settings.SavePath);
-  GifExport->SetExportDir(settings.ExportPath);
-  GifExport->SetScale(settings.ExportScale);
-  GifExport->SetFitWidth(settings.ExportFitWidth);
+  GifExport->ReadSettings(settings);
   ConsoleBuffer->SetBuffer(ReadConsoleBuffer(FSettings->FilePath(), PortableSettingsPath(FAppDir)));
   ConsoleBuffer->SetSettingsPath(FSettings->FilePath());
 
@@ -397,9 +393,12 @@ bool TfmMain::FormCloseQuery() { return FDoc->FileModified() != IDCANCEL; }
 
 void TfmMain::FormClose() {
   FClosed = true;
-  TSettings settings{FDoc->GameFPS(),       pnlAnim->Loop(),        FDoc->OpenDialogDir(),
-                     FDoc->SaveDialogDir(), GifExport->ExportDir(), GifExport->Scale()};
-  settings.ExportFitWidth = GifExport->FitWidth();
+  TSettings settings;
+  settings.GameFPS = FDoc->GameFPS();
+  settings.Loop = pnlAnim->Loop();
+  settings.LoadPath = FDoc->OpenDialogDir();
+  settings.SavePath = FDoc->SaveDialogDir();
+  GifExport->WriteSettings(settings);
   if (!FSettings->Write(settings))
     ShowErrorBox(Prompts(), QStringLiteral("Unable to write to %1").arg(FSettings->FilePath()));
   FGameFont.reset();
@@ -576,9 +575,7 @@ void TfmMain::mniExportGifClick() {
   const QString name = fileName.isEmpty()
                            ? QString()
                            : QFileInfo(fileName).completeBaseName() + QStringLiteral(".gif");
-  GifExport->Export(Prompts(), cfgs.CopyFrames(range.First, range.Count),
-                    range.ToEnd ? std::optional<int>(LoopPause) : std::nullopt, name,
-                    FDoc->NativePath());
+  GifExport->Export(Prompts(), cfgs.ToVector(), range, name, FDoc->NativePath());
 }
 
 // --- Options and Help ---

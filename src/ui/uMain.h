@@ -177,7 +177,7 @@ class TfmMain : public QMainWindow {
   QAction* mniEffect = nullptr;         // also in the grid's popup menu
   QAction* mniColorGradient = nullptr;  // also in the editor's popup menu
   QAction* mniAbout = nullptr;
-  TGifExportCommand* GifExport = nullptr;  // File > "Export GIF...", Options > "GIF scale"
+  TGifExportCommand* GifExport = nullptr;  // File > "Export GIF..." and its box
   // Options > "Console buffer" and the size of the script beside the total.
   TConsoleBufferCommand* ConsoleBuffer = nullptr;
 

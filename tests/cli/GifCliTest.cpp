@@ -190,6 +190,27 @@ TEST_F(GifCli, TheWidthFitsTheWidestNameOrIsTheOneChosen) {
   EXPECT_EQ(widthOf(ws(1), {"--width", "1"}), 1);
 }
 
+// The corner of the first picture shows the background chosen: the preview's grey unless told.
+TEST_F(GifCli, TheBackgroundIsGreyDarkOrTransparent) {
+  const std::string in = Put("anim.cfg", Script);
+  const std::pair<std::vector<std::string>, std::uint32_t> cases[] = {
+      {{}, 0xAFAFAF},
+      {{"--background", "grey"}, 0xAFAFAF},
+      {{"--background=dark"}, 0x181A20},
+      {{"--background", "transparent"}, gq::ShowsNothing},
+  };
+  for (const auto& [options, corner] : cases) {
+    SCOPED_TRACE(options.empty() ? "default" : options.back());
+    std::vector<std::string> args = {in, Path("a.gif")};
+    args.insert(args.end(), options.begin(), options.end());
+    const TRun run = Gif(args);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const gq::TDecodedGif gif = gq::DecodeGif(Path("a.gif"));
+    ASSERT_TRUE(gif.Ok);
+    EXPECT_EQ(gif.Shown().at(0).Rgb.at(0), corner);
+  }
+}
+
 TEST_F(GifCli, AFontFileIsDrawnWith) {
   const std::string in = Put("anim.cfg", Script);
   const std::string serif = Path("serif.gif"), sans = Path("sans.gif");
@@ -283,7 +304,14 @@ TEST_F(GifCli, ErrorsLeaveNoFile) {
        "glimmerquill-cli: --last must be a whole number of milliseconds, not \"\"\n"},
       {{in, Path("a.gif"), "--last"}, 2, "glimmerquill-cli: --last needs a value\n"},
       {{in, Path("a.gif"), "--width"}, 2, "glimmerquill-cli: --width needs a value\n"},
+      {{in, Path("a.gif"), "--background"}, 2, "glimmerquill-cli: --background needs a value\n"},
   };
+  for (const char* background : {"gray", "Dark", "", "none"})
+    cases.push_back({{in, Path("a.gif"), "--background", background},
+                     2,
+                     std::string("glimmerquill-cli: --background must be grey, dark or "
+                                 "transparent, not \"") +
+                         background + "\"\n"});
   for (const char* width : {"0", "16384", "-5", "wide", "Fit", "", "3px"})
     cases.push_back(
         {{in, Path("a.gif"), "--width", width},

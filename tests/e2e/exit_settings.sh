@@ -22,6 +22,6 @@ e2e_focus "$E2E_WIN"
 e2e_menu_exit
 e2e_wait_exit
 
-expected='; written by hand\n[Other]\nkey=value\n\n[Main]\nLoop=0\nGameFPS=250\nLoadPath=\nSavePath=\nExportPath=\nExportScale=1\nExportWidth=fit\n'
+expected='; written by hand\n[Other]\nkey=value\n\n[Main]\nLoop=0\nGameFPS=250\nLoadPath=\nSavePath=\nExportPath=\nExportScale=2\nExportWidth=fit\nExportBackground=grey\nExportLastFrame=1000\n'
 e2e_expect_bytes "$E2E_APP_DIR/Glimmerquill.ini" "$expected"
 e2e_log "ok"

@@ -3,13 +3,18 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QProcess>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 
 #include "export/GifExport.h"
+#include "model/Effects.h"
+#include "model/Names.h"
 #include "render/NameFont.h"
+#include "render/PreviewImage.h"
 #include "support/GifDecode.h"
 #include "support/TempFolderTest.h"
 #include "ui/frames/PreviewStrip.h"
@@ -45,7 +50,15 @@ class GifExportTest : public TTempFolderTest {
     EXPECT_TRUE(gif.Ok);
     return gif;
   }
-  void ExpectSameAsStrip(const TDecodedFrame& frame, const std::string& name, int width);
+  TDecodedGif ExportWith(const std::vector<TCfg>& frames, const TGifExportOptions& options) {
+    const std::string out = Path("a.gif");
+    ExportGif(out, frames, NameFont(), options);
+    TDecodedGif gif = DecodeGif(out);
+    EXPECT_TRUE(gif.Ok);
+    return gif;
+  }
+  void ExpectSameAsStrip(const std::vector<std::uint32_t>& picture, const std::string& name,
+                         int width);
 };
 
 // 255 letters in ten colours: the longest name a frame holds.
@@ -112,11 +125,8 @@ TEST_F(GifExportTest, FramesHaveThePreviewsSizeTimesTheScaleAndTheScriptsTiming)
     EXPECT_EQ(gif.Height, 20 * scale);
     EXPECT_THAT(gif.Delays(), testing::ElementsAre(3, 4, 28, 2));
     EXPECT_NEAR(gif.TotalCs() * 10, 369, 10);
-    for (const TDecodedFrame& f : gif.Frames) {
-      EXPECT_EQ(f.Left, 0);
-      EXPECT_EQ(f.Width, 341 * scale);
-      EXPECT_EQ(f.Height, 20 * scale);
-    }
+    for (const TShownPicture& picture : gif.Shown())
+      EXPECT_EQ(picture.Rgb.size(), 341u * 20u * static_cast<unsigned>(scale * scale));
   }
 }
 
@@ -154,8 +164,11 @@ TEST_F(GifExportTest, TellsItsProgressAndStopsWhenAsked) {
       return done != stopAt;
     };
     const bool written = ExportGif(out, frames, NameFont(), options);
+    // Each frame is drawn twice: once to learn its colours, once to write it.
     const std::vector<std::pair<std::int64_t, std::int64_t>> expected =
-        stopAt == 1 ? decltype(told){{1, 3}} : decltype(told){{1, 3}, {2, 3}, {3, 3}};
+        stopAt == 1   ? decltype(told){{1, 6}}
+        : stopAt == 3 ? decltype(told){{1, 6}, {2, 6}, {3, 6}}
+                      : decltype(told){{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}};
     EXPECT_EQ(told, expected);
     EXPECT_EQ(written, stopAt == 0);
     if (stopAt == 0) {
@@ -183,11 +196,13 @@ TEST_F(GifExportTest, TellsItsProgressAndStopsWhenAsked) {
 
 TEST_F(GifExportTest, ScalingMakesEachPixelASquare) {
   const std::vector<TCfg> frames = {{100, "^1W^4i^8#"}};
-  const TDecodedFrame one = Export(frames, 1).Frames.at(0);
-  const TDecodedFrame three = Export(frames, 3).Frames.at(0);
+  const TShownPicture one = Export(frames, 1).Shown().at(0);
+  const TShownPicture three = Export(frames, 3).Shown().at(0);
   int differences = 0;
   for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 1023; ++x) differences += three.At(x, y) != one.At(x / 3, y / 3);
+    for (int x = 0; x < 1023; ++x)
+      differences += three.Rgb[static_cast<std::size_t>(y * 1023 + x)] !=
+                     one.Rgb[static_cast<std::size_t>(y / 3 * 341 + x / 3)];
   EXPECT_EQ(differences, 0);
 }
 
@@ -198,12 +213,157 @@ TEST_F(GifExportTest, AFrameMatchesTheStripsOwnDrawing) {
   for (const std::string& name : {std::string("Wi^1Glim^2mer^4quill ^^9!"), LongName()}) {
     SCOPED_TRACE(name.substr(0, 10));
     const TDecodedGif gif = Export({{100, name}}, 1, std::nullopt, {});
-    ExpectSameAsStrip(gif.Frames.at(0), name, gif.Width);
+    ExpectSameAsStrip(gif.Shown().at(0).Rgb, name, gif.Width);
   }
 }
 
-void GifExportTest::ExpectSameAsStrip(const TDecodedFrame& frame, const std::string& name,
-                                      int width) {
+TGifExportOptions Options(int scale, TGifBackground background) {
+  TGifExportOptions options;
+  options.Scale = scale;
+  options.Background = background;
+  return options;
+}
+
+// On grey or the scoreboard's dark, letters keep the smoothed edges the strip draws; with nothing
+// behind them they are drawn in their pure colours, so that no rim of grey shows on a page.
+TEST_F(GifExportTest, TheBackgroundIsTheGreyTheDarkOrNothing) {
+  const std::vector<TCfg> frames = {{100, "^1Glim^2mer"}, {100, "^3Glim^4mer"}};
+  const struct {
+    TGifBackground Background;
+    std::uint32_t Back;
+  } cases[] = {{TGifBackground::Grey, 0xAFAFAF},
+               {TGifBackground::Dark, 0x181A20},
+               {TGifBackground::Transparent, ShowsNothing}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Back);
+    const TDecodedGif gif = ExportWith(frames, Options(1, c.Background));
+    const std::vector<TShownPicture> shown = gif.Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const TShownPicture& picture : shown) {
+      int back = 0, pure = 0, other = 0;
+      for (const std::uint32_t p : picture.Rgb) {
+        back += p == c.Back;
+        pure += p != c.Back && Colours.contains(p);
+        other += p != c.Back && !Colours.contains(p);
+      }
+      EXPECT_EQ(picture.Rgb.front(), c.Back);
+      EXPECT_GT(back, static_cast<int>(picture.Rgb.size()) / 2);
+      EXPECT_GT(pure, 30);
+      if (c.Background == TGifBackground::Transparent) {
+        EXPECT_EQ(other, 0);
+      }
+    }
+  }
+}
+
+// The size and the first picture the Export GIF box shows are those of the GIF written.
+TEST_F(GifExportTest, TheSizeAndTheFirstFrameAreThoseOfTheGif) {
+  const std::vector<TCfg> frames = {
+      {0, "^5not shown, and wider than the rest"}, {100, "^1Glim^2mer"}, {100, "^3W"}};
+  for (const TGifBackground background :
+       {TGifBackground::Grey, TGifBackground::Dark, TGifBackground::Transparent}) {
+    for (const TGifWidth width :
+         {TGifWidth{}, TGifWidth{TGifWidthKind::Strip, 0}, TGifWidth{TGifWidthKind::Pixels, 30}}) {
+      for (const int scale : {1, 2, 4}) {
+        TGifExportOptions options = Options(scale, background);
+        options.Width = width;
+        const TDecodedGif gif = ExportWith(frames, options);
+        EXPECT_EQ(GifSize(frames, NameFont(), options), QSize(gif.Width, gif.Height));
+        const QImage first = GifFirstFrame(frames, NameFont(), options);
+        ASSERT_EQ(first.size(), QSize(gif.Width, gif.Height));
+        const std::vector<std::uint32_t> shown = gif.Shown().at(0).Rgb;
+        int differences = 0;
+        for (int y = 0; y < first.height(); ++y)
+          for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            const std::uint32_t rgb = qAlpha(p) == 0 ? ShowsNothing : p & 0xFFFFFF;
+            differences += rgb != shown[static_cast<std::size_t>(y * first.width() + x)];
+          }
+        EXPECT_EQ(differences, 0);
+      }
+    }
+  }
+  const std::vector<TCfg> none = {{0, "a"}};
+  EXPECT_TRUE(GifFirstFrame(none, NameFont(), {}).isNull());
+}
+
+// Every effect, on a short name and a long one, at each scale and on each background: read back
+// by the rules a browser follows, every hundredth of the loop shows the frame the preview draws
+// then, and so does the GIF that gifsicle -O3 makes of it where gifsicle is installed.
+TEST_F(GifExportTest, EveryEffectShowsItsFramesAtEveryTime) {
+  const auto run = [](const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("gifsicle"), arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+  };
+  const bool gifsicle = run({QStringLiteral("--version")});
+  if (!gifsicle) std::cout << "gifsicle is not installed: only the GIF itself is compared\n";
+  std::vector<std::vector<TCfg>> animations;
+  for (const char* name : {"^1Glim^2mer", "^4The^7Quick^2Brown^5Fox^3Jumps^6Over^1Lazy^9Dogs"}) {
+    for (int kind = 0; kind < EffectCount; ++kind) {
+      TEffectOptions options;
+      options.Seed = 5;
+      options.Frames = 40;
+      options.Width = 8;
+      options.Cursor = '_';
+      options.Blink = 2;
+      options.Bounce = true;
+      const TEffectResult effect =
+          MakeEffect(static_cast<TEffectKind>(kind), StrToCol(name), options);
+      ASSERT_TRUE(effect.Error.empty()) << effect.Error;
+      animations.push_back(effect.Frames);
+    }
+  }
+  const std::string out = Path("a.gif"), optimised = Path("o.gif");
+  for (const TGifBackground background :
+       {TGifBackground::Grey, TGifBackground::Dark, TGifBackground::Transparent}) {
+    const TColor back = background == TGifBackground::Dark ? ScoreboardColor : BackColor;
+    QFont font = NameFont();
+    if (background == TGifBackground::Transparent) font.setStyleStrategy(QFont::NoAntialias);
+    const std::vector<QRgb> palette = PreviewPalette(back);
+    for (const int scale : {1, 2, 3, 4}) {
+      if (background != TGifBackground::Grey && scale > 2) continue;
+      for (std::size_t a = 0; a < animations.size(); ++a) {
+        SCOPED_TRACE(testing::Message() << "animation " << a << ", scale " << scale
+                                        << ", background " << static_cast<int>(background));
+        TGifExportOptions options = Options(scale, background);
+        options.LastDelay = 1000;
+        ASSERT_TRUE(ExportGif(out, animations[a], NameFont(), options));
+        const TDecodedGif gif = DecodeGif(out);
+        ASSERT_TRUE(gif.Ok);
+        // What the preview draws, frame by frame on the timeline of hundredths.
+        TPreviewRenderer renderer(font, scale, gif.Width / scale, back);
+        std::vector<TShownPicture> expected;
+        std::int64_t ms = 0;
+        for (std::size_t i = 0; i < animations[a].size(); ++i) {
+          const std::int64_t delay = i + 1 == animations[a].size() ? 1000 : animations[a][i].Delay;
+          TShownPicture picture;
+          for (const std::uint8_t p : renderer.Render(animations[a][i].Name))
+            picture.Rgb.push_back(p == 0 && background == TGifBackground::Transparent
+                                      ? ShowsNothing
+                                      : palette[p] & 0xFFFFFF);
+          const auto cs = [](std::int64_t t) {
+            return static_cast<int>(t / 10 + (t % 10 > 5 || (t % 10 == 5 && t / 10 % 2)));
+          };
+          picture.DelayCs = cs(ms + delay) - cs(ms);
+          ms += delay;
+          expected.push_back(std::move(picture));
+        }
+        EXPECT_EQ(DifferenceInTime(gif.Shown(), expected), "");
+        if (!gifsicle) continue;
+        ASSERT_TRUE(run({QStringLiteral("-O3"), QString::fromStdString(out), QStringLiteral("-o"),
+                         QString::fromStdString(optimised)}));
+        const TDecodedGif other = DecodeGif(optimised);
+        ASSERT_TRUE(other.Ok);
+        EXPECT_EQ(DifferenceInTime(other.Shown(), gif.Shown()), "");
+      }
+    }
+  }
+}
+
+void GifExportTest::ExpectSameAsStrip(const std::vector<std::uint32_t>& picture,
+                                      const std::string& name, int width) {
   TNamePreview strip;
   strip.resize(width, 20);
   strip.ShowName(name);
@@ -213,7 +373,7 @@ void GifExportTest::ExpectSameAsStrip(const TDecodedFrame& frame, const std::str
   std::set<std::uint32_t> seen;
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t gif = frame.At(x, y);
+      const std::uint32_t gif = picture[static_cast<std::size_t>(y * width + x)];
       const std::uint32_t strip = shown.pixel(x, y) & 0xFFFFFF;
       seen.insert(gif);
       if (Colours.contains(strip)) {

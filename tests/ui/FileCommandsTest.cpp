@@ -274,7 +274,8 @@ TEST_F(FileCommandsTest, CloseWritesTheFoldersLastUsed) {
                          "\nFile2=" + path.toUtf8() +
                          "\n[Main]\nGameFPS=125\nLoop=1\nLoadPath=" + KeptFolder(Scripts).toUtf8() +
                          "\nSavePath=" + KeptFolder(Dir.path()).toUtf8() +
-                         "\nExportPath=\nExportScale=1\nExportWidth=fit\n"));
+                         "\nExportPath=\nExportScale=2\nExportWidth=fit\nExportBackground=grey\n"
+                         "ExportLastFrame=1000\n"));
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +31,7 @@
 #include "ui/TestFiles.h"
 #include "ui/editor/EditPanel.h"
 #include "ui/export/GifExportCommand.h"
+#include "ui/export/uExportGif.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
 #include "ui/settings/Settings.h"
@@ -60,6 +63,15 @@ TEST(PlayedFrames, AreTheFramesOfOnePassOfPlay) {
   }
 }
 
+TEST(FileSizeText, SaysBytesKilobytesOrMegabytes) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {0, "0 bytes"},      {812, "812 bytes"},         {1023, "1023 bytes"},
+      {1024, "1 KB"},      {31 * 1024 + 500, "31 KB"}, {1024 * 1024 - 1, "1024 KB"},
+      {2516583, "2.4 MB"},
+  };
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(FileSizeText(bytes), text) << bytes;
+}
+
 struct GifExportWindowTest : TMainWindowTest {
   // Frames "a" to "d" of 100 to 400 ms.
   void AddFrames() {
@@ -70,42 +82,160 @@ struct GifExportWindowTest : TMainWindowTest {
     }
   }
   QString Out(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
-  TDecodedGif Export(const QString& path) {
+  // File > Export GIF, the box answered OK after `choose` has set it, the file dialog `path`,
+  // and, when `written`, the box that says what was written OK.
+  TDecodedGif Export(const QString& path, const std::function<void(TfmExportGif&)>& choose = {},
+                     bool written = true) {
+    Prompts.OnDialog = [&](QDialog& dialog) {
+      auto* box = dynamic_cast<TfmExportGif*>(&dialog);
+      EXPECT_NE(box, nullptr);
+      if (box && choose) choose(*box);
+      return IDOK;
+    };
     Prompts.SaveAnswers.push_back(path);
+    if (written) Prompts.Answers.push_back(IDOK);
     ui.mniExportGif->trigger();
+    Prompts.OnDialog = {};
     return DecodeGif(path.toStdString());
+  }
+  static void Click(TfmExportGif& box, const char* button) {
+    Child<QRadioButton>(box, button)->click();
   }
 };
 
-TEST_F(GifExportWindowTest, WritesTheFramesPlayWouldPlayAtTheChosenScale) {
+TEST_F(GifExportWindowTest, TheBoxOpensWithTheRememberedChoicesAndTheSelection) {
   AddFrames();
-  Child<QAction>(*fm, "mniGifWidthStrip")->trigger();
   ui.Grid->SelectRows(2, 3);
-  ui.mnuGifScale->actions().at(1)->trigger();
+  Prompts.OnDialog = [&](QDialog& dialog) {
+    auto& box = dynamic_cast<TfmExportGif&>(dialog);
+    EXPECT_EQ(box.windowTitle(), "Export GIF");
+    EXPECT_EQ(Child<QRadioButton>(box, "rbSelection")->text(), "The selection: frames 2 to 3");
+    EXPECT_EQ(Child<QRadioButton>(box, "rbAllFrames")->text(), "All 4 frames");
+    EXPECT_EQ(Child<QRadioButton>(box, "rbLastOwn")->text(), "as its own delay");
+    // The selection, at 2x, fitted, on grey, the last frame held for the loop's pause.
+    const TGifExportChoices choices = box.Choices();
+    EXPECT_FALSE(choices.AllFrames);
+    EXPECT_EQ(choices.Scale, 2);
+    EXPECT_TRUE(choices.FitWidth);
+    EXPECT_EQ(choices.Background, TGifBackground::Grey);
+    EXPECT_EQ(choices.LastFrame, std::optional<int>(1000));
+    EXPECT_EQ(box.Frames().size(), 2u);
+    return IDCANCEL;
+  };
+  ui.mniExportGif->trigger();
+  // Cancelled, nothing more is asked.
+  EXPECT_TRUE(Prompts.SaveDialogs.empty());
+  EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+// The first frame at the chosen scale on the chosen background, and the size the GIF will have.
+TEST_F(GifExportWindowTest, TheBoxShowsTheFirstFrameAndTheSizeAsChosen) {
+  Add("^1Glim^2mer", 100);
+  Add("^3x", 100);
+  ui.Grid->SelectRows(1, 1);
+  Prompts.OnDialog = [&](QDialog& dialog) {
+    auto& box = dynamic_cast<TfmExportGif&>(dialog);
+    auto* preview = Child<QWidget>(box, "imgPreview");
+    auto* size = Child<QLabel>(box, "lblSize");
+    const int width = GifSize(box.Frames(), NameFont(), box.Options()).width() / 2;
+    EXPECT_EQ(preview->size(), QSize(2 * width, 40));
+    EXPECT_EQ(size->text(), QStringLiteral("%1 \u00D7 40 pixels, 2 frames").arg(2 * width));
+    Click(box, "rbScale4");
+    EXPECT_EQ(preview->size(), QSize(4 * width, 80));
+    EXPECT_EQ(size->text(), QStringLiteral("%1 \u00D7 80 pixels, 2 frames").arg(4 * width));
+    Click(box, "rbStripWidth");
+    EXPECT_EQ(size->text(), QStringLiteral("1364 \u00D7 80 pixels, 2 frames"));
+    Click(box, "rbScale1");
+    Click(box, "rbBackTransparent");
+    // What shows through is painted chequered; the name is drawn over it.
+    const QImage shown = preview->grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(341, 20));
+    EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(shown.pixel(8, 0) & 0xFFFFFF, 0xCCCCCCu);
+    Click(box, "rbBackDark");
+    EXPECT_EQ(preview->grab().toImage().pixel(0, 0) & 0xFFFFFF, 0x181A20u);
+    return IDCANCEL;
+  };
+  ui.mniExportGif->trigger();
+}
+
+TEST_F(GifExportWindowTest, WritesTheChosenFramesAtTheChosenScale) {
+  AddFrames();
+  ui.Grid->SelectRows(2, 3);
   TDecodedGif gif = Export(Out("range.gif"));
   ASSERT_TRUE(gif.Ok) << Prompts.Texts().join(QLatin1Char('|')).toStdString();
-  EXPECT_THAT(gif.Delays(), ElementsAre(20, 30));
-  EXPECT_EQ(gif.Width, 682);
+  // The last frame holds for the loop's pause unless told otherwise.
+  EXPECT_THAT(gif.Delays(), ElementsAre(20, 100));
   EXPECT_EQ(gif.Height, 40);
 
-  // To the end: the last frame holds for the pause Play with Loop makes there.
-  ui.Grid->SelectRows(2, 2);
-  ui.mnuGifScale->actions().at(0)->trigger();
-  gif = Export(Out("to-end.gif"));
-  EXPECT_THAT(gif.Delays(), ElementsAre(20, 30, 100));
+  gif = Export(Out("own.gif"), [](TfmExportGif& box) {
+    Click(box, "rbLastOwn");
+    Click(box, "rbScale1");
+    Click(box, "rbStripWidth");
+  });
+  EXPECT_THAT(gif.Delays(), ElementsAre(20, 30));
   EXPECT_EQ(gif.Width, 341);
+  EXPECT_EQ(gif.Height, 20);
 
+  gif = Export(Out("all.gif"), [](TfmExportGif& box) {
+    Click(box, "rbAllFrames");
+    Click(box, "rbLastHeld");
+    Child<TSpinEdit>(box, "speLast")->SetValue(250);
+  });
+  EXPECT_THAT(gif.Delays(), ElementsAre(10, 20, 30, 25));
+
+  // One row selected: that row to the end; the empty row stands for the last frame.
+  ui.Grid->SelectRows(3, 3);
+  EXPECT_THAT(Export(Out("to-end.gif")).Delays(), ElementsAre(30, 25));
   ui.Grid->SelectRows(5, 5);
-  EXPECT_THAT(Export(Out("empty-row.gif")).Delays(), ElementsAre(100));
-  ui.Grid->SelectRows(3, 5);
-  EXPECT_THAT(Export(Out("range-to-empty-row.gif")).Delays(), ElementsAre(30, 40));
+  EXPECT_THAT(Export(Out("empty-row.gif")).Delays(), ElementsAre(25));
 
-  ASSERT_EQ(Prompts.SaveDialogs.size(), 4u);
+  ASSERT_EQ(Prompts.SaveDialogs.size(), 5u);
   EXPECT_EQ(Prompts.SaveDialogs[0].Filter, QStringLiteral("GIF images (*.gif)"));
   EXPECT_EQ(Prompts.SaveDialogs[0].DefaultSuffix, QStringLiteral("gif"));
   EXPECT_EQ(Prompts.SaveDialogs[0].InitialDir, QString());
   EXPECT_EQ(Prompts.SaveDialogs[1].InitialDir, QDir::toNativeSeparators(Dir.path()));
-  EXPECT_TRUE(Prompts.Messages.empty());
+}
+
+// Once written, a box says what: the file's name, its size in pixels, the frames and the bytes;
+// "Open folder" opens the folder it is in.
+TEST_F(GifExportWindowTest, SaysWhatWasWrittenAndOpensItsFolder) {
+  AddFrames();
+  ui.Grid->SelectRows(1, 1);
+  QStringList opened;
+  ui.GifExport->SetOpenFolder([&](const QString& folder) { opened << folder; });
+  const TDecodedGif gif = Export(Out("name.gif"));
+  ASSERT_EQ(Prompts.Messages.size(), 1u);
+  const TFakePrompts::TMessage& message = Prompts.Messages[0];
+  EXPECT_EQ(message.Text, QStringLiteral("Saved name.gif: %1 \u00D7 40, 4 frames, %2")
+                              .arg(gif.Width)
+                              .arg(FileSizeText(QFileInfo(Out("name.gif")).size())));
+  EXPECT_EQ(message.Caption, "Export GIF");
+  EXPECT_EQ(message.Buttons, TMsgButtons::OkOpenFolder);
+  EXPECT_EQ(message.Icon, TMsgIcon::Information);
+  EXPECT_TRUE(opened.isEmpty());
+
+  QDir(Dir.path()).mkdir(QStringLiteral("sub"));
+  Prompts.OnDialog = [](QDialog&) { return IDOK; };
+  Prompts.SaveAnswers.push_back(Out("sub/other.gif"));
+  Prompts.Answers.push_back(IDOPENFOLDER);
+  ui.mniExportGif->trigger();
+  EXPECT_EQ(opened, QStringList({QFileInfo(Out("sub")).absoluteFilePath()}));
+  EXPECT_TRUE(Prompts.Messages.back().Text.startsWith("Saved other.gif: "));
+
+  // Cancelled in the file dialog: nothing written, nothing said.
+  Prompts.SaveAnswers.push_back(std::nullopt);
+  ui.mniExportGif->trigger();
+  EXPECT_EQ(Prompts.Messages.size(), 2u);
+  Prompts.OnDialog = {};
+}
+
+// The Options menu has none of the GIF's choices: they are in the box.
+TEST_F(GifExportWindowTest, TheOptionsMenuHoldsNoGifChoice) {
+  for (const QAction* action : ui.mnuOptions->actions())
+    EXPECT_FALSE(action->text().contains(QStringLiteral("GIF"))) << action->text().toStdString();
+  EXPECT_EQ(fm->findChild<QMenu*>(QStringLiteral("mnuGifScale")), nullptr);
+  EXPECT_EQ(fm->findChild<QMenu*>(QStringLiteral("mnuGifWidth")), nullptr);
 }
 
 // Measured here a character at a time with the font's own metrics, the strip's 2-pixel margin
@@ -118,35 +248,26 @@ int FitWidth(const std::string& text) {
 }
 
 TEST_F(GifExportWindowTest, TheWidthFitsTheNamesUnlessThePreviewStripIsChosen) {
-  QMenu& menu = *Child<QMenu>(*fm, "mnuGifWidth");
-  EXPECT_EQ(menu.title(), "GIF width");
-  ASSERT_EQ(menu.actions().size(), 2);
-  EXPECT_EQ(menu.actions()[0]->text(), "Fit the names");
-  EXPECT_EQ(menu.actions()[1]->text(), "Preview strip");
-  EXPECT_TRUE(menu.actions()[0]->isChecked());
-  EXPECT_FALSE(menu.actions()[1]->isChecked());
-  EXPECT_TRUE(ui.mnuOptions->actions().contains(menu.menuAction()));
-
   std::string longName;
   for (int i = 0; i < 255; ++i) longName += static_cast<char>('a' + i % 26);
   Add("Glimmer", 100);
   Add(longName, 100);
   Add("short", 100);
+  const auto atOne = [](TfmExportGif& box) { Click(box, "rbScale1"); };
   ui.Grid->SelectRows(1, 1);
-  EXPECT_EQ(Export(Out("long.gif")).Width, FitWidth(longName));
+  EXPECT_EQ(Export(Out("long.gif"), atOne).Width, FitWidth(longName));
   ui.Grid->SelectRows(3, 3);
-  EXPECT_EQ(Export(Out("short.gif")).Width, FitWidth("short"));
-
-  menu.actions()[1]->trigger();
-  EXPECT_EQ(Export(Out("strip.gif")).Width, 341);
-  EXPECT_TRUE(Prompts.Messages.empty());
+  EXPECT_EQ(Export(Out("short.gif"), atOne).Width, FitWidth("short"));
+  EXPECT_EQ(Export(Out("all.gif"), [](TfmExportGif& box) { Click(box, "rbAllFrames"); }).Width,
+            FitWidth(longName));
+  EXPECT_EQ(Export(Out("strip.gif"), [](TfmExportGif& box) { Click(box, "rbStripWidth"); }).Width,
+            341);
 
   Close();
   EXPECT_TRUE(
       Slurp(Out("Glimmerquill.ini")).contains(NewFileLines(QByteArray("\nExportWidth=strip\n"))));
   Open();
-  EXPECT_TRUE(Child<QAction>(*fm, "mniGifWidthStrip")->isChecked());
-  EXPECT_FALSE(ui.GifExport->FitWidth());
+  EXPECT_FALSE(ui.GifExport->Choices().FitWidth);
 }
 
 TEST_F(GifExportWindowTest, ALongExportShowsItsProgressAndCancelKeepsTheOldFile) {
@@ -160,13 +281,12 @@ TEST_F(GifExportWindowTest, ALongExportShowsItsProgressAndCancelKeepsTheOldFile)
   fm->mniLoadClick();
   ASSERT_EQ(fm->Document().Frames().CfgCount(), 60);
   ui.Grid->SelectRows(1, 1);
-  ui.mnuGifScale->actions().at(1)->trigger();
 
   const QByteArray old = "an older picture";
   Spill(Out("a.gif"), old);
   {
     TProgressWatch watch(*fm, *ui.Grid->viewport(), true);
-    Export(Out("a.gif"));
+    Export(Out("a.gif"), {}, false);
     EXPECT_EQ(watch.Seen.Looks, 1);
     EXPECT_EQ(watch.Seen.Label, "Writing the GIF...");
     EXPECT_TRUE(watch.Seen.WindowModal);
@@ -209,7 +329,7 @@ TEST_F(GifExportWindowTest, DisabledWithNoFramesAndWhilePlaying) {
 TEST_F(GifExportWindowTest, ABadPathShowsTheErrorBoxAndLeavesNothing) {
   AddFrames();
   const QString missing = Out("no/such/a.gif");
-  Export(missing);
+  Export(missing, {}, false);
   ASSERT_EQ(Prompts.Messages.size(), 1u);
   // The reason in the system's own words.
   const QString text = Prompts.Messages[0].Text;
@@ -220,15 +340,17 @@ TEST_F(GifExportWindowTest, ABadPathShowsTheErrorBoxAndLeavesNothing) {
 #endif
   EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Error);
 
+  Prompts.OnDialog = [](QDialog&) { return IDOK; };
   Prompts.SaveAnswers.push_back(std::nullopt);  // cancelled: nothing written, nothing said
   ui.mniExportGif->trigger();
+  Prompts.OnDialog = {};
   EXPECT_EQ(Prompts.Messages.size(), 1u);
 
 #ifndef _WIN32
   if (::geteuid() != 0) {  // root writes anywhere; the command-line test runs this as nobody
     QDir(Dir.path()).mkdir(QStringLiteral("locked"));
     QFile::setPermissions(Out("locked"), QFile::ReadOwner | QFile::ExeOwner);
-    Export(Out("locked/a.gif"));
+    Export(Out("locked/a.gif"), {}, false);
     ASSERT_EQ(Prompts.Messages.size(), 2u);
     EXPECT_TRUE(Prompts.Messages[1].Text.endsWith("Permission denied."));
     EXPECT_TRUE(
@@ -254,7 +376,7 @@ TEST_F(GifExportWindowTest, NeverWritesOverTheOpenScriptByAnyName) {
   outs << Out("link.gif");
 #endif
   for (const QString& out : outs) {
-    Export(out);
+    Export(out, {}, false);
     ASSERT_FALSE(Prompts.Messages.empty());
     EXPECT_EQ(Prompts.Messages.back().Text,
               "Cannot write \"" + out + "\": it is the script being exported.");
@@ -265,36 +387,71 @@ TEST_F(GifExportWindowTest, NeverWritesOverTheOpenScriptByAnyName) {
   EXPECT_FALSE(fm->Document().Modified());
 }
 
-TEST_F(GifExportWindowTest, TheFolderAndTheScaleAreRememberedAfterTheOtherSettings) {
+TEST_F(GifExportWindowTest, TheFolderAndTheChoicesAreRememberedAfterTheOtherSettings) {
   AddFrames();
   QDir(Dir.path()).mkdir(QStringLiteral("gifs"));
-  ui.mnuGifScale->actions().at(2)->trigger();
-  Export(Out("gifs/a.gif"));
+  Export(Out("gifs/a.gif"), [](TfmExportGif& box) {
+    Click(box, "rbScale3");
+    Click(box, "rbStripWidth");
+    Click(box, "rbBackDark");
+    Click(box, "rbLastOwn");
+    Click(box, "rbAllFrames");
+  });
   Close();
   const QByteArray ini = Slurp(Out("Glimmerquill.ini"));
   EXPECT_TRUE(ini.endsWith(
       NewFileLines("SavePath=\nExportPath=" + QDir::toNativeSeparators(Out("gifs")).toUtf8() +
-                   "\nExportScale=3\nExportWidth=fit\n")))
+                   "\nExportScale=3\nExportWidth=strip\nExportBackground=dark\n"
+                   "ExportLastFrame=own\n")))
       << ini.toStdString();
 
   Open();
-  EXPECT_EQ(ui.GifExport->Scale(), 3);
-  EXPECT_TRUE(ui.mnuGifScale->actions().at(2)->isChecked());
   AddFrames();
+  Prompts.OnDialog = [](QDialog& dialog) {
+    const TGifExportChoices choices = dynamic_cast<TfmExportGif&>(dialog).Choices();
+    EXPECT_EQ(choices.Scale, 3);
+    EXPECT_FALSE(choices.FitWidth);
+    EXPECT_EQ(choices.Background, TGifBackground::Dark);
+    EXPECT_EQ(choices.LastFrame, std::nullopt);
+    // The frames are the selection again.
+    EXPECT_FALSE(choices.AllFrames);
+    return IDOK;
+  };
   Prompts.SaveAnswers.push_back(std::nullopt);
   ui.mniExportGif->trigger();
+  Prompts.OnDialog = {};
   EXPECT_EQ(Prompts.SaveDialogs.back().InitialDir, QDir::toNativeSeparators(Out("gifs")));
 }
 
-TEST(GifExportSettings, AScaleOutsideOneToFourReadsAsOne) {
+TEST(GifExportSettings, BadValuesReadAsTheDefaults) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("g.ini"));
-  const std::pair<const char*, int> cases[] = {{"4", 4},  {"0", 1}, {"5", 1},
-                                               {"-2", 1}, {"x", 1}, {"", 1}};
-  for (const auto& [value, scale] : cases) {
-    Spill(path, QByteArray("[Main]\nExportScale=") + value + "\n");
-    EXPECT_EQ(TSettingsFile(path).Read().ExportScale, scale) << value;
-  }
+  const auto read = [&](const QByteArray& lines) {
+    Spill(path, "[Main]\n" + lines);
+    return TSettingsFile(path).Read();
+  };
+  const std::pair<const char*, int> scales[] = {{"4", 4},  {"1", 1}, {"0", 2}, {"5", 2},
+                                                {"-2", 2}, {"x", 2}, {"", 2}};
+  for (const auto& [value, scale] : scales)
+    EXPECT_EQ(read(QByteArray("ExportScale=") + value + "\n").ExportScale, scale) << value;
+  const std::pair<const char*, TGifBackground> backgrounds[] = {
+      {"grey", TGifBackground::Grey},
+      {"dark", TGifBackground::Dark},
+      {"transparent", TGifBackground::Transparent},
+      {"Dark", TGifBackground::Grey},
+      {"", TGifBackground::Grey}};
+  for (const auto& [value, background] : backgrounds)
+    EXPECT_EQ(read(QByteArray("ExportBackground=") + value + "\n").ExportBackground, background)
+        << value;
+  const std::pair<const char*, std::optional<int>> lasts[] = {
+      {"own", std::nullopt}, {"250", 250},    {"20", 20},  {"60000", 60000},
+      {"19", 1000},          {"60001", 1000}, {"x", 1000}, {"", 1000}};
+  for (const auto& [value, last] : lasts)
+    EXPECT_EQ(read(QByteArray("ExportLastFrame=") + value + "\n").ExportLastFrame, last) << value;
+  const TSettings none = read("GameFPS=60\n");
+  EXPECT_EQ(none.ExportScale, 2);
+  EXPECT_EQ(none.ExportBackground, TGifBackground::Grey);
+  EXPECT_EQ(none.ExportLastFrame, std::optional<int>(1000));
 }
 
 TEST(GifExportSettings, OnlyStripChoosesThePreviewStripsWidth) {

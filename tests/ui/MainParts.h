@@ -57,7 +57,6 @@ struct TMainParts {
         mnuOptions(Child<QMenu>(fm, "mnuOptions")),
         mnuFrames(Child<QMenu>(fm, "mnuFrames")),
         mnuHelp(Child<QMenu>(fm, "mnuHelp")),
-        mnuGifScale(Child<QMenu>(fm, "mnuGifScale")),
         mniNew(Child<QAction>(fm, "mniNew")),
         mniLoad(Child<QAction>(fm, "mniLoad")),
         mniSave(Child<QAction>(fm, "mniSave")),
@@ -103,7 +102,6 @@ struct TMainParts {
   QMenu* mnuOptions = nullptr;
   QMenu* mnuFrames = nullptr;
   QMenu* mnuHelp = nullptr;
-  QMenu* mnuGifScale = nullptr;
   QAction* mniNew = nullptr;
   QAction* mniLoad = nullptr;
   QAction* mniSave = nullptr;

@@ -265,7 +265,8 @@ TEST_F(MainWindowTest, ExitWithNothingChangedAsksNothingAndWritesTheSettingsInOr
   EXPECT_TRUE(Prompts.Messages.empty());
   EXPECT_EQ(Slurp(IniPath()), NewFileLines(QByteArray(
                                   "[Main]\nGameFPS=64\nLoop=0\nLoadPath=\nSavePath=\nExportPath=\n"
-                                  "ExportScale=1\nExportWidth=fit\n")));
+                                  "ExportScale=2\nExportWidth=fit\nExportBackground=grey\n"
+                                  "ExportLastFrame=1000\n")));
 }
 
 TEST_F(MainWindowTest, ExitWithUnsavedChangesAsksOnceAndNoClosesWithoutSaving) {

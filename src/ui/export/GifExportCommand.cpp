@@ -1,18 +1,19 @@
 #include "ui/export/GifExportCommand.h"
 
 #include <QAction>
-#include <QActionGroup>
+#include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QMenu>
+#include <QUrl>
 #include <algorithm>
+#include <cmath>
 
 #include "export/GifExport.h"
 #include "render/NameFont.h"
 #include "render/PathText.h"
 #include "script/ScriptError.h"
 #include "ui/settings/Prompts.h"
+#include "ui/settings/Settings.h"
 #include "ui/widgets/ProgressRun.h"
 
 namespace gq {
@@ -26,57 +27,56 @@ TFrameRange PlayedFrames(int top, int bottom, int cfgCount) {
   return {top - 1, last - top + 1, false};
 }
 
-TGifExportCommand::TGifExportCommand(QWidget* window) : QObject(window), FWindow(window) {
+QString FileSizeText(std::int64_t bytes) {
+  if (bytes < 1024) return QStringLiteral("%1 bytes").arg(bytes);
+  if (bytes < 1024 * 1024)
+    return QStringLiteral("%1 KB").arg(std::max<std::int64_t>(1, std::llround(bytes / 1024.0)));
+  return QStringLiteral("%1 MB").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
+}
+
+TGifExportCommand::TGifExportCommand(QWidget* window)
+    : QObject(window), FWindow(window), FOpenFolder([](const QString& folder) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+      }) {
   mniExportGif = new QAction(QStringLiteral("Export GIF..."), this);
   mniExportGif->setObjectName(QStringLiteral("mniExportGif"));
   mniExportGif->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
   mniExportGif->setEnabled(false);
-
-  mnuGifScale = new QMenu(QStringLiteral("GIF scale"), window);
-  mnuGifScale->setObjectName(QStringLiteral("mnuGifScale"));
-  FScaleGroup = new QActionGroup(this);
-  for (int scale = 1; scale <= 4; ++scale) {
-    QAction* action = mnuGifScale->addAction(QStringLiteral("%1\u00D7").arg(scale));
-    action->setObjectName(QStringLiteral("mniGifScale%1").arg(scale));
-    action->setCheckable(true);
-    action->setData(scale);
-    FScaleGroup->addAction(action);
-    connect(action, &QAction::triggered, this, [this, scale] { FScale = scale; });
-  }
-  SetScale(1);
-
-  mnuGifWidth = new QMenu(QStringLiteral("GIF width"), window);
-  mnuGifWidth->setObjectName(QStringLiteral("mnuGifWidth"));
-  auto* widthGroup = new QActionGroup(this);
-  mniGifWidthFit = mnuGifWidth->addAction(QStringLiteral("Fit the names"));
-  mniGifWidthFit->setObjectName(QStringLiteral("mniGifWidthFit"));
-  mniGifWidthStrip = mnuGifWidth->addAction(QStringLiteral("Preview strip"));
-  mniGifWidthStrip->setObjectName(QStringLiteral("mniGifWidthStrip"));
-  for (QAction* action : {mniGifWidthFit, mniGifWidthStrip}) {
-    action->setCheckable(true);
-    widthGroup->addAction(action);
-  }
-  connect(mniGifWidthFit, &QAction::triggered, this, [this] { FFitWidth = true; });
-  connect(mniGifWidthStrip, &QAction::triggered, this, [this] { FFitWidth = false; });
-  SetFitWidth(true);
 }
 
-void TGifExportCommand::SetFitWidth(bool fit) {
-  FFitWidth = fit;
-  (fit ? mniGifWidthFit : mniGifWidthStrip)->setChecked(true);
+void TGifExportCommand::ReadSettings(const TSettings& settings) {
+  FExportDir = settings.ExportPath;
+  FChoices.Scale = std::clamp(settings.ExportScale, 1, 4);
+  FChoices.FitWidth = settings.ExportFitWidth;
+  FChoices.Background = settings.ExportBackground;
+  FChoices.LastFrame = settings.ExportLastFrame;
 }
 
-void TGifExportCommand::SetScale(int scale) {
-  FScale = std::clamp(scale, 1, 4);
-  FScaleGroup->actions().at(FScale - 1)->setChecked(true);
+void TGifExportCommand::WriteSettings(TSettings& settings) const {
+  settings.ExportPath = FExportDir;
+  settings.ExportScale = FChoices.Scale;
+  settings.ExportFitWidth = FChoices.FitWidth;
+  settings.ExportBackground = FChoices.Background;
+  settings.ExportLastFrame = FChoices.LastFrame;
 }
 
 bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
-                               std::optional<int> lastDelay, const QString& suggestedName,
+                               TFrameRange selection, const QString& suggestedName,
                                const std::string& scriptPath) {
   if (frames.empty()) return false;
+  TfmExportGif box(FWindow);
+  box.SetFrames(frames, selection.First, selection.Count);
+  TGifExportChoices choices = FChoices;
+  // Which frames is asked afresh each time: the selection, as Play would play it.
+  choices.AllFrames = false;
+  box.SetChoices(choices);
+  if (prompts.ExecDialog(box) != IDOK) return false;
+  FChoices = box.Choices();
+  const std::span<const TCfg> chosen = box.Frames();
+  TGifExportOptions gif = box.Options();
+
   TFileDialogOptions options;
-  options.Title = QStringLiteral("Export GIF");
+  options.Title = QStringLiteral("Save GIF");
   options.InitialDir = FExportDir;
   options.FileName = suggestedName;
   options.Filter = QStringLiteral("GIF images (*.gif)");
@@ -84,22 +84,32 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
   const std::optional<QString> path = prompts.SaveFileName(options);
   if (!path) return false;
   // With the system's separators, as the script folders are kept beside it in the settings.
-  FExportDir = QDir::toNativeSeparators(QFileInfo(*path).absolutePath());
+  const QFileInfo file(*path);
+  FExportDir = QDir::toNativeSeparators(file.absolutePath());
 
   try {
     // The window repaints and offers Cancel while a long export runs; cancelled, the file is as
     // it was.
     TProgressRun run(FWindow, QStringLiteral("Writing the GIF..."));
-    TGifExportOptions gif;
-    gif.Scale = FScale;
-    gif.Width.Kind = FFitWidth ? TGifWidthKind::Fit : TGifWidthKind::Strip;
-    gif.LastDelay = lastDelay;
     gif.Progress = run.Callback();
-    return ExportGif(PathToBytes(*path), frames, NameFont(), gif, scriptPath);
+    if (!ExportGif(PathToBytes(*path), chosen, NameFont(), gif, scriptPath)) return false;
   } catch (const TFileError& e) {
     ShowErrorBox(prompts, QString::fromUtf8(e.what()));
     return false;
   }
+  const QSize size = GifSize(chosen, NameFont(), gif);
+  const QString text =
+      QStringLiteral("Saved %1: %2 \u00D7 %3, %4 %5, %6")
+          .arg(file.fileName())
+          .arg(size.width())
+          .arg(size.height())
+          .arg(chosen.size())
+          .arg(chosen.size() == 1 ? QStringLiteral("frame") : QStringLiteral("frames"))
+          .arg(FileSizeText(QFileInfo(*path).size()));
+  if (prompts.MessageBox(text, QStringLiteral("Export GIF"), TMsgButtons::OkOpenFolder,
+                         TMsgIcon::Information) == IDOPENFOLDER)
+    FOpenFolder(file.absolutePath());
+  return true;
 }
 
 }  // namespace gq

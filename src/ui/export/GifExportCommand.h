@@ -2,20 +2,21 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "model/FrameList.h"
+#include "ui/export/uExportGif.h"
 
 class QAction;
-class QActionGroup;
-class QMenu;
 class QWidget;
 
 namespace gq {
 
 class IPrompts;
+struct TSettings;
 
 // The frames one pass of Play shows for the grid's selection (rows `top` to `bottom` of a grid
 // with `cfgCount` frames): one row selected, that row to the last frame (the empty row standing
@@ -29,50 +30,47 @@ struct TFrameRange {
 };
 TFrameRange PlayedFrames(int top, int bottom, int cfgCount);
 
-// File > "Export GIF..." and the choice of its scale and width: asks for a file, starting in the
-// folder of the last export, and writes the frames given to it as the preview shows them.
+// The size of a file as the box that tells of it says it: "812 bytes", "31 KB", "2.4 MB".
+QString FileSizeText(std::int64_t bytes);
+
+// File > "Export GIF...": the Export GIF box, then a file asked for, starting in the folder of the
+// last export, the frames written as the preview shows them, and a box that says what was written.
 class TGifExportCommand : public QObject {
   Q_OBJECT
 
  public:
-  // `window` owns the command and its menu.
+  // `window` owns the command.
   explicit TGifExportCommand(QWidget* window);
 
   // File > "Export GIF..." for the window's File menu.
   QAction* ExportAction() const { return mniExportGif; }
-  // Options > "GIF scale": 1x to 4x, one checked.
-  QMenu* ScaleMenu() const { return mnuGifScale; }
-  // Options > "GIF width": "Fit the names" or "Preview strip", one checked.
-  QMenu* WidthMenu() const { return mnuGifWidth; }
 
-  // All kept in the settings file.
+  // The box's choices and the folder, kept in the settings file.
+  void ReadSettings(const TSettings& settings);
+  void WriteSettings(TSettings& settings) const;
   const QString& ExportDir() const { return FExportDir; }
-  void SetExportDir(const QString& dir) { FExportDir = dir; }
-  int Scale() const { return FScale; }
-  void SetScale(int scale);
-  // Whether the frames are as wide as the widest name, else as the preview strip.
-  bool FitWidth() const { return FFitWidth; }
-  void SetFitWidth(bool fit);
+  const TGifExportChoices& Choices() const { return FChoices; }
 
-  // Asks where to write through `prompts` and writes `frames`, the last for `lastDelay` ms when
-  // given; the error box tells when it fails. `suggestedName` is the file name the dialog
-  // proposes; `scriptPath`, the path bytes of the script the frames come from (empty for none), is
-  // never written over. A long export shows its progress, with Cancel, over the window. True when
-  // the GIF was written.
-  bool Export(IPrompts& prompts, std::span<const TCfg> frames, std::optional<int> lastDelay,
+  // Opens the folder of a file written, when its box is answered "Open folder"; the system's file
+  // manager unless the tests say otherwise.
+  void SetOpenFolder(std::function<void(const QString& folder)> open) {
+    FOpenFolder = std::move(open);
+  }
+
+  // Asks through `prompts` what to export of `frames`, whose rows `selection` are what Play plays
+  // for the grid's selection, and where, and writes it; the error box tells when it fails.
+  // `suggestedName` is the file name the dialog proposes; `scriptPath`, the path bytes of the
+  // script the frames come from (empty for none), is never written over. A long export shows its
+  // progress, with Cancel, over the window. True when the GIF was written.
+  bool Export(IPrompts& prompts, std::span<const TCfg> frames, TFrameRange selection,
               const QString& suggestedName, const std::string& scriptPath = {});
 
  private:
   QWidget* FWindow;
   QAction* mniExportGif;
-  QMenu* mnuGifScale;
-  QActionGroup* FScaleGroup;
-  QMenu* mnuGifWidth;
-  QAction* mniGifWidthFit;
-  QAction* mniGifWidthStrip;
   QString FExportDir;
-  int FScale = 1;
-  bool FFitWidth = true;
+  TGifExportChoices FChoices;
+  std::function<void(const QString&)> FOpenFolder;
 };
 
 }  // namespace gq

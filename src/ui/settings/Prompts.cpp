@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "model/Constants.h"
 
@@ -30,9 +31,16 @@ int TQtPrompts::MessageBox(const QString& text, const QString& caption, TMsgButt
       box.setIcon(QMessageBox::Critical);
       break;
   }
+  QPushButton* openFolder = nullptr;
   switch (buttons) {
     case TMsgButtons::Ok:
       box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case TMsgButtons::OkOpenFolder:
+      openFolder = box.addButton(QStringLiteral("Open folder"), QMessageBox::ActionRole);
+      box.setStandardButtons(QMessageBox::Ok);
+      box.setDefaultButton(QMessageBox::Ok);
+      box.setEscapeButton(QMessageBox::Ok);
       break;
     case TMsgButtons::YesNo:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -45,7 +53,9 @@ int TQtPrompts::MessageBox(const QString& text, const QString& caption, TMsgButt
       box.setEscapeButton(QMessageBox::Cancel);
       break;
   }
-  switch (box.exec()) {
+  const int result = box.exec();
+  if (openFolder && box.clickedButton() == openFolder) return IDOPENFOLDER;
+  switch (result) {
     case QMessageBox::Yes:
       return IDYES;
     case QMessageBox::No:

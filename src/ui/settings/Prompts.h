@@ -13,8 +13,10 @@ inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
+// "Open folder" beside OK, in the box that tells where a file was written.
+inline constexpr int IDOPENFOLDER = 100;
 
-enum class TMsgButtons { Ok, YesNo, YesNoCancel };
+enum class TMsgButtons { Ok, YesNo, YesNoCancel, OkOpenFolder };
 enum class TMsgIcon { Information, Question, Warning, Error };
 
 struct TFileDialogOptions {
@@ -31,7 +33,7 @@ class IPrompts {
  public:
   virtual ~IPrompts() = default;
 
-  // Returns IDOK, IDYES, IDNO or IDCANCEL.
+  // Returns IDOK, IDYES, IDNO, IDCANCEL or IDOPENFOLDER.
   virtual int MessageBox(const QString& text, const QString& caption, TMsgButtons buttons,
                          TMsgIcon icon) = 0;
   // The chosen path, or nothing when the user cancels. The open dialog only accepts a file

@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 
 #include "model/Constants.h"
+#include "model/FrameList.h"
 #include "platform/System.h"
 #include "render/PathText.h"
 #include "script/ScriptError.h"
@@ -97,6 +98,18 @@ TSettings TSettingsFile::Read() {
       settings.ExportScale = *scale;
   if (const auto text = FIni.ReadString(Section, "ExportWidth"))
     settings.ExportFitWidth = *text != "strip";
+  if (const auto text = FIni.ReadString(Section, "ExportBackground")) {
+    if (*text == "dark") settings.ExportBackground = TGifBackground::Dark;
+    if (*text == "transparent") settings.ExportBackground = TGifBackground::Transparent;
+  }
+  if (const auto text = FIni.ReadString(Section, "ExportLastFrame")) {
+    if (*text == "own") {
+      settings.ExportLastFrame.reset();
+    } else if (const auto ms = ParseIniInt(*text);
+               ms && *ms >= ComputeMinDelay(AnimFPS) && *ms <= MaxDelay) {
+      settings.ExportLastFrame = *ms;
+    }
+  }
   return settings;
 }
 
@@ -114,6 +127,12 @@ bool TSettingsFile::Write(const TSettings& settings) {
   FIni.WriteString(Section, "ExportPath", settings.ExportPath.toStdString());
   FIni.WriteString(Section, "ExportScale", std::to_string(settings.ExportScale));
   FIni.WriteString(Section, "ExportWidth", settings.ExportFitWidth ? "fit" : "strip");
+  FIni.WriteString(Section, "ExportBackground",
+                   settings.ExportBackground == TGifBackground::Dark          ? "dark"
+                   : settings.ExportBackground == TGifBackground::Transparent ? "transparent"
+                                                                              : "grey");
+  FIni.WriteString(Section, "ExportLastFrame",
+                   settings.ExportLastFrame ? std::to_string(*settings.ExportLastFrame) : "own");
 
   return WriteSettingsText(FPath, FIni.Text());
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "export/GifExport.h"
 #include "model/Constants.h"
 #include "ui/settings/IniFile.h"
 
@@ -18,9 +19,12 @@ struct TSettings {
   QString LoadPath;     // initial folder of the open dialog
   QString SavePath;     // initial folder of the save dialog
   QString ExportPath;   // initial folder of the GIF export dialog
-  int ExportScale = 1;  // 1 to 4
+  int ExportScale = 2;  // 1 to 4
   // GIF frames as wide as the widest name, else as the preview strip.
   bool ExportFitWidth = true;
+  TGifBackground ExportBackground = TGifBackground::Grey;
+  // How long a GIF's last frame shows, in ms; unset, its own delay.
+  std::optional<int> ExportLastFrame = LoopPause;
 };
 
 // The program's folder in the user's configuration folder, where an installed program keeps its

@@ -26,14 +26,14 @@ TEST_F(SettingsFileTest, FirstStartHasTheDefaultsAndCloseWritesTheKeysInOrder) {
   EXPECT_TRUE(settings.LoadPath.isEmpty());
   EXPECT_TRUE(settings.SavePath.isEmpty());
   EXPECT_TRUE(settings.ExportPath.isEmpty());
-  EXPECT_EQ(settings.ExportScale, 1);
+  EXPECT_EQ(settings.ExportScale, 2);
   EXPECT_TRUE(settings.ExportFitWidth);
 
   ASSERT_TRUE(file.Write(
       {250, false, QStringLiteral("/a/"), QStringLiteral("/b c/"), QStringLiteral("/g/"), 3}));
   EXPECT_EQ(Slurp(Path),
             "[Main]\nGameFPS=250\nLoop=0\nLoadPath=/a/\nSavePath=/b c/\nExportPath=/g/\n"
-            "ExportScale=3\nExportWidth=fit\n");
+            "ExportScale=3\nExportWidth=fit\nExportBackground=grey\nExportLastFrame=1000\n");
 }
 
 TEST_F(SettingsFileTest, ValuesThatAreNotNumbersOrOutOfBoundsFallBackToTheDefaults) {
@@ -73,7 +73,8 @@ TEST_F(SettingsFileTest, WritingKeepsForeignContentAndWhatOthersWroteMeanwhile) 
   EXPECT_EQ(
       Slurp(Path),
       "; settings\r\n[Main]\r\nLoop=1\r\nTheme=light\r\nGameFPS=125\r\nLoadPath=\r\n"
-      "SavePath=\r\nExportPath=\r\nExportScale=1\r\nExportWidth=fit\r\n\r\n[Other]\r\nx=1\r\n");
+      "SavePath=\r\nExportPath=\r\nExportScale=1\r\nExportWidth=fit\r\nExportBackground=grey\r\n"
+      "ExportLastFrame=1000\r\n\r\n[Other]\r\nx=1\r\n");
 }
 
 TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
@@ -114,7 +115,8 @@ TEST_F(SettingsPlaceTest, ANewFileInTheConfigurationFolderStartsFromTheOneBeside
   ASSERT_TRUE(first.Write({70, false, "/maps", "/out"}));
   EXPECT_EQ(Slurp(Config),
             "\xEF\xBB\xBF[Main]\r\nGameFPS=70\r\nLoop=0\r\nLoadPath=/maps\r\nTheme=dark\r\n"
-            "SavePath=/out\r\nExportPath=\r\nExportScale=1\r\nExportWidth=fit\r\n");
+            "SavePath=/out\r\nExportPath=\r\nExportScale=2\r\nExportWidth=fit\r\n"
+            "ExportBackground=grey\r\nExportLastFrame=1000\r\n");
   EXPECT_EQ(Slurp(Portable), shipped);
 
   // Once the configuration folder has its file, that file is the settings.
