@@ -170,6 +170,23 @@ void WriteInPlace(const platform::TTarget& target, const std::string& path,
   if (!copy.empty()) platform::RemoveFile(copy);
 }
 
+// Writes what `produce` gives into a begun replacement of `path` and puts it in place.
+void WriteAndCommit(platform::TReplacement& replacement, const std::string& path,
+                    const std::function<void(const TByteSink&)>& produce) {
+  TError error = 0;
+  std::uint64_t written = 0;
+  // After a failed write the rest is dropped: the error ends the save below.
+  produce([&](std::string_view bytes) {
+    if (error || bytes.empty()) return;
+    error = ProbeWrite(written, bytes.size());
+    if (!error) error = replacement.Write(bytes);
+    written += bytes.size();
+  });
+  if (!error) error = replacement.Commit();
+  if (error && replacement.Placed()) throw TNotDurableError(FileErrorMessage("write", path, error));
+  if (error) Fail("write", path, error);
+}
+
 }  // namespace
 
 TFileBytes ReadFileBytes(const std::string& path) {
@@ -239,18 +256,7 @@ std::string ReplaceFile(const std::string& path,
     return notice();
   }
   if (error) Fail("write", path, error);
-
-  std::uint64_t written = 0;
-  // After a failed write the rest is dropped: the error ends the save below.
-  produce([&](std::string_view bytes) {
-    if (error || bytes.empty()) return;
-    error = ProbeWrite(written, bytes.size());
-    if (!error) error = replacement.Write(bytes);
-    written += bytes.size();
-  });
-  if (!error) error = replacement.Commit();
-  if (error && replacement.Placed()) throw TNotDurableError(FileErrorMessage("write", path, error));
-  if (error) Fail("write", path, error);
+  WriteAndCommit(replacement, path, produce);
   return notice();
 }
 
@@ -261,18 +267,8 @@ void PutFile(const std::string& path, const std::function<void(const TByteSink&)
   target.NameOnly = true;
   platform::RemoveLeftovers(path);
   platform::TReplacement replacement;
-  TError error = replacement.Begin(target, newFileMode);
-  if (error) Fail("write", path, error);
-  std::uint64_t written = 0;
-  produce([&](std::string_view bytes) {
-    if (error || bytes.empty()) return;
-    error = ProbeWrite(written, bytes.size());
-    if (!error) error = replacement.Write(bytes);
-    written += bytes.size();
-  });
-  if (!error) error = replacement.Commit();
-  if (error && replacement.Placed()) throw TNotDurableError(FileErrorMessage("write", path, error));
-  if (error) Fail("write", path, error);
+  if (const TError error = replacement.Begin(target, newFileMode)) Fail("write", path, error);
+  WriteAndCommit(replacement, path, produce);
 }
 
 std::string RecoveryCopyOf(const std::string& path) {

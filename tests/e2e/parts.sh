@@ -61,14 +61,18 @@ whole="$E2E_TMP/whole.cfg"
 "$bin_dir/glimmerquill-cli" normalize "$long" "$whole" --limit none 2>/dev/null ||
   e2e_fail "glimmerquill-cli normalize failed"
 
+load_first() {
+  e2e_focus "$E2E_WIN"
+  e2e_key ctrl+o
+  e2e_wait_dialog '^Load$' >/dev/null
+  e2e_type "$first"
+  e2e_key Return
+  e2e_wait_title '^Glimmerquill - anim\.cfg$'
+  e2e_focus "$E2E_WIN"
+}
+
 # Loaded again from its first part, saved whole.
-e2e_focus "$E2E_WIN"
-e2e_key ctrl+o
-e2e_wait_dialog '^Load$' >/dev/null
-e2e_type "$first"
-e2e_key Return
-e2e_wait_title '^Glimmerquill - anim\.cfg$'
-e2e_focus "$E2E_WIN"
+load_first
 back="$E2E_TMP/back.cfg"
 e2e_key ctrl+shift+s
 e2e_wait_dialog '^Save as$' >/dev/null
@@ -81,13 +85,7 @@ cmp -s "$back" "$whole" || e2e_fail "the parts loaded back and saved whole diffe
 [ ! -e "$E2E_TMP/back_2.cfg" ] || e2e_fail "No wrote parts"
 
 # Loaded again, a frame deleted and saved in parts: the new parts beside, the old ones gone.
-e2e_focus "$E2E_WIN"
-e2e_key ctrl+o
-e2e_wait_dialog '^Load$' >/dev/null
-e2e_type "$first"
-e2e_key Return
-e2e_wait_title '^Glimmerquill - anim\.cfg$'
-e2e_focus "$E2E_WIN"
+load_first
 e2e_click 150 107
 e2e_key Delete
 e2e_key ctrl+s
