@@ -4,7 +4,8 @@
 # exec and says so, once it has asked to replace a file of the player's that has a part's name.
 # The first part loaded again gives back the frames saved: saved whole from there (No to the
 # question), it is what the command line writes for the long script. Saved again in parts, its
-# new parts take other names and the old ones go.
+# new parts take other names and the old ones go. With E2E_SHOT_ASK=FILE the question about the
+# player's file is pictured there.
 source "$(dirname "$0")/lib.sh"
 bin_dir=$1
 
@@ -40,7 +41,8 @@ e2e_key Return
 e2e_wait_dialog '^Warning$' >/dev/null
 e2e_key Return
 # The player's own anim_2.cfg is no part of an animation in anim.cfg: asked about first.
-e2e_wait_dialog '^Confirmation$' >/dev/null
+ask=$(e2e_wait_dialog '^Confirmation$')
+[ "${E2E_SHOT_ASK:-}" ] && import -window "$ask" "$E2E_SHOT_ASK"
 grep -q 'My other script' "$E2E_TMP/out/anim_2.cfg" || e2e_fail "anim_2.cfg was replaced unasked"
 e2e_key y
 e2e_wait_dialog '^Glimmerquill$' >/dev/null
