@@ -16,7 +16,7 @@ std::string GroupedNumber(std::uint64_t number) {
 
 std::string ConsoleLimitWarning(std::string_view file, std::uint64_t size, std::uint64_t buffer) {
   return std::string(file) + ": " + GroupedNumber(size) +
-         " bytes; the console runs scripts of at most " + GroupedNumber(buffer) + " bytes";
+         " bytes; the console runs scripts of at most " + GroupedNumber(buffer - 1) + " bytes";
 }
 
 std::optional<std::uint64_t> ParseConsoleLimit(std::string_view text) {

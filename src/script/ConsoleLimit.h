@@ -38,7 +38,8 @@ inline constexpr std::size_t MaxExecPath = 63;
 // A count with a comma between each group of three digits: "41,230".
 std::string GroupedNumber(std::uint64_t number);
 
-// `FILE: 41,230 bytes; the console runs scripts of at most 16,384 bytes`.
+// `FILE: 41,230 bytes; the console runs scripts of at most 16,383 bytes`: the largest script the
+// buffer takes, with the line end the console adds.
 std::string ConsoleLimitWarning(std::string_view file, std::uint64_t size, std::uint64_t buffer);
 
 // The command line's words for a buffer: "classic", "modern", "none" or a number of bytes from

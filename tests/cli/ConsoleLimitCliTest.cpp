@@ -51,18 +51,18 @@ TEST_F(CliLimit, CheckWarnsOfEachScriptTheConsoleWouldNotRun) {
   run = Run({"check", over});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out, "20\ta\n");
-  EXPECT_EQ(run.Err, Warning(over, "16,384", "16,384") + "1 frame, 20 ms\n");
+  EXPECT_EQ(run.Err, Warning(over, "16,384", "16,383") + "1 frame, 20 ms\n");
 
   struct Case {
     std::vector<std::string> Limit;
     std::string Warned;
   };
   const Case cases[] = {
-      {{"--limit", "classic"}, Warning(over, "16,384", "16,384")},
+      {{"--limit", "classic"}, Warning(over, "16,384", "16,383")},
       {{"--limit=modern"}, ""},
       {{"--limit", "none"}, ""},
       {{"--limit", "16385"}, ""},
-      {{"--limit=1025"}, Warning(over, "16,384", "1,025")},
+      {{"--limit=1025"}, Warning(over, "16,384", "1,024")},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"check", over};
@@ -78,7 +78,7 @@ TEST_F(CliLimit, CheckWarnsOfEachScriptTheConsoleWouldNotRun) {
   run = Run({"check", first});
   EXPECT_EQ(run.Out, "0\ta\n20\ta\n");
   EXPECT_EQ(run.Err, second + ":1: unknown command \"bind\" skipped\n" +
-                         Warning(second, "20,010", "16,384") + "2 frames, 20 ms\n");
+                         Warning(second, "20,010", "16,383") + "2 frames, 20 ms\n");
 }
 
 TEST_F(CliLimit, NormalizeWarnsOfTheScriptItWrites) {
@@ -89,7 +89,7 @@ TEST_F(CliLimit, NormalizeWarnsOfTheScriptItWrites) {
   const std::string size = std::to_string(fs::file_size(out));
   ASSERT_GT(fs::file_size(out), 16384u);
   const std::string grouped = size.substr(0, size.size() - 3) + "," + size.substr(size.size() - 3);
-  EXPECT_EQ(run.Err, Warning(out, grouped, "16,384") + "1000 frames, 100000 ms\n");
+  EXPECT_EQ(run.Err, Warning(out, grouped, "16,383") + "1000 frames, 100000 ms\n");
   EXPECT_FALSE(fs::exists(Path("out_2.cfg")));
 }
 

@@ -155,7 +155,7 @@ TEST(ConsoleLimit, TextsAndTheByteTheConsoleAdds) {
   EXPECT_EQ(GroupedNumber(1000), "1,000");
   EXPECT_EQ(GroupedNumber(1234567), "1,234,567");
   EXPECT_EQ(ConsoleLimitWarning("a.cfg", 41230, 16384),
-            "a.cfg: 41,230 bytes; the console runs scripts of at most 16,384 bytes");
+            "a.cfg: 41,230 bytes; the console runs scripts of at most 16,383 bytes");
   // The script and the line end the console adds must both fit.
   EXPECT_FALSE(PassesConsoleLimit(16383, 16384));
   EXPECT_TRUE(PassesConsoleLimit(16384, 16384));
