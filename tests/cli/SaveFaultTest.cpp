@@ -197,23 +197,28 @@ TEST_F(SaveFaults, AFailedCallOrAKillLeavesTheOldAnimationOrTheNewWhole) {
 }
 
 TEST_F(SaveFaults, EveryStateACrashCanLeaveRunsTheOldAnimationOrTheNewWhole) {
-  for (const TScenario& s : Scenarios()) {
-    Prepare(s);
-    crash::TReplay replay(Game);
-    const std::string log = PathBytes(Dir / "log");
-    std::filesystem::remove(log);
-    const TCliRun run = Save(s, {{"GQ_FAULT_LOG", log}});
-    ASSERT_EQ(run.Status, 0) << run.Err;
-    replay.SetLog(Contents(log));
-    ASSERT_GT(replay.CallCount(), 0u);
-    for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
-      const bool last = calls == replay.CallCount();
-      ExpectOldOrNew(s, replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
-      // Once the program has ended, a crash keeps what it made durable: the new animation.
-      for (const crash::TFolderState& state : replay.CrashedAfter(calls))
-        ExpectOldOrNew(s, state, last, "crashed after " + std::to_string(calls) + " calls");
+  // With unnamed temporary files, and where the file system makes none, with named ones.
+  for (const bool named : {false, true})
+    for (const TScenario& s : Scenarios()) {
+      SCOPED_TRACE(named ? "named temporary files" : "unnamed temporary files");
+      Prepare(s);
+      crash::TReplay replay(Game);
+      const std::string log = PathBytes(Dir / "log");
+      std::filesystem::remove(log);
+      std::map<std::string, std::string> env = {{"GQ_FAULT_LOG", log}};
+      if (named) env["GQ_FAULT_NO_TMPFILE"] = "1";
+      const TCliRun run = Save(s, env);
+      ASSERT_EQ(run.Status, 0) << run.Err;
+      replay.SetLog(Contents(log));
+      ASSERT_GT(replay.CallCount(), 0u);
+      for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
+        const bool last = calls == replay.CallCount();
+        ExpectOldOrNew(s, replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
+        // Once the program has ended, a crash keeps what it made durable: the new animation.
+        for (const crash::TFolderState& state : replay.CrashedAfter(calls))
+          ExpectOldOrNew(s, state, last, "crashed after " + std::to_string(calls) + " calls");
+      }
     }
-  }
 }
 
 // A script with a second name is written in place. Whatever a failure, a kill or a crash leaves,
@@ -303,6 +308,63 @@ TEST_F(SaveFaults, InPlaceTheFileIsOldNewOrAStartOfTheNewWithACopyOfTheOld) {
           }
         }
       }
+    }
+  }
+}
+
+// A GIF export replaces its file as a script's save does: under any single failure, and in every
+// state a kill or a crash can leave, the GIF is the old one or the new one whole.
+TEST_F(SaveFaults, AGifIsTheOldOrTheNewWhole) {
+  std::mt19937 random(30);
+  std::ofstream(Dir / "new.cfg", std::ios::binary)
+      << WriteScript(RandomFrames(random, 40, "g"), 125);
+  const std::string oldGif = "GIF89a the old picture";
+  const auto prepare = [&] {
+    std::filesystem::remove_all(Game);
+    std::filesystem::create_directory(Game);
+    std::ofstream(Game / "a.gif", std::ios::binary) << oldGif;
+  };
+  const auto gif = [&](std::map<std::string, std::string> env) {
+    env["LD_PRELOAD"] = GQ_FAULT_SHIM;
+    env["GQ_FAULT_ROOT"] = PathBytes(Game);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
+    for (const auto& [name, value] : env) SetEnvironment(name.c_str(), value);
+    TCliRun run = Run({"gif", PathBytes(Dir / "new.cfg"), PathBytes(Game / "a.gif")});
+    for (const auto& [name, value] : env)
+      SetEnvironment(name.c_str(),
+                     name == "ASAN_OPTIONS" && asan ? std::optional(asan) : std::nullopt);
+    return run;
+  };
+
+  prepare();
+  crash::TReplay replay(Game);
+  const std::string log = PathBytes(Dir / "log"), counts = PathBytes(Dir / "counts");
+  std::filesystem::remove(log);
+  const TCliRun clean = gif({{"GQ_FAULT_LOG", log}, {"GQ_FAULT_COUNTS", counts}});
+  ASSERT_EQ(clean.Status, 0) << clean.Err;
+  const std::string newGif = Contents(PathBytes(Game / "a.gif"));
+  ASSERT_NE(newGif, oldGif);
+  const auto check = [&](const std::map<std::string, std::string>& files, bool done,
+                         const std::string& at) {
+    const auto found = files.find("a.gif");
+    const std::string bytes = found == files.end() ? "(none)" : found->second;
+    EXPECT_TRUE(bytes == newGif || (!done && bytes == oldGif))
+        << at << (done ? " (reported done)" : "") << ": " << bytes.size() << " bytes";
+  };
+  replay.SetLog(Contents(log));
+  for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
+    const bool last = calls == replay.CallCount();
+    check(replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
+    for (const crash::TFolderState& state : replay.CrashedAfter(calls))
+      check(state, last, "crashed after " + std::to_string(calls));
+  }
+  for (const auto& [kind, count] : Counts(Contents(counts))) {
+    for (long n = 1; n <= count; ++n) {
+      prepare();
+      const std::string at = kind + " " + std::to_string(n);
+      const TCliRun run = gif({{"GQ_FAULT_CALL", kind}, {"GQ_FAULT_AT", std::to_string(n)}});
+      check(GameFiles(), run.Status == 0, at);
     }
   }
 }

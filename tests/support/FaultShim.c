@@ -9,6 +9,8 @@
 //   GQ_FAULT_MODE   once (that call only), always (that call and every later one of the kind),
 //                   or kill (SIGKILL before that call is made)
 //   GQ_FAULT_LOG    a file that gets one line for each call made (see CrashReplay.h)
+//   GQ_FAULT_NO_TMPFILE  set: the file system makes no unnamed files (O_TMPFILE fails), so that
+//                   saves take their named temporary files instead
 // On exit the number of calls of each kind is written to $GQ_FAULT_COUNTS, for a test that
 // tries every one of them.
 
@@ -165,6 +167,10 @@ static int OpenAt(int dirFd, const char* path, int flags, mode_t mode) {
   Absolute(dirFd, path, absolute, sizeof absolute);
   int (*realOpenat)(int, const char*, int, ...) = REAL(openat);
   if (!Tracked(absolute)) return realOpenat(dirFd, path, flags, mode);
+  if ((flags & __O_TMPFILE) == __O_TMPFILE && getenv("GQ_FAULT_NO_TMPFILE")) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
   if (Fails(Open)) {
     errno = S.Error;
     return -1;
