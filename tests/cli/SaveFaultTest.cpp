@@ -79,18 +79,35 @@ class SaveFaults : public TCliTest {
     } else {
       args.insert(args.end(), {"--limit", "none"});
     }
-    std::map<std::string, std::string> env = fault;
+    return RunWithFaults(args, fault);
+  }
+
+  // Runs the command line with the fault library on the game's folder and the variables of `env`
+  // set for it alone.
+  TCliRun RunWithFaults(const std::vector<std::string>& args,
+                        std::map<std::string, std::string> env) {
     env["LD_PRELOAD"] = GQ_FAULT_SHIM;
     env["GQ_FAULT_ROOT"] = PathBytes(Game);
     // A sanitized build's runtime wants to be first; the library only wraps file calls.
     const char* asan = std::getenv("ASAN_OPTIONS");
     env["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
-    for (const auto& [name, value] : env) SetEnvironment(name.c_str(), value);
+    std::map<std::string, std::optional<std::string>> before;
+    for (const auto& [name, value] : env) {
+      const char* old = std::getenv(name.c_str());
+      before[name] = old ? std::optional<std::string>(old) : std::nullopt;
+      SetEnvironment(name.c_str(), value);
+    }
     TCliRun run = Run(args);
-    for (const auto& [name, value] : env)
-      SetEnvironment(name.c_str(),
-                     name == "ASAN_OPTIONS" && asan ? std::optional(asan) : std::nullopt);
+    for (const auto& [name, value] : before) SetEnvironment(name.c_str(), value);
+    ++Runs;
     return run;
+  }
+
+  // How many runs and rebuilt states a test judged, in its XML report.
+  void TearDown() override {
+    RecordProperty("runs", Runs);
+    RecordProperty("states", States);
+    TCliTest::TearDown();
   }
 
   std::map<std::string, std::string> GameFiles() const {
@@ -124,6 +141,7 @@ class SaveFaults : public TCliTest {
   }
 
   std::filesystem::path Game;
+  int Runs = 0, States = 0;
 };
 
 std::vector<TScenario> Scenarios() {
@@ -215,7 +233,9 @@ TEST_F(SaveFaults, EveryStateACrashCanLeaveRunsTheOldAnimationOrTheNewWhole) {
         const bool last = calls == replay.CallCount();
         ExpectOldOrNew(s, replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
         // Once the program has ended, a crash keeps what it made durable: the new animation.
-        for (const crash::TFolderState& state : replay.CrashedAfter(calls))
+        const std::vector<crash::TFolderState> crashed = replay.CrashedAfter(calls);
+        States += 1 + static_cast<int>(crashed.size());
+        for (const crash::TFolderState& state : crashed)
           ExpectOldOrNew(s, state, last, "crashed after " + std::to_string(calls) + " calls");
       }
     }
@@ -260,20 +280,11 @@ TEST_F(SaveFaults, InPlaceTheFileIsOldNewOrAStartOfTheNewWithACopyOfTheOld) {
       EXPECT_TRUE(copied) << at << ": no copy of the old";
     };
     const auto save = [&](std::map<std::string, std::string> fault) {
-      fault["LD_PRELOAD"] = GQ_FAULT_SHIM;
-      fault["GQ_FAULT_ROOT"] = PathBytes(Game);
       // The copies in the cache are the save's files too.
       fault["XDG_CACHE_HOME"] = PathBytes(Game / "cache");
-      const char* asan = std::getenv("ASAN_OPTIONS");
-      fault["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
-      for (const auto& [name, value] : fault) SetEnvironment(name.c_str(), value);
-      TCliRun run = Run(
-          {"normalize", PathBytes(Dir / "new.cfg"), PathBytes(Game / "t.cfg"), "--limit", "none"});
-      for (const auto& [name, value] : fault)
-        SetEnvironment(name.c_str(),
-                       name == "ASAN_OPTIONS" && asan ? std::optional(asan) : std::nullopt);
-      SetEnvironment("XDG_CACHE_HOME", PathBytes(Dir / "cache"));
-      return run;
+      return RunWithFaults(
+          {"normalize", PathBytes(Dir / "new.cfg"), PathBytes(Game / "t.cfg"), "--limit", "none"},
+          fault);
     };
 
     prepare();
@@ -287,7 +298,9 @@ TEST_F(SaveFaults, InPlaceTheFileIsOldNewOrAStartOfTheNewWithACopyOfTheOld) {
     for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
       const bool last = calls == replay.CallCount();
       check(replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
-      for (const crash::TFolderState& state : replay.CrashedAfter(calls))
+      const std::vector<crash::TFolderState> crashed = replay.CrashedAfter(calls);
+      States += 1 + static_cast<int>(crashed.size());
+      for (const crash::TFolderState& state : crashed)
         check(state, last, "crashed after " + std::to_string(calls));
     }
     for (const auto& [kind, count] : Counts(Contents(counts))) {
@@ -324,17 +337,8 @@ TEST_F(SaveFaults, AGifIsTheOldOrTheNewWhole) {
     std::filesystem::create_directory(Game);
     std::ofstream(Game / "a.gif", std::ios::binary) << oldGif;
   };
-  const auto gif = [&](std::map<std::string, std::string> env) {
-    env["LD_PRELOAD"] = GQ_FAULT_SHIM;
-    env["GQ_FAULT_ROOT"] = PathBytes(Game);
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    env["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
-    for (const auto& [name, value] : env) SetEnvironment(name.c_str(), value);
-    TCliRun run = Run({"gif", PathBytes(Dir / "new.cfg"), PathBytes(Game / "a.gif")});
-    for (const auto& [name, value] : env)
-      SetEnvironment(name.c_str(),
-                     name == "ASAN_OPTIONS" && asan ? std::optional(asan) : std::nullopt);
-    return run;
+  const auto gif = [&](const std::map<std::string, std::string>& env) {
+    return RunWithFaults({"gif", PathBytes(Dir / "new.cfg"), PathBytes(Game / "a.gif")}, env);
   };
 
   prepare();
@@ -356,7 +360,9 @@ TEST_F(SaveFaults, AGifIsTheOldOrTheNewWhole) {
   for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
     const bool last = calls == replay.CallCount();
     check(replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
-    for (const crash::TFolderState& state : replay.CrashedAfter(calls))
+    const std::vector<crash::TFolderState> crashed = replay.CrashedAfter(calls);
+    States += 1 + static_cast<int>(crashed.size());
+    for (const crash::TFolderState& state : crashed)
       check(state, last, "crashed after " + std::to_string(calls));
   }
   for (const auto& [kind, count] : Counts(Contents(counts))) {
