@@ -8,6 +8,7 @@
 #include "script/ChainSave.h"
 #include "script/ConsoleLimit.h"
 #include "script/FileAccess.h"
+#include "script/GameFolder.h"
 #include "script/ScriptError.h"
 #include "script/ScriptSize.h"
 
@@ -44,11 +45,40 @@ std::optional<std::string_view> OptionValue(std::string_view name, int argc, cha
   return argv[++i];
 }
 
-std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResult& result) {
+namespace {
+
+// The folder of a script given as a path from the current folder, taken for the game's script
+// folder: "names" for names/anim.cfg; "" for any other path.
+std::string GameFolderOfPath(std::string_view path) {
+  while (path.starts_with("./")) path.remove_prefix(2);
+  const std::size_t end = path.find_last_of("/\\");
+  if (end == std::string_view::npos) return {};
+  std::string problem;
+  const std::string_view folders = path.substr(0, end);
+  const std::optional<std::string> clean = CleanGameFolder(folders, problem);
+  return clean && clean->size() == folders.size() ? *clean : std::string();
+}
+
+}  // namespace
+
+std::optional<std::string> GameFolderOption(std::string_view value, std::string& error) {
+  std::string problem;
+  std::optional<std::string> folder = CleanGameFolder(value, problem);
+  if (!folder) error = "--game-folder \"" + std::string(value) + "\": " + problem;
+  return folder;
+}
+
+std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResult& result,
+                                 const std::optional<std::string>& gameFolder) {
   // The script being read: the one given, then those of its chain.
   std::string script = path;
   const auto at = [&](int line) { return script + ":" + std::to_string(line) + ": "; };
   TReadOptions options;
+  options.GameFolder = gameFolder ? *gameFolder : GameFolderOfPath(path);
+  options.OnExecFromRoot = [&](const TExecLoop& exec) {
+    ReportError(at(exec.Line) + "runs " + exec.Target +
+                " from the game's script folder, not from " + options.GameFolder + "/");
+  };
   options.AskIgnoreUnknown = [&](const TUnknownCommand& c) {
     if (strict) ReportError(at(c.Line) + "unknown command \"" + c.Token + "\"");
     return !strict;
@@ -82,12 +112,12 @@ std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResu
 }
 
 int SaveAnimation(const std::string& path, const TFrameList& frames, int gameFps,
-                  std::uint64_t limit, bool inParts, bool replace,
+                  std::uint64_t limit, bool inParts, const std::string& gameFolder, bool replace,
                   const std::function<void()>& report) {
   const std::uint64_t size = ScriptBytes(frames, gameFps);
   try {
     TAnimationSave save(path, frames, gameFps);
-    if (inParts) save.InParts(PartBytes(limit));
+    if (inParts) save.InParts(PartBytes(limit), gameFolder);
     if (const std::string problem = save.ChainProblem(); !problem.empty())
       return FileError(FileErrorMessage("write", path, problem));
     if (!save.Others().empty() && !replace) {
@@ -107,6 +137,8 @@ int SaveAnimation(const std::string& path, const TFrameList& frames, int gameFps
                             " scripts that run one after the other:";
       for (int part = 1; part <= save.Count(); ++part) written += " " + save.Names().Path(part);
       ReportError(written);
+      ReportError(path + ": they run from " + save.Names().GamePlace() +
+                  ": keep them there and run exec " + save.Names().ExecPath(1));
     }
     if (!result.Removed.empty()) {
       std::string removed = path + ": removed";

@@ -41,16 +41,26 @@ std::optional<std::string_view> OptionValue(std::string_view name, int argc, cha
 // that comes back to a script read already on standard error. Messages carry
 // a script's bytes and file names, so they are made safe for the terminal. Returns an exit status
 // when the frames are not to be used.
-std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResult& result);
+//
+// The script runs in the game from `gameFolder` (see GameFolder.h), when given; else from the
+// folder `path` names as a path from the current folder ("names" for names/anim.cfg), taken for
+// the game's script folder. An exec of a bare name from a subfolder is told of, as the game runs
+// it from its script folder.
+std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResult& result,
+                                 const std::optional<std::string>& gameFolder = std::nullopt);
+
+// The value of --game-folder, cleaned; a usage error's message when it is none.
+std::optional<std::string> GameFolderOption(std::string_view value, std::string& error);
 
 // Saves `frames` to `path` as the window's Save does, in place of the animation there, its chain of
-// parts included: in parts for a console buffer of `limit` bytes when `inParts`, else whole, with
+// parts included: in parts for a console buffer of `limit` bytes when `inParts` (for a game that
+// runs them from `gameFolder`), else whole, with
 // the console limit's warning on standard error when the script passes `limit`. A file that has
 // a new part's name but is no part of the old animation is replaced only when `replace`. Tells
 // what was written and removed on standard error; returns an exit status.
 // `report` has its say once the save is done, before any word of a recovery copy.
 int SaveAnimation(const std::string& path, const TFrameList& frames, int gameFps,
-                  std::uint64_t limit, bool inParts, bool replace,
+                  std::uint64_t limit, bool inParts, const std::string& gameFolder, bool replace,
                   const std::function<void()>& report = {});
 
 // "1 frame", "2 frames".

@@ -73,6 +73,9 @@ constexpr const char* Help =
     "  --parts          (with --output or --append) a script the console would not run\n"
     "                   is saved as parts that run one after the other, as normalize\n"
     "                   --parts saves it\n"
+    "  --game-folder PATH\n"
+    "                   (with --parts) the subfolder of the game's script folder the\n"
+    "                   parts run from (names, names/fx), as normalize takes it\n"
     "  --replace        (with --parts) a file that has a part's name but is no part of\n"
     "                   the animation saved there is replaced instead of refused\n"
     "  --list           list the effects with their options and defaults, and the presets\n";
@@ -155,6 +158,7 @@ struct TEffectArgs {
   std::optional<std::string> Preset;
   std::optional<int> GameFps;
   std::optional<std::uint64_t> Limit;
+  std::optional<std::string> GameFolder;
   bool Parts = false;
   bool Replace = false;
   bool List = false;
@@ -192,7 +196,7 @@ std::optional<int> ParseArgs(int argc, char** argv, TEffectArgs& args) {
     }
     const auto option = FindEffectOption(name);
     const bool known = option || name == "output" || name == "append" || name == "preset" ||
-                       name == "game-fps" || name == "limit";
+                       name == "game-fps" || name == "limit" || name == "game-folder";
     if (!known) return UsageError("unknown option \"" + std::string(arg) + "\"");
     if (option && IsEffectSwitch(*option)) {
       if (equals != std::string_view::npos)
@@ -216,6 +220,10 @@ std::optional<int> ParseArgs(int argc, char** argv, TEffectArgs& args) {
       (name == "output" ? args.Output : args.Append) = std::move(value);
     } else if (name == "preset") {
       args.Preset = std::move(value);
+    } else if (name == "game-folder") {
+      std::string error;
+      args.GameFolder = GameFolderOption(value, error);
+      if (!args.GameFolder) return UsageError(error);
     } else if (name == "limit") {
       args.Limit = ParseConsoleLimit(value);
       if (!args.Limit)
@@ -303,7 +311,10 @@ int AppendFrames(const TEffectArgs& args, const std::vector<TCfg>& frames) {
   // What was read as a chain is written as one: a whole script would not run in the console.
   const bool inParts = (args.Parts || script.Scripts.size() > 1) &&
                        PassesConsoleLimit(ScriptBytes(script.Frames, gameFps), limit);
-  return SaveAnimation(*args.Append, script.Frames, gameFps, limit, inParts, args.Replace);
+  const std::string gameFolder =
+      args.GameFolder ? *args.GameFolder : script.ExecFolder.value_or(std::string());
+  return SaveAnimation(*args.Append, script.Frames, gameFps, limit, inParts, gameFolder,
+                       args.Replace);
 }
 
 }  // namespace
@@ -319,7 +330,8 @@ int RunEffect(int argc, char** argv) {
   }
   if (args.List) {
     if (!args.Positional.empty() || !args.Options.empty() || args.Output || args.Append ||
-        args.Preset || args.GameFps || args.Strict || args.Limit || args.Parts || args.Replace)
+        args.Preset || args.GameFps || args.Strict || args.Limit || args.Parts || args.Replace ||
+        args.GameFolder)
       return UsageError("--list takes nothing else");
     return List();
   }
@@ -328,10 +340,11 @@ int RunEffect(int argc, char** argv) {
   if (args.GameFps && !args.Output && !args.Append)
     return UsageError("--game-fps goes with --output or --append");
   if (args.Strict && !args.Append) return UsageError("--strict goes with --append");
-  if ((args.Limit || args.Parts || args.Replace) && !args.Output && !args.Append)
-    return UsageError(std::string(args.Limit   ? "--limit"
-                                  : args.Parts ? "--parts"
-                                               : "--replace") +
+  if ((args.Limit || args.Parts || args.Replace || args.GameFolder) && !args.Output && !args.Append)
+    return UsageError(std::string(args.Limit        ? "--limit"
+                                  : args.Parts      ? "--parts"
+                                  : args.GameFolder ? "--game-folder"
+                                                    : "--replace") +
                       " goes with --output or --append");
 
   std::vector<TEffectStep> steps;
@@ -355,8 +368,8 @@ int RunEffect(int argc, char** argv) {
     const int gameFps = args.GameFps.value_or(DefaultGameFPS);
     const std::uint64_t limit = args.Limit.value_or(ClassicConsoleBuffer);
     const bool inParts = args.Parts && PassesConsoleLimit(ScriptBytes(frames, gameFps), limit);
-    if (const int status =
-            SaveAnimation(*args.Output, frames, gameFps, limit, inParts, args.Replace);
+    if (const int status = SaveAnimation(*args.Output, frames, gameFps, limit, inParts,
+                                         args.GameFolder.value_or(std::string()), args.Replace);
         status != ExitOk)
       return status;
   } else if (args.Append) {

@@ -29,9 +29,9 @@ namespace {
 using namespace cli;
 
 constexpr const char* Usage =
-    "Usage: glimmerquill-cli check FILE [--strict] [--limit L]\n"
+    "Usage: glimmerquill-cli check FILE [--strict] [--limit L] [--game-folder PATH]\n"
     "       glimmerquill-cli normalize IN OUT [--game-fps N] [--strict] [--limit L] [--parts]\n"
-    "                                         [--replace]\n"
+    "                                         [--game-folder PATH] [--replace]\n"
     "       glimmerquill-cli gif IN.cfg OUT.gif [options] (gif --help tells more)\n"
     "       glimmerquill-cli effect KIND NAME [options]   (effect --help tells more)\n"
     "       glimmerquill-cli --help | --version\n";
@@ -43,8 +43,10 @@ constexpr const char* Help =
     "                   Reports each skipped unknown command on standard error as\n"
     "                   FILE:LINE: unknown command \"TOKEN\" skipped\n"
     "                   and ends with a line \"N frames, T ms\". A script whose last\n"
-    "                   command is exec of another script in its folder is read on\n"
-    "                   through that one, as the game's console runs it.\n"
+    "                   command is exec of another script is read on through that\n"
+    "                   one, as the game's console runs it: a bare name in the\n"
+    "                   script's folder, a path such as names/anim_2.cfg from the\n"
+    "                   game's script folder (as many folders up as the path has).\n"
     "  normalize IN OUT Reads IN as check does and writes its frames to OUT exactly as\n"
     "                   Glimmerquill saves them. OUT is replaced only once it is written\n"
     "                   whole; IN and OUT may be the same file.\n"
@@ -78,6 +80,17 @@ constexpr const char* Help =
     "                   that OUT runs the old animation whole until it is replaced; the\n"
     "                   old parts go then. A script read as parts is written as parts\n"
     "                   without --parts.\n"
+    "  --game-folder PATH\n"
+    "                   (check) The subfolder of the game's script folder FILE runs\n"
+    "                   from, such as names or names/fx; unless given, the folder FILE\n"
+    "                   names from the current one (names for names/anim.cfg). A\n"
+    "                   script there whose exec names a bare file is told of: the\n"
+    "                   game looks for that file in its script folder, not beside it.\n"
+    "                   (normalize) The subfolder the game runs OUT's parts from: each\n"
+    "                   part's exec names the next by its path from the game's script\n"
+    "                   folder (names/OUT_2.cfg), at most 63 characters in all. Unless\n"
+    "                   given, a chain read keeps the folder its execs named; else\n"
+    "                   the game's script folder itself.\n"
     "  --replace        (normalize) A file that has a new part's name but is no part of\n"
     "                   the animation OUT holds is replaced; without it, normalize\n"
     "                   refuses and names the file.\n"
@@ -100,6 +113,7 @@ struct TArgs {
   std::uint64_t Limit = ClassicConsoleBuffer;
   bool Parts = false;
   bool Replace = false;
+  std::optional<std::string> GameFolder;
 };
 
 // Parses the arguments; returns an exit status when they are a usage error.
@@ -136,6 +150,12 @@ std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
                           std::to_string(MaxConsoleBuffer) + ", not \"" + std::string(*value) +
                           "\"");
       args.Limit = *limit;
+    } else if (IsValueOption(arg, "--game-folder")) {
+      const auto value = OptionValue("--game-folder", argc, argv, i);
+      if (!value) return UsageError("--game-folder needs a value");
+      std::string error;
+      args.GameFolder = GameFolderOption(*value, error);
+      if (!args.GameFolder) return UsageError(error);
     } else if (IsValueOption(arg, "--game-fps")) {
       const auto value = OptionValue("--game-fps", argc, argv, i);
       if (!value) return UsageError("--game-fps needs a value");
@@ -152,7 +172,8 @@ std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
 
 int Check(const TArgs& args) {
   TReadResult result;
-  if (const auto status = ReadScriptArg(args.Files[0], args.Strict, result)) return *status;
+  if (const auto status = ReadScriptArg(args.Files[0], args.Strict, result, args.GameFolder))
+    return *status;
 
   if (!cli::PrintFrames(result.Frames)) return ExitFileError;
   for (const TScriptFile& script : result.Scripts) {
@@ -176,8 +197,10 @@ int Normalize(const TArgs& args) {
   // What was read as a chain is written as one: a whole script would not run in the console.
   const bool inParts =
       (args.Parts || result.Scripts.size() > 1) && PassesConsoleLimit(size, args.Limit);
-  return cli::SaveAnimation(out, result.Frames, args.GameFps, args.Limit, inParts, args.Replace,
-                            [&result] { ReportTotal(result.Frames); });
+  const std::string gameFolder =
+      args.GameFolder ? *args.GameFolder : result.ExecFolder.value_or(std::string());
+  return cli::SaveAnimation(out, result.Frames, args.GameFps, args.Limit, inParts, gameFolder,
+                            args.Replace, [&result] { ReportTotal(result.Frames); });
 }
 
 int Run(int argc, char** argv) {

@@ -66,6 +66,9 @@ std::string ErrorText(TError error);
 // The status of the file `path` names, symbolic links followed.
 TError StatusOf(const std::string& path, TFileStatus& status);
 
+// Whether `path` names a folder (through links).
+bool IsFolder(const std::string& path);
+
 // Opens `path` for reading without waiting on it: a FIFO with no writer opens at once.
 TError OpenForReading(const std::string& path, TFile& file);
 // The size of an open file; NotRegular for anything but a regular file.

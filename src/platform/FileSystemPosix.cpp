@@ -133,6 +133,11 @@ TError StatusOf(const std::string& path, TFileStatus& status) {
   return 0;
 }
 
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 TError OpenForReading(const std::string& path, TFile& file) {
   const int fd = OpenNoWait(path, O_RDONLY);
   if (fd < 0) return errno;

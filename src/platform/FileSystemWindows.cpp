@@ -232,6 +232,13 @@ TError StatusOf(const std::string& path, TFileStatus& status) {
   return 0;
 }
 
+bool IsFolder(const std::string& path) {
+  std::wstring wide;
+  if (!Widen(path, wide)) return false;
+  const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 TError OpenForReading(const std::string& path, TFile& file) {
   HANDLE handle;
   if (const TError error = Open(path, GENERIC_READ, OPEN_EXISTING, handle)) return error;

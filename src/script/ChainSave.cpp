@@ -58,9 +58,9 @@ void TAnimationSave::Whole() {
   FindOthers();
 }
 
-void TAnimationSave::InParts(std::uint64_t partBytes) {
+void TAnimationSave::InParts(std::uint64_t partBytes, const std::string& gameFolder) {
   for (int set = 0; set < TPartNames::Sets; ++set) {
-    const TPartNames names(Head, set);
+    const TPartNames names(Head, set, gameFolder);
     std::vector<TScriptPart> parts = SplitScript(Frames, GameFps, partBytes, names);
     bool apart = true;
     for (int part = 2; apart && part <= static_cast<int>(parts.size()); ++part)

@@ -26,8 +26,9 @@ class TAnimationSave {
   // Plans the save as one script.
   void Whole();
   // Plans the save in parts of at most `partBytes` (see SplitScript), under the first set of part
-  // names that no script of the old chain has. Throws TFileError when a frame fits in no part.
-  void InParts(std::uint64_t partBytes);
+  // names that no script of the old chain has, for a game that runs them from `gameFolder` (see
+  // TPartNames). Throws TFileError when a frame fits in no part.
+  void InParts(std::uint64_t partBytes, const std::string& gameFolder = {});
 
   int Count() const { return static_cast<int>(PartList.size()); }
   const TPartNames& Names() const { return PartNames; }

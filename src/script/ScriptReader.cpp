@@ -13,6 +13,7 @@
 #include "model/Constants.h"
 #include "platform/FileSystem.h"
 #include "script/FileAccess.h"
+#include "script/GameFolder.h"
 #include "script/ScriptName.h"
 #include "script/TokenReader.h"
 
@@ -102,10 +103,9 @@ using TFollow = std::function<TExecTarget(std::string_view name, int line)>;
 
 // The reading loop of Load, on from the frames of `result` at the frame rate `fps`. With
 // `follow`, an exec that is a script's last command, its name on its line, is asked about; when
-// it is to be followed, `next` gets the name.
+// it is to be followed, the reading ends with Next.
 TReadEnd ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadResult& result,
-                      int& fps, TPageReleaser* releaser, const TFollow* follow = nullptr,
-                      std::string* next = nullptr) {
+                      int& fps, TPageReleaser* releaser, const TFollow* follow = nullptr) {
   TFrameList& frames = result.Frames;
   bool pending = false;
   std::string_view token;
@@ -182,10 +182,7 @@ TReadEnd ReadCommands(TTokenReader& reader, const TReadOptions& options, TReadRe
           if (!name.empty() && onItsLine && ahead.ReadToken().empty()) {
             const TExecTarget target = (*follow)(name, line);
             if (target == TExecTarget::Loop) return TReadEnd::Done;
-            if (target == TExecTarget::Follow) {
-              *next = name;
-              return TReadEnd::Next;
-            }
+            if (target == TExecTarget::Follow) return TReadEnd::Next;
           }
         }
         const TUnknownCommand command{ShownToken(token), reader.LineNumber()};
@@ -260,6 +257,31 @@ TReadResult ReadScript(std::string_view bytes, const TReadOptions& options) {
   return ReadBytes(bytes, options, nullptr);
 }
 
+namespace {
+
+// The file the game runs for `exec NAME` in a chain whose first script is in `folder`: a bare
+// name beside it, a path from the game's script folder, which lies as many folders above as the
+// path goes through, when the path's first folder is there. Nothing for a path the console does
+// not open: through a folder with no name, ".", "..", or from a disk's root.
+std::optional<std::string> ExecTarget(const std::string& folder, std::string_view name) {
+  std::string path(name);
+  // The game takes either slash for a folder's end.
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  // The console adds the extension to a name that has none.
+  if (path.find('.', path.rfind('/') + 1) == std::string::npos) path += ".cfg";
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return folder + path;
+  std::string problem;
+  const std::string folders = path.substr(0, slash);
+  if (CleanGameFolder(folders, problem) != folders) return std::nullopt;
+  const std::optional<std::string> root = FolderAbove(folder, ExecFolderDepth(path));
+  if (!root || !platform::IsFolder(*root + path.substr(0, path.find('/')))) return std::nullopt;
+  return *root + path;
+}
+
+}  // namespace
+
 TReadResult ReadScriptBeforeError(std::string_view bytes, const std::string& message,
                                   const TReadOptions& options) {
   TReadResult result;
@@ -270,31 +292,43 @@ TReadResult ReadScriptBeforeError(std::string_view bytes, const std::string& mes
 
 TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
   TReadResult result;
-  // The scripts a chain may lead to lie in the folder of the first, whatever folder they name.
   const std::string folder = path.substr(0, platform::FileNameStart(path));
   std::vector<platform::TFileId> read;
   std::string current = path;
+  std::string target;
+  bool toldFromRoot = false;
   int fps = AnimFPS;
   for (;;) {
     // Known by the file itself, so that no other name of a script read already reads it again.
     if (platform::TFileStatus status; platform::StatusOf(current, status) == 0)
       read.push_back(status.Id);
     const TFollow follow = [&](std::string_view name, int line) {
-      // The game takes either slash for a folder's end.
-      if (name.find_first_of("/\\") != std::string_view::npos) return TExecTarget::None;
       if (name.size() > MaxExecPath) {
         // The console cuts the name and runs a file that is not this one.
         if (options.OnExecTooLong) options.OnExecTooLong({current, line, std::string(name)});
         return TExecTarget::None;
       }
-      std::string target = folder + std::string(name);
-      // The console adds the extension to a name that has none.
-      if (name.find('.') == std::string_view::npos) target += ".cfg";
+      const std::optional<std::string> found = ExecTarget(folder, name);
+      if (!found) return TExecTarget::None;
+      target = *found;
       platform::TFileStatus status;
       if (platform::StatusOf(target, status) != 0) return TExecTarget::None;
-      if (std::find(read.begin(), read.end(), status.Id) == read.end()) return TExecTarget::Follow;
-      if (options.OnExecLoop) options.OnExecLoop({current, line, target});
-      return TExecTarget::Loop;
+      if (std::find(read.begin(), read.end(), status.Id) != read.end()) {
+        if (options.OnExecLoop) options.OnExecLoop({current, line, target});
+        return TExecTarget::Loop;
+      }
+      // The game stops at the first; the rest of the chain is no more wrong than that.
+      if (!options.GameFolder.empty() && ExecFolderDepth(name) == 0 && !toldFromRoot &&
+          options.OnExecFromRoot) {
+        toldFromRoot = true;
+        options.OnExecFromRoot({current, line, std::string(name)});
+      }
+      if (!result.ExecFolder) {
+        const std::string_view path = name.substr(0, name.find_last_of("/\\") + 1);
+        std::string problem;
+        result.ExecFolder = CleanGameFolder(path, problem).value_or(std::string());
+      }
+      return TExecTarget::Follow;
     };
 
     TFileBytes file;
@@ -306,7 +340,6 @@ TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
       throw TScriptMemoryError(FileErrorMessage("read", current, ENOMEM));
     }
     result.Scripts.push_back({current, file.Size});
-    std::string next;
     TReadEnd end;
     try {
       // The file's bytes are this read's alone: their pages go back as the reading passes them.
@@ -319,7 +352,7 @@ TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
         return result;
       }
       TTokenReader reader(file.View());
-      end = ReadCommands(reader, options, result, fps, &releaser, &follow, &next);
+      end = ReadCommands(reader, options, result, fps, &releaser, &follow);
     } catch (const std::bad_alloc&) {
       // The frames read so far go with the memory they held; the caller keeps what it had.
       throw TScriptMemoryError(FileErrorMessage("read", current, ENOMEM));
@@ -329,8 +362,7 @@ TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
       RaiseLastDelay(result, options);
       return result;
     }
-    current = folder + next;
-    if (next.find('.') == std::string::npos) current += ".cfg";
+    current = target;
     if (options.OnNextScript) options.OnNextScript(current);
   }
 }

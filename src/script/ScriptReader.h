@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,14 @@ struct TReadOptions {
   // Told of an exec whose file name is longer than the console takes (MaxExecPath): the console
   // would run a name cut short, so the chain is not followed there.
   std::function<void(const TExecLoop&)> OnExecTooLong;
+  // Where the game runs the first script from, when known (see GameFolder.h): "" for its script
+  // folder itself, or a subfolder such as "names".
+  std::string GameFolder;
+  // Told at the first script of a chain run from GameFolder, a subfolder, that ends with the exec
+  // of a bare name: the game opens that name in its script folder, not beside the script, and
+  // stops there. The reading goes on beside it, so that all of the animation is there to be
+  // saved again.
+  std::function<void(const TExecLoop&)> OnExecFromRoot;
 };
 
 // A script file read, and its size.
@@ -67,6 +76,10 @@ struct TReadResult {
   bool GaveUp = false;         // the user chose not to skip: Frames is empty
   // The files read, in order: the script and those its chain led to (LoadScript).
   std::vector<TScriptFile> Scripts;
+  // The subfolder of the game's script folder that the chain's first exec named its next script
+  // from ("names" for `exec names/anim_2.cfg`, "" for a bare name); nothing for one script. A
+  // chain saved again runs from there.
+  std::optional<std::string> ExecFolder;
 };
 
 // Reads a script held in memory.
@@ -88,10 +101,13 @@ class TScriptMemoryError : public TScriptReadError {
 };
 
 // Reads the script file at `path`, and on through a chain of scripts: when a script's last command
-// is `exec OTHER` (blanks or tabs between), OTHER (a file name alone, ".cfg" added when it has no
-// extension, as the console adds it; at most MaxExecPath bytes) names a file in the folder of
-// `path` and that file was not read already, it is read on as the same animation, at the frame rate
-// reached, its unknown commands asked about no more than the first's. An exec back to a file read
+// is `exec OTHER` (blanks or tabs between), OTHER (".cfg" added when it has no extension, as the
+// console adds it; at most MaxExecPath bytes) names a file the game would run and that file was
+// not read already, it is read on as the same animation, at the frame rate reached, its unknown
+// commands asked about no more than the first's. A bare file name is looked for in the folder of
+// `path`; a path through folders, "names/anim_2.cfg", from the game's script folder as the
+// console opens it: the folder of `path` walked up as many levels as OTHER has folders, when the
+// first of them is there. An exec back to a file read
 // already ends the reading there (OnExecLoop); an exec of a file that is not there, or that is not
 // the last command, is an unknown command.
 //

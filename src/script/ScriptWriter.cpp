@@ -9,6 +9,7 @@
 #include "model/Constants.h"
 #include "platform/FileSystem.h"
 #include "script/FileAccess.h"
+#include "script/GameFolder.h"
 #include "script/ScriptError.h"
 #include "script/ScriptName.h"
 #include "script/ScriptSize.h"
@@ -158,7 +159,8 @@ std::string SaveScript(const std::string& path, const TFrameList& frames, int ga
   return ReplaceFile(path, [&](const TByteSink& sink) { GenerateScript(frames, gameFps, sink); });
 }
 
-TPartNames::TPartNames(const std::string& firstPath, int set) : NameSet(set) {
+TPartNames::TPartNames(const std::string& firstPath, int set, std::string gameFolder)
+    : FGameFolder(std::move(gameFolder)), NameSet(set) {
   const std::size_t nameStart = platform::FileNameStart(firstPath);
   Folder = firstPath.substr(0, nameStart);
   const std::string name = firstPath.substr(nameStart);
@@ -180,8 +182,17 @@ std::string TPartNames::FileName(int part) const {
 
 std::string TPartNames::Path(int part) const { return Folder + FileName(part); }
 
+std::string TPartNames::ExecPath(int part) const {
+  return GameFolderPrefix(FGameFolder) + FileName(part);
+}
+
+std::string TPartNames::GamePlace() const {
+  return FGameFolder.empty() ? "the game's script folder itself"
+                             : "the game's subfolder " + FGameFolder + "/";
+}
+
 std::string TPartNames::ExecArgument(int part) const {
-  const std::string name = FileName(part);
+  const std::string name = ExecPath(part);
   bool quote = name.find(';') != std::string::npos || name.find("//") != std::string::npos;
   for (const char c : name) {
     const auto byte = static_cast<unsigned char>(c);
@@ -192,12 +203,11 @@ std::string TPartNames::ExecArgument(int part) const {
 
 std::string TPartNames::ChainProblem(int parts) const {
   if (parts < 2) return {};
-  const std::string last = FileName(parts);
   // A backslash would be taken for the end of a folder's name.
-  if (last.find_first_of("\"\r\n\\") != std::string::npos)
+  if (FileName(parts).find_first_of("\"\r\n\\") != std::string::npos)
     return "the game's console cannot run a script whose name holds a double quote, a backslash "
            "or a line break";
-  if (last.size() > MaxExecPath)
+  if (const std::string last = ExecPath(parts); last.size() > MaxExecPath)
     return "the game's console takes at most " + std::to_string(MaxExecPath) +
            " characters of a script's path after exec, and \"" + last + "\" has " +
            std::to_string(last.size());

@@ -39,24 +39,33 @@ std::string SaveScript(const std::string& path, const TFrameList& frames, int ga
 // or ".cfg" when it has none, which the console's exec would add. A save that replaces a chain
 // names its later parts apart from the old chain's, so that the old stays whole until the first
 // part changes: set 1 names them NAME_kb.cfg, set 2 NAME_kc.cfg, and so on.
+//
+// The game runs the parts from `gameFolder` (see GameFolder.h: "" for its script folder itself,
+// else a clean subfolder such as "names"), and the console opens an exec's file from its script
+// folder: the exec of a part names it by its path from there.
 class TPartNames {
  public:
   static constexpr int Sets = 26;
-  explicit TPartNames(const std::string& firstPath, int set = 0);
+  explicit TPartNames(const std::string& firstPath, int set = 0, std::string gameFolder = {});
   int Set() const { return NameSet; }
+  const std::string& GameFolder() const { return FGameFolder; }
   // Parts are counted from 1.
   std::string FileName(int part) const;
   std::string Path(int part) const;
-  // What follows exec in the line that runs a part: its file name alone, the player keeping the
-  // parts in one folder of the game; between double quotes when a blank, a semicolon or "//" in
-  // it would end the argument or the command, or when it holds a byte outside printable ASCII,
-  // which a console may take for a blank.
+  // The path the game opens a part by: "anim_2.cfg", or "names/anim_2.cfg" from a subfolder.
+  std::string ExecPath(int part) const;
+  // Where the game runs the parts from, as messages name it: "the game's script folder itself",
+  // "the game's subfolder names/".
+  std::string GamePlace() const;
+  // What follows exec in the line that runs a part: its ExecPath; between double quotes when a
+  // blank, a semicolon or "//" in it would end the argument or the command, or when it holds a
+  // byte outside printable ASCII, which a console may take for a blank.
   std::string ExecArgument(int part) const;
   // Why the console could not run a chain of `parts` parts by these names, or empty.
   std::string ChainProblem(int parts) const;
 
  private:
-  std::string Folder, Stem, FirstExtension, Extension;
+  std::string Folder, Stem, FirstExtension, Extension, FGameFolder;
   int NameSet = 0;
 };
 

@@ -11,9 +11,11 @@
 #include "render/PathText.h"
 #include "script/ChainSave.h"
 #include "script/FileAccess.h"
+#include "script/GameFolder.h"
 #include "script/ScriptSize.h"
 #include "script/ScriptWriter.h"
 #include "ui/DocumentCommands.h"
+#include "ui/dialogs/uGameFolder.h"
 
 namespace gq {
 
@@ -21,6 +23,10 @@ namespace {
 
 QString FolderOf(const QString& path) {
   return QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+}
+
+std::string FolderOfPath(const std::string& path) {
+  return path.substr(0, platform::FileNameStart(path));
 }
 
 QString Grouped(std::uint64_t number) { return QString::fromStdString(GroupedNumber(number)); }
@@ -167,8 +173,26 @@ bool TDocument::Save() {
   return outcome == TSaveOutcome::Saved;
 }
 
+bool TDocument::AskGameFolder() {
+  return !FPath.empty() && AskGameFolderOf(FolderOfPath(FPath)).has_value();
+}
+
+std::optional<std::string> TDocument::AskGameFolderOf(const std::string& folder) {
+  // The folder's own name is the likeliest subfolder; a chain loaded from it knows better.
+  std::string inner = folder.substr(0, folder.size() - (folder.empty() ? 0 : 1));
+  const std::string proposal =
+      FLoadedExecFolder.empty() ? inner.substr(platform::FileNameStart(inner)) : FLoadedExecFolder;
+  const std::string place = FGameFolders.Find(folder).value_or(FLoadedExecFolder);
+  TfmGameFolder box(PathText(inner.empty() ? folder : inner), place, proposal);
+  if (Prompts.ExecDialog(box) != IDOK) return std::nullopt;
+  FGameFolders.Remember(folder, box.Place());
+  return box.Place();
+}
+
 TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
   std::optional<TAnimationSave> save;
+  const std::string folder = FolderOfPath(FPath);
+  std::optional<std::string> place = FGameFolders.Find(folder);
   try {
     save.emplace(FPath, FCfgs, FGameFPS);
     if (form != TSaveForm::Whole) {
@@ -176,7 +200,7 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
       if (!PassesConsoleLimit(size, FConsoleLimit)) {
         form = TSaveForm::Whole;
       } else {
-        save->InParts(PartBytes(FConsoleLimit));
+        save->InParts(PartBytes(FConsoleLimit), place.value_or(FLoadedExecFolder));
         if (form == TSaveForm::Ask) {
           const int answer = Prompts.MessageBox(
               QStringLiteral("This script is %1 bytes; the game's console runs at most %2 bytes at "
@@ -186,7 +210,13 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
           if (answer != IDYES && answer != IDNO) return TSaveOutcome::Cancelled;
           form = answer == IDYES ? TSaveForm::Parts : TSaveForm::Whole;
         }
-        if (form == TSaveForm::Whole) save->Whole();
+        if (form == TSaveForm::Whole) {
+          save->Whole();
+        } else if (!place) {
+          place = AskGameFolderOf(folder);
+          if (!place) return TSaveOutcome::Cancelled;
+          save->InParts(PartBytes(FConsoleLimit), *place);
+        }
       }
     }
   } catch (const TFileError& error) {
@@ -197,7 +227,7 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
   const int count = save->Count();
   if (const std::string problem = save->ChainProblem(); !problem.empty()) {
     // A chain whose exec the console cuts short would stop part way in the game.
-    const bool tooLong = names.FileName(count).size() > MaxExecPath;
+    const bool tooLong = names.ExecPath(count).size() > MaxExecPath;
     Prompts.MessageBox(QStringLiteral("Cannot save \"%1\" in parts: %2.\n\nChoose %3 name.")
                            .arg(FileNameText(FPath), PathText(problem),
                                 tooLong ? QStringLiteral("a shorter") : QStringLiteral("another")),
@@ -256,10 +286,10 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
   }
   if (form == TSaveForm::Parts) {
     Prompts.MessageBox(
-        QStringLiteral("Saved as %1 scripts that run one after the other: %2%3. Keep "
-                       "them together in one folder of the game and run %4.")
+        QStringLiteral("Saved as %1 scripts that run one after the other: %2%3. They run "
+                       "from %4: keep them there and run exec %5.")
             .arg(QString::number(count), PartList(names, count), removed,
-                 FileNameText(names.Path(1))),
+                 PathText(names.GamePlace()), PathText(names.ExecPath(1))),
         QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
   } else if (!removed.isEmpty()) {
     Prompts.MessageBox(
@@ -330,6 +360,8 @@ bool TDocument::OpenNativePath(const std::string& path) {
 TReadOptions TDocument::ReadOptions() {
   TReadOptions readOptions;
   readOptions.MinDelay = FMinDelay;
+  if (!FPath.empty())
+    readOptions.GameFolder = FGameFolders.Find(FolderOfPath(FPath)).value_or(std::string());
   readOptions.AskIgnoreUnknown = [this](const TUnknownCommand& command) {
     return Prompts.MessageBox(QStringLiteral("Unknown command: ") + BytesToText(command.Token) +
                                   QStringLiteral("\n\nDo you want ignore all unknown commands?"),
@@ -341,6 +373,13 @@ TReadOptions TDocument::ReadOptions() {
     Prompts.MessageBox(QStringLiteral("The script \"%1\" runs \"%2\" again, which was read "
                                       "already: the animation is read up to there.")
                            .arg(FileNameText(loop.Script), FileNameText(loop.Target)),
+                       QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+  };
+  readOptions.OnExecFromRoot = [this, folder = readOptions.GameFolder](const TExecLoop& exec) {
+    Prompts.MessageBox(QStringLiteral("The script \"%1\" runs %2 from the game's script folder, "
+                                      "not from %3/: the game stops there. Saved in parts "
+                                      "again, the animation runs whole from %3/.")
+                           .arg(FileNameText(exec.Script), PathText(exec.Target), PathText(folder)),
                        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
   readOptions.OnExecTooLong = [this](const TExecLoop& exec) {
@@ -405,6 +444,7 @@ void TDocument::LoadFromNativePath(const std::string& path) {
     oldCfgs = TFrameList();
     read = std::move(result.Frames);
     FIgnoreUnknown = result.IgnoreUnknown;
+    FLoadedExecFolder = result.ExecFolder.value_or(std::string());
     for (const TScriptFile& script : result.Scripts)
       if (std::string copy = RecoveryCopyOf(script.Path); !copy.empty())
         copies.push_back(std::move(copy));

@@ -14,6 +14,7 @@
 #include "script/ConsoleLimit.h"
 #include "script/ScriptReader.h"
 #include "ui/frames/FrameStore.h"
+#include "ui/settings/GameFolders.h"
 #include "ui/settings/Prompts.h"
 
 class QUndoStack;
@@ -73,6 +74,14 @@ class TDocument : public QObject, public IFrameStore {
     FOpenDialogDir = openDir;
     FSaveDialogDir = saveDir;
   }
+
+  // Where the game runs the scripts of each folder from, as the player told it: the parts of a
+  // save name each other by their path from there, and Load warns of a chain that the game
+  // would stop in.
+  TGameFolders& GameFolders() { return FGameFolders; }
+  // Asks where the game runs the scripts of the folder of the document's file from, and keeps
+  // the answer. False when there is no file yet or the box is cancelled.
+  bool AskGameFolder();
 
   // --- Edits; each is one undo step and marks the document modified. ---
   void ReplaceFrames(TFrameEdit edit, int index, int count,
@@ -144,6 +153,8 @@ class TDocument : public QObject, public IFrameStore {
   TReadOptions ReadOptions();
   void SetShownFileName(const QString& fileName);
   TSaveOutcome WriteScriptFile(TSaveForm& form);
+  // The box of AskGameFolder for `folder`; nothing when it is cancelled.
+  std::optional<std::string> AskGameFolderOf(const std::string& folder);
   bool SaveAsIn(TSaveForm form, const QString& proposed);
   TFileDialogOptions ScriptDialog(const QString& title, const QString& initialDir) const;
 
@@ -156,6 +167,9 @@ class TDocument : public QObject, public IFrameStore {
   QString FSaveDialogDir;
   QUndoStack* FUndoStack;
   bool FIgnoreUnknown = false;
+  TGameFolders FGameFolders;
+  // The subfolder the chain loaded last named its parts from, which a first save offers.
+  std::string FLoadedExecFolder;
   int FMinDelay = 0;
   int FGameFPS = DefaultGameFPS;
   std::uint64_t FConsoleLimit = ClassicConsoleBuffer;

@@ -201,6 +201,7 @@ void TfmMain::CreateComponents() {
   connect(FDoc, &TDocument::ModifiedChanged, this, &TfmMain::EnableMenu);
   connect(FDoc, &TDocument::ModifiedChanged, this, &TfmMain::setWindowModified);
   connect(FDoc, &TDocument::FileNameChanged, this, &TfmMain::SetCaption);
+  connect(FDoc, &TDocument::FileNameChanged, this, &TfmMain::EnableMenu);
   connect(FDoc, &TDocument::FileNameChanged, this, [this](const QString& fileName) {
     if (fileName.isEmpty()) return;
     // Remembering it is a convenience: a settings file that cannot be written is told of when
@@ -310,6 +311,9 @@ void TfmMain::CreateMenus() {
   mniGameFPS =
       item(mnuOptions, "mniGameFPS", QStringLiteral("Game FPS"), {}, &TfmMain::mniGameFPSClick);
   mnuOptions->addMenu(ConsoleBuffer->BufferMenu());
+  mniGameFolder = item(mnuOptions, "mniGameFolder", QStringLiteral("Game folder..."), {},
+                       &TfmMain::mniGameFolderClick);
+  mniGameFolder->setEnabled(false);
   mnuFrames = menuBar()->addMenu(QStringLiteral("Frames"));
   mnuFrames->setObjectName(QStringLiteral("mnuFrames"));
   mniEffect = item(mnuFrames, "mniEffect", QStringLiteral("Effect..."),
@@ -342,6 +346,8 @@ void TfmMain::FormCreate(const TMainOptions& options) {
   FRecent = TRecentFiles(FSettings->FilePath());
   FRecent.Read();
   UpdateRecentMenu();
+  FDoc->GameFolders() = TGameFolders(FSettings->FilePath());
+  FDoc->GameFolders().Read();
   FDoc->SetGameFPS(settings.GameFPS);
   pnlAnim->SetLoop(settings.Loop);
   FDoc->SetDialogDirs(settings.LoadPath, settings.SavePath);
@@ -416,6 +422,8 @@ void TfmMain::EnableAdd() {
 void TfmMain::EnableMenu() {
   mniSave->setEnabled(FDoc->Modified());
   mniSaveAs->setEnabled(!FDoc->Frames().Empty());
+  // The place is a folder's, and the document names its folder once it has a file.
+  mniGameFolder->setEnabled(!FDoc->NativePath().empty());
   mniCopyScript->setEnabled(!FDoc->Frames().Empty());
   mniExportGif->setEnabled(!FDoc->Frames().Empty() && !pnlAnim->Playing());
 }
@@ -588,6 +596,8 @@ void TfmMain::mniGameFPSClick() {
   // The script's last line holds the rate.
   ConsoleBuffer->Refresh();
 }
+
+void TfmMain::mniGameFolderClick() { FDoc->AskGameFolder(); }
 
 void TfmMain::mniAboutClick() {
   TfmAbout fmAbout(this);

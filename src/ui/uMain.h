@@ -86,6 +86,7 @@ class TfmMain : public QMainWindow {
   // The frames that Play would play for the grid's selection, as an animated GIF.
   void mniExportGifClick();
   void mniGameFPSClick();
+  void mniGameFolderClick();
   void mniAboutClick();
   void btnSymbolClick();
   void btnAddClick();
@@ -174,6 +175,7 @@ class TfmMain : public QMainWindow {
   QAction* mniCopyScript = nullptr;
   QAction* mniPasteScript = nullptr;
   QAction* mniGameFPS = nullptr;
+  QAction* mniGameFolder = nullptr;
   QAction* mniEffect = nullptr;         // also in the grid's popup menu
   QAction* mniColorGradient = nullptr;  // also in the editor's popup menu
   QAction* mniAbout = nullptr;

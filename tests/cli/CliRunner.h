@@ -26,6 +26,9 @@ struct TCliRun {
 // Runs the built glimmerquill-cli as a user would, with no standard input, in a folder of its own.
 class TCliTest : public TTempFolderTest {
  protected:
+  // The folder the program runs in; the test's own when empty.
+  std::string WorkFolder;
+
   // `stdoutFile` replaces the captured standard output (with "/dev/full", say).
   TCliRun Run(std::vector<std::string> args, const char* stdoutFile = nullptr) const {
     return RunProgram(GQ_CLI_PATH, std::move(args), stdoutFile);
@@ -57,6 +60,7 @@ class TCliTest : public TTempFolderTest {
     const std::string out = Path(".stdout"), err = Path(".stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!WorkFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, WorkFolder.c_str());
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (stdoutFd >= 0) {
       posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);

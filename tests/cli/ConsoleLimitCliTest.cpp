@@ -113,7 +113,9 @@ TEST_F(CliLimit, NormalizeWritesPartsThatReadBackAsTheWholeScript) {
     named += " " + part;
     EXPECT_LE(fs::file_size(part), 16384u - 1024u) << part;
   }
-  EXPECT_EQ(run.Err, named + "\n1300 frames, 130000 ms\n");
+  EXPECT_EQ(run.Err, named + "\n" + first +
+                         ": they run from the game's script folder itself: keep them there and "
+                         "run exec p.cfg\n1300 frames, 130000 ms\n");
   EXPECT_EQ(Contents(leftover), "name old\r\n");
   EXPECT_TRUE(Contents(parts[0]).ends_with("exec p_2.cfg\r\n"));
   EXPECT_TRUE(Contents(parts[1]).ends_with("exec p_3.cfg\r\n"));
@@ -127,6 +129,57 @@ TEST_F(CliLimit, NormalizeWritesPartsThatReadBackAsTheWholeScript) {
   EXPECT_EQ(Run({"normalize", in, Path("q.cfg"), "--parts", "--limit", "modern"}).Status, 0);
   EXPECT_EQ(Contents(Path("q.cfg")), Contents(whole));
   EXPECT_FALSE(fs::exists(Path("q_2.cfg")));
+}
+
+// Parts for a subfolder of the game's script folder name each other by their path from there;
+// check, run from the script folder, follows them, and warns of a chain whose bare execs the game
+// would look for in the script folder.
+TEST_F(CliLimit, PartsForASubfolderOfTheGame) {
+  fs::create_directories(Path("names"));
+  const std::string in = Put("in.cfg", ManyFrames(1300));
+  TRun run = Run({"normalize", in, Path("names/p.cfg"), "--parts", "--game-folder", "names\\"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Err.find("p.cfg: they run from the game's subfolder names/: keep them there and "
+                         "run exec names/p.cfg\n"),
+            std::string::npos)
+      << run.Err;
+  EXPECT_TRUE(Contents(Path("names/p.cfg")).ends_with("exec names/p_2.cfg\r\n"));
+  EXPECT_TRUE(Contents(Path("names/p_2.cfg")).ends_with("exec names/p_3.cfg\r\n"));
+
+  ASSERT_EQ(Run({"normalize", in, Path("whole.cfg"), "--limit", "none"}).Status, 0);
+  WorkFolder = Path("");
+  const TRun whole = Run({"check", "whole.cfg"});
+  run = Run({"check", "names/p.cfg"});
+  EXPECT_EQ(run.Out, whole.Out);
+  EXPECT_EQ(run.Err, "1300 frames, 129920 ms\n");
+  // Normalized in place, the chain keeps the folder its execs named.
+  ASSERT_EQ(Run({"normalize", "names/p.cfg", "names/p.cfg"}).Status, 0);
+  EXPECT_TRUE(Contents(Path("names/p.cfg")).ends_with("exec names/p_2b.cfg\r\n"));
+
+  // Saved for the script folder itself but kept in names/: the game stops after the first part.
+  ASSERT_EQ(Run({"normalize", "in.cfg", "names/q.cfg", "--parts"}).Status, 0);
+  run = Run({"check", "names/q.cfg"});
+  EXPECT_EQ(run.Out, whole.Out);
+  const std::size_t line = run.Err.find(':', run.Err.find(':') + 1);
+  EXPECT_EQ(run.Err.substr(0, 12), "names/q.cfg:");
+  EXPECT_EQ(run.Err.substr(line),
+            ": runs q_2.cfg from the game's script folder, not from names/\n"
+            "1300 frames, 129920 ms\n");
+  // Told where the game runs it from, check believes it.
+  EXPECT_EQ(Run({"check", "names/q.cfg", "--game-folder", ""}).Err, "1300 frames, 129920 ms\n");
+  WorkFolder = Path("names");
+  EXPECT_EQ(Run({"check", "q.cfg"}).Err, "1300 frames, 129920 ms\n");
+  EXPECT_EQ(Run({"check", "q.cfg", "--game-folder=names"}).Err.substr(0, 6), "q.cfg:");
+
+  // The 63 characters after exec count the folders.
+  WorkFolder.clear();
+  const std::string stem(40, 's');
+  run = Run({"normalize", in, Path(("names/" + stem + ".cfg").c_str()), "--parts", "--game-folder",
+             "names/fx/more/deeper"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("after exec, and \"names/fx/more/deeper/" + stem + "_3.cfg\" has 67"),
+            std::string::npos)
+      << run.Err;
 }
 
 TEST_F(CliLimit, PartsTheConsoleCouldNotRunAreNotWritten) {
@@ -163,6 +216,9 @@ TEST_F(CliLimit, UsageErrors) {
            {"check", file, "--limit", "1024"},
            {"check", file, "--limit=big"},
            {"check", file, "--parts"},
+           {"check", file, "--game-folder", "../up"},
+           {"check", file, "--game-folder", "/abs"},
+           {"check", file, "--game-folder"},
        }) {
     const TRun run = Run(args);
     EXPECT_EQ(run.Status, 2) << testing::PrintToString(args);

@@ -4,8 +4,10 @@
 # exec and says so, once it has asked to replace a file of the player's that has a part's name.
 # The first part loaded again gives back the frames saved: saved whole from there (No to the
 # question), it is what the command line writes for the long script. Saved again in parts, its
-# new parts take other names and the old ones go. With E2E_SHOT_ASK=FILE the question about the
-# player's file is pictured there.
+# new parts take other names and the old ones go. The first save in parts in a folder asks where
+# the game runs it from: saved for the subfolder names/, the parts name each other from there.
+# With E2E_SHOT_ASK=FILE the question about the player's file is pictured there, with
+# E2E_SHOT_FOLDER=FILE the question about the game's folder.
 source "$(dirname "$0")/lib.sh"
 bin_dir=$1
 
@@ -39,6 +41,9 @@ e2e_wait_dialog '^Save as$' >/dev/null
 e2e_type "$first"
 e2e_key Return
 e2e_wait_dialog '^Warning$' >/dev/null
+e2e_key Return
+# Where the game runs this folder's scripts from: its script folder itself, as offered.
+e2e_wait_dialog '^Game folder$' >/dev/null
 e2e_key Return
 # The player's own anim_2.cfg is no part of an animation in anim.cfg: asked about first.
 ask=$(e2e_wait_dialog '^Confirmation$')
@@ -86,16 +91,21 @@ e2e_wait_title '^Glimmerquill - back\.cfg$'
 cmp -s "$back" "$whole" || e2e_fail "the parts loaded back and saved whole differ from the script"
 [ ! -e "$E2E_TMP/back_2.cfg" ] || e2e_fail "No wrote parts"
 
+# The first frame deleted and the script saved in parts again, nothing asked but the parts.
+delete_and_save() {
+  e2e_click 150 107
+  e2e_key Delete
+  e2e_key ctrl+s
+  e2e_wait_dialog '^Warning$' >/dev/null
+  e2e_key Return
+  e2e_wait_dialog '^Glimmerquill$' >/dev/null
+  e2e_key Return
+  e2e_wait_title "^Glimmerquill - $1\$"
+}
+
 # Loaded again, a frame deleted and saved in parts: the new parts beside, the old ones gone.
 load_first
-e2e_click 150 107
-e2e_key Delete
-e2e_key ctrl+s
-e2e_wait_dialog '^Warning$' >/dev/null
-e2e_key Return
-e2e_wait_dialog '^Glimmerquill$' >/dev/null
-e2e_key Return
-e2e_wait_title '^Glimmerquill - anim\.cfg$'
+delete_and_save 'anim\.cfg'
 for part in anim_2.cfg anim_3.cfg; do
   [ ! -e "$E2E_TMP/out/$part" ] || e2e_fail "$part, of the earlier save, is still there"
 done
@@ -104,6 +114,36 @@ for part in anim_2b.cfg anim_3b.cfg; do
 done
 frames=$("$bin_dir/glimmerquill-cli" check "$first" 2>/dev/null | wc -l)
 [ "$frames" -eq 1299 ] || e2e_fail "anim.cfg runs $frames frames, not 1299"
+
+# Saved in a subfolder the game runs it from: asked once, the parts name each other from there.
+mkdir -p "$E2E_TMP/names"
+e2e_focus "$E2E_WIN"
+e2e_key ctrl+shift+s
+e2e_wait_dialog '^Save as$' >/dev/null
+e2e_type "$E2E_TMP/names/sub.cfg"
+e2e_key Return
+e2e_wait_dialog '^Warning$' >/dev/null
+e2e_key Return
+box=$(e2e_wait_dialog '^Game folder$')
+# The folder's own name is offered beside the second choice, which the arrow key takes.
+e2e_key Down
+sleep 0.3
+[ "${E2E_SHOT_FOLDER:-}" ] && import -window "$box" "$E2E_SHOT_FOLDER"
+e2e_key Return
+e2e_wait_dialog '^Glimmerquill$' >/dev/null
+e2e_key Return
+e2e_wait_title '^Glimmerquill - sub\.cfg$'
+tail -c 22 "$E2E_TMP/names/sub.cfg" | cmp -s - <(printf 'exec names/sub_2.cfg\r\n') ||
+  e2e_fail "sub.cfg does not run names/sub_2.cfg: $(tail -c 40 "$E2E_TMP/names/sub.cfg")"
+frames=$(cd "$E2E_TMP" && "$bin_dir/glimmerquill-cli" check names/sub.cfg 2>"$E2E_TMP/err" | wc -l)
+[ "$frames" -eq 1299 ] || e2e_fail "names/sub.cfg runs $frames frames, not 1299"
+grep -q 'script folder' "$E2E_TMP/err" && e2e_fail "check warns of the chain: $(cat "$E2E_TMP/err")"
+
+# Saved again there, nothing is asked about the folder.
+e2e_focus "$E2E_WIN"
+delete_and_save 'sub\.cfg'
+tail -c 23 "$E2E_TMP/names/sub.cfg" | cmp -s - <(printf 'exec names/sub_2b.cfg\r\n') ||
+  e2e_fail "sub.cfg saved again does not run names/sub_2b.cfg"
 
 e2e_focus "$E2E_WIN"
 e2e_menu_exit

@@ -14,7 +14,7 @@ namespace {
 
 class ScriptChain : public TTempFolderTest {
  protected:
-  std::string Put(const char* name, const std::string& bytes) const {
+  std::string Put(const std::string& name, const std::string& bytes) const {
     std::ofstream(FsPath(Path(name)), std::ios::binary) << bytes;
     return Path(name);
   }
@@ -149,4 +149,70 @@ TEST_F(ScriptChain, FollowsTheExecAsTheConsoleRunsIt) {
   EXPECT_EQ(cut[0].Script, Path("long64.cfg"));
   EXPECT_EQ(cut[0].Line, 2);
   EXPECT_EQ(cut[0].Target, long64);
+}
+
+// An exec names its script by its path from the game's script folder, which is as many folders
+// above the first script as the path goes through; a bare name is read beside it, though a game
+// that runs the chain from a subfolder would look for it in the script folder, which is told.
+TEST_F(ScriptChain, ExecPathsAreOpenedFromTheGameScriptFolder) {
+  std::filesystem::create_directories(FsPath(Path("root/names/fx")));
+  std::filesystem::create_directories(FsPath(Path("root/other")));
+  Put("root/names/b.cfg", "name b");
+  Put("root/names/my b.cfg", "name mb");
+  Put("root/names/fx/c.cfg", "name c");
+  Put("root/other/d.cfg", "name d");
+  Put("root/b.cfg", "name rootb");
+  struct Case {
+    const char* First;  // from the test's folder
+    const char* Exec;
+    const char* GameFolder;
+    std::vector<std::string> Names;  // of the frames read
+    bool ToldFromRoot;
+  };
+  const Case cases[] = {
+      {"root/names/a.cfg", "names/b.cfg", "names", {"a", "b"}, false},
+      {"root/names/a.cfg", "names\\b.cfg", "", {"a", "b"}, false},
+      {"root/names/a.cfg", "names/b", "", {"a", "b"}, false},
+      {"root/names/a.cfg", "\"names/my b.cfg\"", "", {"a", "mb"}, false},
+      // Any folder of the game's script folder, not only the first script's.
+      {"root/names/a.cfg", "other/d.cfg", "", {"a", "d"}, false},
+      {"root/names/fx/a.cfg", "names/fx/c.cfg", "names/fx", {"a", "c"}, false},
+      // Two folders up from root/names/ is no place that holds names/.
+      {"root/names/a.cfg", "names/fx/c.cfg", "", {"a"}, false},
+      {"root/names/a.cfg", "missing/b.cfg", "", {"a"}, false},
+      // The console opens no path with a folder of no name, "." or "..".
+      {"root/names/a.cfg", "../names/b.cfg", "", {"a"}, false},
+      {"root/names/a.cfg", "names//b.cfg", "", {"a"}, false},
+      {"root/names/a.cfg", "./b.cfg", "", {"a"}, false},
+      {"root/names/a.cfg", "/names/b.cfg", "", {"a"}, false},
+      // A bare name: beside the script, and told of when the game runs it from a subfolder.
+      {"root/names/a.cfg", "b.cfg", "", {"a", "b"}, false},
+      {"root/names/a.cfg", "b.cfg", "names", {"a", "b"}, true},
+      {"root/a.cfg", "b.cfg", "", {"a", "rootb"}, false},
+  };
+  for (const Case& c : cases) {
+    Put(c.First, std::string("name a\r\nexec ") + c.Exec + "\r\n");
+    TReadOptions options;
+    options.GameFolder = c.GameFolder;
+    std::vector<TExecLoop> told;
+    options.OnExecFromRoot = [&](const TExecLoop& exec) { told.push_back(exec); };
+    const TReadResult result = LoadScript(Path(c.First), options);
+    std::vector<std::string> names;
+    for (const TCfg& frame : result.Frames.ToVector()) names.push_back(frame.Name);
+    EXPECT_EQ(names, c.Names) << c.First << ": exec " << c.Exec;
+    ASSERT_EQ(told.size(), c.ToldFromRoot ? 1u : 0u) << c.Exec;
+    if (c.ToldFromRoot) {
+      EXPECT_EQ(told[0].Script, Path(c.First));
+      EXPECT_EQ(told[0].Line, 2);
+      EXPECT_EQ(told[0].Target, "b.cfg");
+    }
+  }
+
+  // Where the chain runs from, for a save of it to keep.
+  Put("root/names/fx/a.cfg", "name a\r\nexec names\\fx/c.cfg\r\n");
+  EXPECT_EQ(LoadScript(Path("root/names/fx/a.cfg"), {}).ExecFolder, "names/fx");
+  Put("root/a.cfg", "name a\r\nexec b.cfg\r\n");
+  EXPECT_EQ(LoadScript(Path("root/a.cfg"), {}).ExecFolder, "");
+  Put("root/a.cfg", "name a\r\n");
+  EXPECT_EQ(LoadScript(Path("root/a.cfg"), {}).ExecFolder, std::nullopt);
 }

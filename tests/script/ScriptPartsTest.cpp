@@ -5,6 +5,7 @@
 
 #include "script/ChainSave.h"
 #include "script/ConsoleLimit.h"
+#include "script/GameFolder.h"
 #include "script/ScriptError.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
@@ -149,6 +150,83 @@ TEST(PartNames, NamesExecArgumentsAndTheLongestPath) {
   }
 }
 
+// The exec of a part saved for each place in the game names it by its path from the game's
+// script folder, quoted by the rules of a bare name, within the console's 63 characters in all.
+TEST(PartNames, ExecLinesForEachPlaceInTheGame) {
+  struct Case {
+    const char* First;
+    const char* GameFolder;
+    const char* Exec2;
+    const char* Place;
+  };
+  const Case cases[] = {
+      {"/d/anim.cfg", "", "anim_2.cfg", "the game's script folder itself"},
+      {"/d/anim.cfg", "names", "names/anim_2.cfg", "the game's subfolder names/"},
+      {"/d/anim", "names/fx", "names/fx/anim_2.cfg", "the game's subfolder names/fx/"},
+      {"/d/my anim.cfg", "names", "\"names/my anim_2.cfg\"", "the game's subfolder names/"},
+      {"/d/anim.cfg", "my names", "\"my names/anim_2.cfg\"", "the game's subfolder my names/"},
+      {"/d/anim.cfg", "a;b", "\"a;b/anim_2.cfg\"", "the game's subfolder a;b/"},
+      {"/d/anim.cfg", "caf\xc3\xa9", "\"caf\xc3\xa9/anim_2.cfg\"",
+       "the game's subfolder caf\xc3\xa9/"},
+  };
+  for (const Case& c : cases) {
+    const TPartNames names(c.First, 1, c.GameFolder);
+    EXPECT_EQ(names.ExecArgument(2),
+              std::string(c.Exec2).insert(std::string(c.Exec2).find("_2") + 2, "b"))
+        << c.GameFolder;
+    EXPECT_EQ(TPartNames(c.First, 0, c.GameFolder).ExecArgument(2), c.Exec2);
+    EXPECT_EQ(names.GamePlace(), c.Place);
+    // The files themselves are beside the first, wherever the game runs them from.
+    EXPECT_EQ(names.Path(2).substr(0, 3), "/d/");
+  }
+
+  // 63 characters of path after exec, the folders counted in.
+  const std::string stem(48, 's');
+  const TPartNames names("/d/" + stem + ".cfg", 0, "names/fx");
+  EXPECT_EQ(names.ExecPath(9).size(), 63u);
+  EXPECT_EQ(names.ChainProblem(9), "");
+  EXPECT_EQ(names.ChainProblem(10),
+            "the game's console takes at most 63 characters of a script's path after exec, and "
+            "\"names/fx/" +
+                stem + "_10.cfg\" has 64");
+}
+
+TEST(GameFolder, CleanPathsAndTheFoldersAbove) {
+  const std::pair<const char*, std::optional<std::string>> typed[] = {
+      {"", ""},
+      {"  ", ""},
+      {"names", "names"},
+      {" names/fx/ ", "names/fx"},
+      {"names\\fx\\", "names/fx"},
+      {"my names", "my names"},
+      {"/names", std::nullopt},
+      {"\\names", std::nullopt},
+      {"C:\\games", std::nullopt},
+      {"names//fx", std::nullopt},
+      {"..", std::nullopt},
+      {"names/./fx", std::nullopt},
+      {"a\"b", std::nullopt},
+      {"a\nb", std::nullopt},
+  };
+  for (const auto& [text, clean] : typed) {
+    std::string problem;
+    EXPECT_EQ(CleanGameFolder(text, problem), clean) << text;
+    EXPECT_EQ(problem.empty(), clean.has_value()) << text;
+  }
+
+  const std::tuple<std::string, int, std::optional<std::string>> above[] = {
+      {"/g/names/", 1, "/g/"}, {"/g/names/fx/", 2, "/g/"}, {"names/", 1, ""},
+      {"", 1, "../"},          {"../", 1, "../../"},       {"./", 1, "../"},
+      {"a/./", 1, ""},         {"/g/", 2, std::nullopt},   {"/", 1, std::nullopt},
+      {"/g/", 0, "/g/"},
+  };
+  for (const auto& [folder, levels, up] : above)
+    EXPECT_EQ(FolderAbove(folder, levels), up) << folder << " " << levels;
+  EXPECT_EQ(GameRootOf("/g/names/fx/", "names/fx"), "/g/");
+  EXPECT_EQ(GameRootOf("/g/", ""), "/g/");
+  EXPECT_EQ(ExecFolderDepth("names\\fx/a.cfg"), 2);
+}
+
 TEST(ConsoleLimit, TextsAndTheByteTheConsoleAdds) {
   EXPECT_EQ(GroupedNumber(0), "0");
   EXPECT_EQ(GroupedNumber(999), "999");
@@ -205,47 +283,53 @@ std::string Joined(const std::vector<std::string>& commands) {
 // Saved in parts, a script runs in the console, one part after the other each fitting beside the
 // margin's worth of other commands and what the parts before it left pending, exactly the commands
 // of the whole script; the reference reader reads the same frames from both, and so does Load from
-// the first part.
+// the first part. Saved for a subfolder of the game's script folder, the parts run when the player
+// runs the first by its path from there, as the console opens every exec from there.
 TEST_F(PartsInTheConsole, RunWhatTheWholeScriptRuns) {
   std::mt19937 random(2207);
-  const std::string first = Path("anim.cfg");
-  for (const std::uint64_t buffer :
-       {std::uint64_t{3000}, std::uint64_t{8192}, ClassicConsoleBuffer}) {
-    for (const int count : {2, 40, 700}) {
-      const TFrameList frames = RandomFrames(random, count);
-      const std::string whole = WriteScript(frames, 125);
-      TAnimationSave save(first, frames, 125);
-      save.InParts(PartBytes(buffer));
-      save.Save();
-      const TPartNames& names = save.Names();
-      const std::vector<TScriptPart>& parts = save.Parts();
+  for (const std::string gameFolder : {"", "names", "names/my fx"}) {
+    const std::string prefix = gameFolder.empty() ? "" : gameFolder + "/";
+    std::filesystem::create_directories(FsPath(Path("root/" + prefix)));
+    const std::string first = Path("root/" + prefix + "anim.cfg");
+    for (const std::uint64_t buffer :
+         {std::uint64_t{3000}, std::uint64_t{8192}, ClassicConsoleBuffer}) {
+      for (const int count : {2, 40, 700}) {
+        const TFrameList frames = RandomFrames(random, count);
+        const std::string whole = WriteScript(frames, 125);
+        TAnimationSave save(first, frames, 125);
+        save.InParts(PartBytes(buffer), gameFolder);
+        save.Save();
+        const TPartNames& names = save.Names();
+        const std::vector<TScriptPart>& parts = save.Parts();
 
-      std::map<std::string, std::string> files;
-      for (std::size_t k = 1; k <= parts.size(); ++k) {
-        const std::string bytes = Contents(names.Path(static_cast<int>(k)));
-        EXPECT_LE(bytes.size(), buffer - 1024) << "part " << k;
-        files[names.FileName(static_cast<int>(k))] = bytes;
-      }
-      const std::string at = "buffer " + std::to_string(buffer) + ", " + std::to_string(count) +
-                             " frames, " + std::to_string(parts.size()) + " parts";
-      // The margin leaves room for 1,023 bytes of other commands beside each part and its line
-      // end, whatever the parts before it left.
-      const console::TConsoleRun run = console::RunScripts(files, "anim.cfg", buffer, 1023);
-      ASSERT_EQ(run.Failure, "") << at;
-      EXPECT_EQ(run.Scripts.size(), parts.size()) << at;
-      std::vector<std::string> played;
-      for (const std::string& command : run.Commands)
-        if (!console::ExecName(command)) played.push_back(command);
-      const console::TConsoleRun alone =
-          console::RunScripts({{"w.cfg", whole}}, "w.cfg", 1u << 30, 0);
-      EXPECT_EQ(played, alone.Commands) << at;
+        const std::map<std::string, std::string> files = console::FilesUnder(FsPath(Path("root")));
+        for (std::size_t k = 1; k <= parts.size(); ++k) {
+          const std::string& bytes = files.at(prefix + names.FileName(static_cast<int>(k)));
+          EXPECT_LE(bytes.size(), buffer - 1024) << "part " << k;
+        }
+        const std::string at = "folder \"" + gameFolder + "\", buffer " + std::to_string(buffer) +
+                               ", " + std::to_string(count) + " frames, " +
+                               std::to_string(parts.size()) + " parts";
+        // The margin leaves room for 1,023 bytes of other commands beside each part and its line
+        // end, whatever the parts before it left.
+        const console::TConsoleRun run =
+            console::RunScripts(files, prefix + "anim.cfg", buffer, 1023);
+        ASSERT_EQ(run.Failure, "") << at;
+        EXPECT_EQ(run.Scripts.size(), parts.size()) << at;
+        std::vector<std::string> played;
+        for (const std::string& command : run.Commands)
+          if (!console::ExecName(command)) played.push_back(command);
+        const console::TConsoleRun alone =
+            console::RunScripts({{"w.cfg", whole}}, "w.cfg", 1u << 30, 0);
+        EXPECT_EQ(played, alone.Commands) << at;
 
-      const std::vector<TCfg> expected = Frames(reference::RefRead(whole));
-      EXPECT_EQ(Frames(reference::RefRead(Joined(played))), expected) << at;
-      EXPECT_EQ(LoadScript(first, {}).Frames.ToVector(), expected) << at;
-      // The whole script would not have run in this console.
-      if (PassesConsoleLimit(whole.size(), buffer)) {
-        EXPECT_NE(console::RunScripts({{"w.cfg", whole}}, "w.cfg", buffer, 0).Failure, "") << at;
+        const std::vector<TCfg> expected = Frames(reference::RefRead(whole));
+        EXPECT_EQ(Frames(reference::RefRead(Joined(played))), expected) << at;
+        EXPECT_EQ(LoadScript(first, {}).Frames.ToVector(), expected) << at;
+        // The whole script would not have run in this console.
+        if (PassesConsoleLimit(whole.size(), buffer)) {
+          EXPECT_NE(console::RunScripts({{"w.cfg", whole}}, "w.cfg", buffer, 0).Failure, "") << at;
+        }
       }
     }
   }

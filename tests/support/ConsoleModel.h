@@ -9,6 +9,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -120,8 +123,32 @@ inline std::optional<std::string> ExecName(const std::string& command) {
   return command.substr(i, command.find_first_of(" \t", i) - i);
 }
 
-// What the console does when the player runs the script `first` of `files` (file name to bytes)
-// while `otherPending` bytes of other commands wait in its buffer of `buffer` bytes.
+// The file an `exec` opens: its path from the game's script folder, whichever slash it takes,
+// with ".cfg" after a last name that has no extension.
+inline std::string ExecFile(std::string name) {
+  for (char& c : name)
+    if (c == '\\') c = '/';
+  if (name.find('.', name.rfind('/') + 1) == std::string::npos) name += ".cfg";
+  return name;
+}
+
+// The scripts of a game's script folder on disk, by their paths from there ("names/anim.cfg"),
+// as RunScripts takes them.
+inline std::map<std::string, std::string> FilesUnder(const std::filesystem::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().lexically_relative(root).generic_string()] =
+        std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+// What the console does when the player runs the script `first` of `files` (its path from the
+// game's script folder to its bytes) while `otherPending` bytes of other commands wait in its
+// buffer of `buffer` bytes. Every exec opens its file from the script folder, wherever the
+// script that runs it lies.
 //
 // A script goes into the buffer whole, with a line end the console adds, before the text that
 // is pending, when all of it fits beside that text; otherwise it runs not at all. The buffer
@@ -139,7 +166,7 @@ inline TConsoleRun RunScripts(const std::map<std::string, std::string>& files,
   TConsoleRun run;
   std::string text;  // the scripts' text still pending
   const auto exec = [&](const std::string& name) {
-    const auto file = files.find(name);
+    const auto file = files.find(ExecFile(name));
     if (file == files.end()) {
       run.Failure = "no script \"" + name + "\"";
     } else if (otherPending + text.size() + file->second.size() + 1 > buffer) {

@@ -61,6 +61,7 @@ class TTempFolderTest : public testing::Test {
   }
 
   std::string Path(const char* name) const { return PathBytes(Dir / FsPath(name)); }
+  std::string Path(const std::string& name) const { return Path(name.c_str()); }
 
   static std::string Contents(const std::string& path) {
     std::ifstream in(FsPath(path), std::ios::binary);

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "script/ScriptWriter.h"
@@ -34,6 +37,10 @@ struct DocumentPartsTest : ::testing::Test {
   TFakePrompts Prompts;
   TDocument Doc{Prompts};
 
+  // The player told once that the game runs this folder's scripts from its script folder.
+  DocumentPartsTest() { Doc.GameFolders().Remember(Folder(), ""); }
+  std::string Folder() const { return Dir.path().toStdString() + "/"; }
+
   QString Path(const QString& name) const { return Dir.filePath(name); }
   void AddLongAnimation() { Doc.ReplaceFrames(TFrameEdit::Paste, 0, 0, LongAnimation()); }
   QStringList Files() const { return QDir(Dir.path()).entryList(QDir::Files, QDir::Name); }
@@ -52,7 +59,8 @@ TEST_F(DocumentPartsTest, YesSavesThePartsAndLoadGivesBackTheFramesSaved) {
   EXPECT_EQ(Prompts.Messages[0].Buttons, TMsgButtons::YesNoCancel);
   EXPECT_EQ(Prompts.Messages[1].Text,
             "Saved as 3 scripts that run one after the other: anim.cfg, anim_2.cfg and "
-            "anim_3.cfg. Keep them together in one folder of the game and run anim.cfg.");
+            "anim_3.cfg. They run from the game's script folder itself: keep them there and run "
+            "exec anim.cfg.");
   EXPECT_EQ(Files(), (QStringList{"anim.cfg", "anim_2.cfg", "anim_3.cfg", "anim_4.cfg"}));
   EXPECT_EQ(Slurp(Path("anim_4.cfg")), "name old\r\n");
   EXPECT_TRUE(Slurp(Path("anim.cfg")).startsWith("set com_maxfps 30\r\n"));
@@ -150,8 +158,8 @@ TEST_F(DocumentPartsTest, ASaveOfSkippedCommandsKeepsACopyOfEachScriptItReplaces
                                   "anim_3b.cfg"}));
   EXPECT_EQ(Prompts.Messages.back().Text,
             "Saved as 3 scripts that run one after the other: anim.cfg, anim_2b.cfg and "
-            "anim_3b.cfg, and removed anim_2.cfg, left from the earlier save. Keep them together "
-            "in one folder of the game and run anim.cfg.");
+            "anim_3b.cfg, and removed anim_2.cfg, left from the earlier save. They run from the "
+            "game's script folder itself: keep them there and run exec anim.cfg.");
 }
 
 TEST_F(DocumentPartsTest, AFileOfThePlayersByAPartsNameIsReplacedOnlyOnYes) {
@@ -186,6 +194,96 @@ TEST_F(DocumentPartsTest, LoadWarnsOfAChainThatComesBack) {
   EXPECT_EQ(Doc.Frames().ToVector(), (std::vector<TCfg>{{100, "a"}, {0, "b"}}));
   EXPECT_EQ(Doc.FileName(), Path("a.cfg"));
   EXPECT_FALSE(Doc.Modified());
+}
+
+// The first save in parts in a folder asks where the game runs its scripts from, once; the parts
+// then name each other from there. Load warns of a chain the game would stop in.
+TEST_F(DocumentPartsTest, TheGameFolderIsAskedOnceAndTheExecLinesNameIt) {
+  QDir(Dir.path()).mkdir("names");
+  const QString first = Dir.filePath("names/anim.cfg");
+  const std::string names = Folder() + "names/";
+  AddLongAnimation();
+  // Cancelled, nothing is written.
+  int asked = 0;
+  Prompts.OnDialog = [&](QDialog&) {
+    ++asked;
+    return IDCANCEL;
+  };
+  Prompts.SaveAnswers = {first};
+  Prompts.Answers = {IDYES};
+  EXPECT_FALSE(Doc.SaveAs());
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(QFile::exists(first));
+  EXPECT_EQ(Doc.GameFolders().Find(names), std::nullopt);
+
+  Prompts.OnDialog = [&](QDialog& box) {
+    ++asked;
+    // The folder's own name is offered, the script folder itself chosen until told otherwise.
+    auto* edit = box.findChild<QLineEdit*>("edSubfolder");
+    EXPECT_EQ(edit->text(), "names");
+    EXPECT_TRUE(box.findChild<QRadioButton*>("rbRoot")->isChecked());
+    edit->setText("names\\");
+    EXPECT_TRUE(box.findChild<QRadioButton*>("rbSubfolder")->isChecked());
+    EXPECT_TRUE(box.findChild<QPushButton*>("btnOK")->isEnabled());
+    edit->setText("../names");
+    EXPECT_FALSE(box.findChild<QPushButton*>("btnOK")->isEnabled());
+    edit->setText("names");
+    return IDOK;
+  };
+  Prompts.SaveAnswers = {first};
+  Prompts.Answers = {IDYES};
+  EXPECT_TRUE(Doc.SaveAs());
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(Doc.GameFolders().Find(names), "names");
+  EXPECT_TRUE(Slurp(first).endsWith("exec names/anim_2.cfg\r\n"));
+  EXPECT_TRUE(Slurp(Dir.filePath("names/anim_2.cfg")).endsWith("exec names/anim_3.cfg\r\n"));
+  EXPECT_EQ(Prompts.Messages.back().Text,
+            "Saved as 3 scripts that run one after the other: anim.cfg, anim_2.cfg and "
+            "anim_3.cfg. They run from the game's subfolder names/: keep them there and run exec "
+            "names/anim.cfg.");
+
+  // Saved again, the answer stands.
+  Doc.RemoveFrames(0, 1);
+  Prompts.Answers = {IDYES};
+  EXPECT_TRUE(Doc.Save());
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(Slurp(first).endsWith("exec names/anim_2b.cfg\r\n"));
+  std::vector<TCfg> saved = Doc.Frames().ToVector();
+  saved.back().Delay = 0;
+  Doc.LoadFromPath(first);
+  EXPECT_EQ(Doc.Frames().ToVector(), saved);
+
+  // A chain whose parts name each other bare stops in the game after its first part.
+  Spill(Dir.filePath("names/old.cfg"), "name a\r\nwait 6\r\nexec old_2.cfg\r\n");
+  Spill(Dir.filePath("names/old_2.cfg"), "name b\r\nexec old_3.cfg\r\n");
+  Spill(Dir.filePath("names/old_3.cfg"), "name c\r\n");
+  const std::size_t before = Prompts.Messages.size();
+  Doc.LoadFromPath(Dir.filePath("names/old.cfg"));
+  ASSERT_EQ(Prompts.Messages.size(), before + 1);
+  EXPECT_EQ(Prompts.Messages.back().Text,
+            "The script \"old.cfg\" runs old_2.cfg from the game's script folder, not from "
+            "names/: the game stops there. Saved in parts again, the animation runs whole from "
+            "names/.");
+  EXPECT_EQ(Doc.Frames().CfgCount(), 3);
+}
+
+// A settings file keeps the answers for the next run, each folder's newest first, and passes
+// over a place no console could open.
+TEST(GameFolders, AreKeptInTheSettingsFile) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath("Glimmerquill.ini");
+  Spill(ini, "[Main]\r\nGameFPS=90\r\n[GameFolders]\r\nFolder1=/x/\r\nPlace1=../up\r\n");
+  TGameFolders folders(ini);
+  folders.Read();
+  EXPECT_EQ(folders.Find("/x/"), std::nullopt);
+  EXPECT_TRUE(folders.Remember("/g/names/", "names"));
+  EXPECT_TRUE(folders.Remember("/g/", ""));
+  TGameFolders again(ini);
+  again.Read();
+  EXPECT_EQ(again.Find("/g/names/"), "names");
+  EXPECT_EQ(again.Find("/g/"), "");
+  EXPECT_EQ(again.Find("/h/"), std::nullopt);
+  EXPECT_TRUE(Slurp(ini).startsWith("[Main]\r\nGameFPS=90\r\n"));
 }
 
 }  // namespace

@@ -91,7 +91,11 @@ std::optional<QString> TQtPrompts::SaveFileName(const TFileDialogOptions& option
   return RunFileDialog(Owner, options, QFileDialog::AcceptSave);
 }
 
-int TQtPrompts::ExecDialog(QDialog& dialog) { return dialog.exec(); }
+int TQtPrompts::ExecDialog(QDialog& dialog) {
+  // A box the document makes knows no window: it is the main window's, modal to it.
+  if (!dialog.parentWidget() && Owner) dialog.setParent(Owner, dialog.windowFlags() | Qt::Dialog);
+  return dialog.exec();
+}
 
 QString ErrorText(const QString& message) {
   if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
