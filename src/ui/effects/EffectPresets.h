@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/Effects.h"
-#include "ui/settings/IniFile.h"
+#include "settings/IniFile.h"
 
 namespace gq {
 

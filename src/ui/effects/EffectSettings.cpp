@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/effects/EffectPresets.h"
-#include "ui/settings/IniFile.h"
+#include "settings/IniFile.h"
 #include "ui/settings/Settings.h"
 
 namespace gq {

@@ -6,7 +6,7 @@
 
 #include "export/GifExport.h"
 #include "model/Constants.h"
-#include "ui/settings/IniFile.h"
+#include "settings/IniFile.h"
 
 namespace gq {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "support/SystemText.h"
-#include "ui/settings/IniFileRead.h"
+#include "settings/IniFileRead.h"
 
 using namespace gq;
 

@@ -5,7 +5,7 @@
 
 #include "script/ScriptError.h"
 #include "support/TempFolderTest.h"
-#include "ui/settings/IniFile.h"
+#include "settings/IniFile.h"
 
 namespace gq {
 
