@@ -14,12 +14,12 @@
 #include "export/GifExport.h"
 #include "model/Constants.h"
 #include "model/Effects.h"
+#include "render/GameFont.h"
 #include "render/NameFont.h"
 #include "render/PluginFolders.h"
 #include "render/PreviewImage.h"
 #include "script/ScriptError.h"
 #include "script/ScriptReader.h"
-#include "ui/GameFont.h"
 
 namespace gq {
 namespace {

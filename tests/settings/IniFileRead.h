@@ -4,8 +4,8 @@
 #include <string>
 
 #include "script/ScriptError.h"
-#include "support/TempFolderTest.h"
 #include "settings/IniFile.h"
+#include "support/TempFolderTest.h"
 
 namespace gq {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/SystemText.h"
 #include "settings/IniFileRead.h"
+#include "support/SystemText.h"
 
 using namespace gq;
 

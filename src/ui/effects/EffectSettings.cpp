@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/effects/EffectPresets.h"
+#include "model/effects/EffectPresets.h"
 #include "settings/IniFile.h"
 #include "ui/settings/Settings.h"
 

@@ -429,7 +429,7 @@ bool TfmEffect::OptionShown(TEffectOption option) const { return EffectTakes(Kin
 void TfmEffect::SetPresetsPath(const QString& path) {
   FPresetsPath = path;
   std::string error;
-  FPresets = ReadPresets(path, &error);
+  FPresets = ReadPresets(PathToBytes(path), &error);
   // The built-in presets are there all the same; the user is told why theirs are not.
   if (!error.empty()) ShowErrorBox(Prompts(), PathText(error));
   FillEffectList();
@@ -699,13 +699,13 @@ void TfmEffect::btnSavePresetClick() {
       return;
   }
   std::string error;
-  if (!SavePreset(FPresetsPath, {name, FSteps, false}, &error)) {
+  if (!SavePreset(PathToBytes(FPresetsPath), {name, FSteps, false}, &error)) {
     ShowErrorBox(Prompts(), error.empty()
                                 ? QStringLiteral("Unable to write to %1").arg(FPresetsPath)
                                 : PathText(error));
     return;
   }
-  FPresets = ReadPresets(FPresetsPath);
+  FPresets = ReadPresets(PathToBytes(FPresetsPath));
   FPreset = name;
   FillEffectList();
   EnableButtons();
@@ -721,14 +721,14 @@ void TfmEffect::btnDeletePresetClick() {
       IDYES)
     return;
   std::string error;
-  if (!DeletePreset(FPresetsPath, name, &error)) {
+  if (!DeletePreset(PathToBytes(FPresetsPath), name, &error)) {
     ShowErrorBox(Prompts(), error.empty()
                                 ? QStringLiteral("Unable to write to %1").arg(FPresetsPath)
                                 : PathText(error));
     return;
   }
   // The steps stay as they are, now steps of no preset.
-  FPresets = ReadPresets(FPresetsPath);
+  FPresets = ReadPresets(PathToBytes(FPresetsPath));
   FPreset.reset();
   FillEffectList();
   EnableButtons();

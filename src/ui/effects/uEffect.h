@@ -10,7 +10,7 @@
 #include "model/Constants.h"
 #include "model/Effects.h"
 #include "model/FrameList.h"
-#include "ui/effects/EffectPresets.h"
+#include "model/effects/EffectPresets.h"
 #include "ui/effects/EffectSettings.h"
 
 class QCheckBox;
