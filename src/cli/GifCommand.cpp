@@ -13,7 +13,7 @@
 #include "cli/CliCommon.h"
 #include "export/GifExport.h"
 #include "model/Constants.h"
-#include "model/Effects.h"
+#include "model/effects/Effects.h"
 #include "render/GameFont.h"
 #include "render/NameFont.h"
 #include "render/PluginFolders.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Effects.h"
+#include "model/effects/Effects.h"
 #include "settings/IniFile.h"
 
 namespace gq {

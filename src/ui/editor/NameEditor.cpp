@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "model/Effects.h"
+#include "model/effects/Effects.h"
 #include "script/ScriptName.h"
 
 namespace gq {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "model/Constants.h"
-#include "model/Effects.h"
 #include "model/FrameList.h"
 #include "model/effects/EffectPresets.h"
+#include "model/effects/Effects.h"
 #include "ui/effects/EffectSettings.h"
 
 class QCheckBox;
