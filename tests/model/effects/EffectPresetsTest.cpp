@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "model/effects/EffectPresets.h"
+#include "model/effects/StepsText.h"
 #include "support/TempFolderTest.h"
 
 using namespace gq;
@@ -11,29 +12,6 @@ using namespace gq;
 namespace {
 
 using enum TEffectOption;
-
-TEffectStep Step(TEffectKind kind,
-                 std::initializer_list<std::pair<TEffectOption, const char*>> settings) {
-  TEffectStep step{kind, {}};
-  for (const auto& [option, text] : settings) {
-    const auto error = SetEffectOption(step.Options, option, text);
-    EXPECT_FALSE(error) << *error;
-  }
-  return step;
-}
-
-// Each step as the command line would give it, every option it takes spelt out.
-std::vector<std::string> Spelt(const std::vector<TEffectStep>& steps) {
-  std::vector<std::string> spelt;
-  for (const TEffectStep& step : steps) {
-    std::string text = EffectInfo(step.Kind).Name;
-    for (const TEffectOptionInfo& o : EffectInfo(step.Kind).Options)
-      text += std::string(" ") + EffectOptionName(o.Option) + "=" +
-              EffectOptionText(step.Options, o.Option);
-    spelt.push_back(text);
-  }
-  return spelt;
-}
 
 std::vector<std::string> NamesOf(const std::vector<TEffectPreset>& presets) {
   std::vector<std::string> names;

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "model/effects/StepsText.h"
 #include "ui/TestFiles.h"
 #include "ui/effects/EffectSettings.h"
 
@@ -10,26 +11,6 @@ using namespace gq;
 namespace {
 
 using enum TEffectOption;
-
-TEffectStep Step(TEffectKind kind,
-                 std::initializer_list<std::pair<TEffectOption, const char*>> settings) {
-  TEffectStep step{kind, {}};
-  for (const auto& [option, text] : settings) SetEffectOption(step.Options, option, text);
-  return step;
-}
-
-// Each step as the command line would give it, every option it takes spelt out.
-std::vector<std::string> Spelt(const std::vector<TEffectStep>& steps) {
-  std::vector<std::string> spelt;
-  for (const TEffectStep& step : steps) {
-    std::string text = EffectInfo(step.Kind).Name;
-    for (const TEffectOptionInfo& o : EffectInfo(step.Kind).Options)
-      text += std::string(" ") + EffectOptionName(o.Option) + "=" +
-              EffectOptionText(step.Options, o.Option);
-    spelt.push_back(text);
-  }
-  return spelt;
-}
 
 }  // namespace
 
