@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "model/Effects.h"
+#include "model/effects/Effects.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 
-#include "ui/effects/EffectPresets.h"
+#include "model/effects/EffectPresets.h"
 
 using namespace gq;
 
@@ -26,32 +26,46 @@ std::string PresetsText(int count) {
   return text;
 }
 
-QString WritePresets(const QTemporaryDir& dir, int count) {
-  const QString path = QDir(dir.path()).filePath(QStringLiteral("presets.ini"));
-  QFile file(path);
-  const std::string text = PresetsText(count);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) != qint64(text.size()))
-    return {};
-  return path;
+// A folder of its own, removed with what it holds.
+struct TScratch {
+  TScratch() {
+    Dir = std::filesystem::temp_directory_path() /
+          ("gq-presets-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directory(Dir);
+  }
+  ~TScratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Dir, ignored);
+  }
+  std::filesystem::path Dir;
+};
+
+std::string WritePresets(const TScratch& scratch, int count) {
+  const std::filesystem::path path = scratch.Dir / "presets.ini";
+  std::ofstream file(path, std::ios::binary);
+  file << PresetsText(count);
+  if (!file.good()) return {};
+  const std::u8string bytes = path.u8string();
+  return {bytes.begin(), bytes.end()};
 }
 
 void BM_ReadPresets(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString path = WritePresets(dir, static_cast<int>(state.range(0)));
-  if (path.isEmpty()) state.SkipWithError("cannot write the file");
+  const TScratch scratch;
+  const std::string path = WritePresets(scratch, static_cast<int>(state.range(0)));
+  if (path.empty()) state.SkipWithError("cannot write the file");
   std::size_t found = 0;
   for (auto _ : state) found = ReadPresets(path).size();
   if (found != BuiltInPresets().size() + static_cast<std::size_t>(state.range(0)))
     state.SkipWithError("presets lost");
-  state.counters["file_MB"] = static_cast<double>(QFile(path).size()) / 1e6;
+  state.counters["file_MB"] =
+      static_cast<double>(std::filesystem::file_size(scratch.Dir / "presets.ini")) / 1e6;
   state.SetComplexityN(state.range(0));
 }
 
 void BM_SavePreset(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString path = WritePresets(dir, static_cast<int>(state.range(0)));
-  if (path.isEmpty()) state.SkipWithError("cannot write the file");
+  const TScratch scratch;
+  const std::string path = WritePresets(scratch, static_cast<int>(state.range(0)));
+  if (path.empty()) state.SkipWithError("cannot write the file");
   const TEffectPreset preset = {"New one", {{TEffectKind::Sweep, {}}}, false};
   for (auto _ : state)
     if (!SavePreset(path, preset)) state.SkipWithError("not saved");

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/Effects.h"
 #include "model/FrameList.h"
 #include "model/Names.h"
+#include "model/effects/Effects.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
 #include "support/ConsoleModel.h"

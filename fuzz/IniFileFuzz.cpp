@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/settings/IniFile.h"
+#include "settings/IniFile.h"
 
 using namespace gq;
 

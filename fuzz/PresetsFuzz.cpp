@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/effects/EffectPresets.h"
+#include "model/effects/EffectPresets.h"
 
 using namespace gq;
 

@@ -17,14 +17,15 @@
 #include "cli/NameArgument.h"
 #include "cli/TerminalText.h"
 #include "model/Constants.h"
-#include "model/Effects.h"
 #include "model/Names.h"
+#include "model/effects/EffectPresets.h"
+#include "model/effects/Effects.h"
+#include "render/PathText.h"
+#include "render/SettingsPlace.h"
 #include "script/ConsoleLimit.h"
 #include "script/ScriptError.h"
 #include "script/ScriptSize.h"
 #include "script/ScriptWriter.h"
-#include "ui/effects/EffectPresets.h"
-#include "ui/settings/Settings.h"
 
 namespace gq::cli {
 
@@ -118,13 +119,13 @@ int UsageError(const std::string& message) {
 
 // The presets the window keeps: beside its settings file, which a program in this folder finds
 // beside itself when it is portable.
-QString PresetsPath() {
+std::string PresetsPath() {
   // The program's folder is known to Qt only while an application object exists.
   int argc = 1;
   char name[] = "glimmerquill-cli";
   char* argv[] = {name, nullptr};
   const QCoreApplication app(argc, argv);
-  return PresetsFilePath(SettingsFilePath(QCoreApplication::applicationDirPath()));
+  return PathToBytes(PresetsFilePath(SettingsFilePath(QCoreApplication::applicationDirPath())));
 }
 
 int List() {

@@ -13,13 +13,13 @@
 #include "cli/CliCommon.h"
 #include "export/GifExport.h"
 #include "model/Constants.h"
-#include "model/Effects.h"
+#include "model/effects/Effects.h"
+#include "render/GameFont.h"
 #include "render/NameFont.h"
 #include "render/PluginFolders.h"
 #include "render/PreviewImage.h"
 #include "script/ScriptError.h"
 #include "script/ScriptReader.h"
-#include "ui/GameFont.h"
 
 namespace gq {
 namespace {

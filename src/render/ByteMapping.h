@@ -1,9 +1,7 @@
 #pragma once
 
 // Names are byte strings; they become Unicode only where they meet Qt (drawing, the system
-// clipboard, file dialogs). This is the one mapping between the two: Windows-1252, with the five
-// bytes it leaves undefined mapped to the code points of the same value, so every byte has a
-// character and every byte string survives the round trip.
+// clipboard, file dialogs), through the code page of model/CodePage.h.
 
 #include <QChar>
 #include <QString>

@@ -11,8 +11,8 @@
 #include <set>
 
 #include "export/GifExport.h"
-#include "model/Effects.h"
 #include "model/Names.h"
+#include "model/effects/Effects.h"
 #include "render/NameFont.h"
 #include "render/PreviewImage.h"
 #include "support/GifDecode.h"

@@ -9,9 +9,9 @@
 #include <array>
 
 #include "script/ConsoleLimit.h"
+#include "settings/IniFile.h"
 #include "ui/Document.h"
 #include "ui/frames/CountText.h"
-#include "ui/settings/IniFile.h"
 #include "ui/settings/Settings.h"
 #include "ui/widgets/FitText.h"
 

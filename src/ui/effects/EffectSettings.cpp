@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/effects/EffectPresets.h"
-#include "ui/settings/IniFile.h"
+#include "model/effects/EffectPresets.h"
+#include "settings/IniFile.h"
 #include "ui/settings/Settings.h"
 
 namespace gq {

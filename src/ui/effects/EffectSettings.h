@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "model/Effects.h"
+#include "model/effects/Effects.h"
 
 namespace gq {
 

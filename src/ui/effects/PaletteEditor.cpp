@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "model/Constants.h"
-#include "model/Effects.h"
+#include "model/effects/Effects.h"
 #include "render/NameFont.h"
 
 namespace gq {

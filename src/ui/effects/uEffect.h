@@ -1,83 +1,31 @@
 #pragma once
 
 #include <QDialog>
-#include <QSpinBox>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "model/Constants.h"
-#include "model/Effects.h"
 #include "model/FrameList.h"
-#include "ui/effects/EffectPresets.h"
+#include "model/effects/EffectPresets.h"
+#include "model/effects/Effects.h"
+#include "ui/effects/EffectPreview.h"
 #include "ui/effects/EffectSettings.h"
 
-class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
-class QFormLayout;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace gq {
 
 class IPrompts;
-class TFrameGrid;
+class TEffectOptionsPanel;
+class TEffectStepList;
 class TNamePreview;
-class TPaletteEditor;
-class TPreviewStrip;
 
-// The script the frames of the box will join: the window's frames, where they go in, and what
-// the script's size is measured against.
-struct TEffectTarget {
-  const TFrameList* Frames = nullptr;  // none: the box says nothing of the script
-  int Index = 0;
-  int GameFPS = DefaultGameFPS;
-  std::uint64_t Buffer = 0;  // the console's buffer; 0 for none
-  std::string Path;          // the script's file, for the names of its parts
-};
-
-// The field of an option that is a whole number. It takes any number typed, so that the option's
-// own rule decides, as on the command line: the box reads its text as the command line reads an
-// argument. The arrows step within the option's bounds; leaving the field holds a held option
-// (a delay) within them, while a refused one keeps what was typed beside the box's reason.
-class TOptionSpinBox : public QSpinBox {
-  Q_OBJECT
-
- public:
-  // `unset` offers a value below the bounds that stands for the effect's default.
-  TOptionSpinBox(TEffectOption option, bool unset, QWidget* parent = nullptr);
-  TEffectOption Option() const { return FOption; }
-  // The number as typed, without the suffix; empty for the default.
-  QString Typed() const;
-  // What the default amounts to, where the arrows step on from it.
-  void SetDefault(int value) { FDefault = value; }
-
-  QValidator::State validate(QString& text, int& pos) const override;
-  void fixup(QString& text) const override;
-  void stepBy(int steps) override;
-
- protected:
-  int valueFromText(const QString& text) const override;
-  StepEnabled stepEnabled() const override;
-
- private:
-  QString Stripped(const QString& text) const;
-  bool IsUnset() const;
-
-  TEffectOption FOption;
-  int FLow;
-  int FHigh;
-  bool FUnset = false;
-  int FDefault = 0;
-};
-
-// The Effect box: the source name, the steps on the left, the chosen step's effect and options,
-// and a preview that plays the frames of all the steps as the window's preview strip does (it is
-// one, over the box's own frames). The frames are made anew on every change; OK is offered only
+// The Effect box: the source name, the steps on the left (TEffectStepList), the chosen step's
+// effect and options (TEffectOptionsPanel), and a preview that plays the frames of all the steps
+// (TEffectPreview). The frames are made anew on every change; OK is offered only
 // while there are frames to insert. The effect list offers the presets first: one chosen replaces
 // the steps, and stays shown until the steps change.
 class TfmEffect : public QDialog {
@@ -154,35 +102,10 @@ class TfmEffect : public QDialog {
   void ShowScriptSize();
 
   TNamePreview* imgSource = nullptr;
-  QListWidget* lstSteps = nullptr;
-  QPushButton* btnThen = nullptr;
-  QPushButton* btnRemoveStep = nullptr;
-  QPushButton* btnStepUp = nullptr;
-  QPushButton* btnStepDown = nullptr;
   QComboBox* cmbEffect = nullptr;
-  TPaletteEditor* Palette = nullptr;
-  TOptionSpinBox* speDelay = nullptr;
-  QComboBox* cmbColor = nullptr;
-  TOptionSpinBox* speWidth = nullptr;
-  QCheckBox* chkBounce = nullptr;
-  QCheckBox* chkReverse = nullptr;
-  QLineEdit* edCursor = nullptr;
-  TOptionSpinBox* speBlink = nullptr;
-  TOptionSpinBox* speHold = nullptr;
-  TOptionSpinBox* speGap = nullptr;
-  TOptionSpinBox* speFrames = nullptr;
-  TOptionSpinBox* speRounds = nullptr;
-  TOptionSpinBox* speHoldEach = nullptr;
-  QDoubleSpinBox* speChance = nullptr;
-  QSpinBox* speSeed = nullptr;
-  QPushButton* btnNewSeed = nullptr;
-  TPreviewStrip* pnlAnim = nullptr;
-  QLabel* lblFrames = nullptr;
-  QLabel* lblDuration = nullptr;
-  QLabel* lblLongest = nullptr;
-  QLabel* lblScript = nullptr;
-  QLabel* lblError = nullptr;
-  QLabel* lblWarning = nullptr;
+  TEffectStepList* FStepList = nullptr;
+  TEffectOptionsPanel* FOptionsPanel = nullptr;
+  TEffectPreview* FPreview = nullptr;
   QPushButton* btnSavePreset = nullptr;
   QPushButton* btnDeletePreset = nullptr;
   QPushButton* btnOK = nullptr;
@@ -203,11 +126,6 @@ class TfmEffect : public QDialog {
   TEffectTarget FTarget;
   IPrompts* FPrompts = nullptr;
   std::unique_ptr<IPrompts> FOwnPrompts;
-  // The frames the preview plays, behind a grid that is never shown.
-  TFrameList FPreviewFrames;
-  TFrameGrid* FPreviewGrid = nullptr;
-  QFormLayout* FForm = nullptr;
-  QWidget* FOptionRows[EffectOptionCount] = {};
   bool FLoading = false;
 };
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/effects/EffectPresets.h"
 #include "ui/WindowFont.h"
-#include "ui/effects/EffectPresets.h"
 #include "ui/settings/Prompts.h"
 
 namespace gq {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/settings/IniFile.h"
+#include "settings/IniFile.h"
 #include "ui/settings/Settings.h"
 
 namespace gq {

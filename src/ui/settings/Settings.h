@@ -6,11 +6,10 @@
 
 #include "export/GifExport.h"
 #include "model/Constants.h"
-#include "ui/settings/IniFile.h"
+#include "render/SettingsPlace.h"
+#include "settings/IniFile.h"
 
 namespace gq {
-
-inline constexpr const char* SettingsFileName = "Glimmerquill.ini";
 
 // What the settings file keeps between runs, with the values of a first start.
 struct TSettings {
@@ -26,17 +25,6 @@ struct TSettings {
   // How long a GIF's last frame shows, in ms; unset, its own delay.
   std::optional<int> ExportLastFrame = LoopPause;
 };
-
-// The program's folder in the user's configuration folder, where an installed program keeps its
-// settings file and its effect presets.
-QString UserSettingsFolder();
-
-// Where the settings file lives: beside the program when it can be written there (a portable
-// copy), else, and always for an installed program, in the user's configuration folder.
-QString SettingsFilePath(const QString& appDir);
-
-// The settings file beside the program, wherever the settings live.
-QString PortableSettingsPath(const QString& appDir);
 
 // The INI file at `path` (the settings, the presets) as ReadIniFile reads it, empty when there is
 // none; nothing when it is there but cannot be read, which a write must then leave as it is.

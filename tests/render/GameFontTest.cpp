@@ -8,7 +8,7 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
-#include "ui/GameFont.h"
+#include "render/GameFont.h"
 
 using namespace gq;
 

@@ -3,14 +3,13 @@
 // Effect presets: named lists of steps, six built in and the user's own in presets.ini, one
 // section a preset. The Effect box and the command line read the same file.
 
-#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/Effects.h"
-#include "ui/settings/IniFile.h"
+#include "model/effects/Effects.h"
+#include "settings/IniFile.h"
 
 namespace gq {
 
@@ -46,17 +45,14 @@ std::optional<std::string> PresetNameError(std::string_view name);
 // The steps as the command line gives them: "type --cursor _, then flash --color 3".
 std::string StepsText(const std::vector<TEffectStep>& steps);
 
-// presets.ini in the folder of the settings file: beside a portable program, as its settings are,
-// else in the user's configuration folder.
-QString PresetsFilePath(const QString& settingsPath);
-// Every preset, with those of the file at `path`, read as ReadIniFile reads: a file that is
-// there but cannot be read gives the built-in presets alone, and `error` (when given) the message
-// that says why.
-std::vector<TEffectPreset> ReadPresets(const QString& path, std::string* error = nullptr);
+// Every preset, with those of the file at `path` (presets.ini beside the settings file), read as
+// ReadIniFile reads: a file that is there but cannot be read gives the built-in presets alone, and
+// `error` (when given) the message that says why.
+std::vector<TEffectPreset> ReadPresets(const std::string& path, std::string* error = nullptr);
 // Adds the preset to the file, or replaces the one of its name, keeping every other line. False
 // when the file cannot be read or written; it is then left as it was, and when it could not be
 // read `error` (when given) says why.
-bool SavePreset(const QString& path, const TEffectPreset& preset, std::string* error = nullptr);
-bool DeletePreset(const QString& path, std::string_view name, std::string* error = nullptr);
+bool SavePreset(const std::string& path, const TEffectPreset& preset, std::string* error = nullptr);
+bool DeletePreset(const std::string& path, std::string_view name, std::string* error = nullptr);
 
 }  // namespace gq

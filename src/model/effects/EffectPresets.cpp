@@ -1,12 +1,9 @@
-#include "ui/effects/EffectPresets.h"
+#include "model/effects/EffectPresets.h"
 
-#include <QDir>
 #include <algorithm>
 
-#include "render/ByteMapping.h"
-#include "render/PathText.h"
+#include "model/CodePage.h"
 #include "script/ScriptError.h"
-#include "ui/settings/Settings.h"
 
 namespace gq {
 
@@ -34,15 +31,15 @@ TEffectStep Step(TEffectKind kind,
 // What an option shows on a command line: a blank cursor is quoted so that it can be seen.
 std::string ShownValue(TEffectOption option, const std::string& text) {
   if (option != Cursor) return text;
-  const std::string shown = QString(ByteToChar(static_cast<unsigned char>(text[0]))).toStdString();
+  const std::string shown = ByteUtf8(static_cast<unsigned char>(text[0]));
   return shown == " " ? "\" \"" : shown;
 }
 
 // The file's text, or nothing (and why in `error`) when it is there but cannot be read: it is
 // then not to be written over as if it were empty.
-std::optional<TIniFile> ReadIni(const QString& path, std::string* error) {
+std::optional<TIniFile> ReadIni(const std::string& path, std::string* error) {
   try {
-    return ReadIniFile(PathToBytes(path)).value_or(TIniFile());
+    return ReadIniFile(path).value_or(TIniFile());
   } catch (const TFileError& e) {
     if (error) *error = e.what();
     return std::nullopt;
@@ -182,27 +179,23 @@ std::string StepsText(const std::vector<TEffectStep>& steps) {
   return text;
 }
 
-QString PresetsFilePath(const QString& settingsPath) {
-  return QFileInfo(settingsPath).dir().filePath(QString::fromLatin1(PresetsFileName));
-}
-
-std::vector<TEffectPreset> ReadPresets(const QString& path, std::string* error) {
+std::vector<TEffectPreset> ReadPresets(const std::string& path, std::string* error) {
   return PresetsOf(ReadIni(path, error).value_or(TIniFile()));
 }
 
-bool SavePreset(const QString& path, const TEffectPreset& preset, std::string* error) {
+bool SavePreset(const std::string& path, const TEffectPreset& preset, std::string* error) {
   std::optional<TIniFile> ini = ReadIni(path, error);
   if (!ini) return false;
   ini->EraseSection(preset.Name);
   WriteSteps(*ini, preset.Name, preset.Steps);
-  return WriteSettingsText(path, ini->Text());
+  return WriteIniFile(path, ini->Text());
 }
 
-bool DeletePreset(const QString& path, std::string_view name, std::string* error) {
+bool DeletePreset(const std::string& path, std::string_view name, std::string* error) {
   std::optional<TIniFile> ini = ReadIni(path, error);
   if (!ini) return false;
   ini->EraseSection(name);
-  return WriteSettingsText(path, ini->Text());
+  return WriteIniFile(path, ini->Text());
 }
 
 }  // namespace gq

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "settings/IniFileRead.h"
 #include "support/SystemText.h"
-#include "ui/settings/IniFileRead.h"
 
 using namespace gq;
 

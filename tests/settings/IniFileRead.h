@@ -4,8 +4,8 @@
 #include <string>
 
 #include "script/ScriptError.h"
+#include "settings/IniFile.h"
 #include "support/TempFolderTest.h"
-#include "ui/settings/IniFile.h"
 
 namespace gq {
 

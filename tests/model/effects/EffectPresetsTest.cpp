@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 
-#include "ui/TestFiles.h"
-#include "ui/effects/EffectPresets.h"
-#include "ui/effects/EffectSettings.h"
+#include "model/effects/EffectPresets.h"
+#include "model/effects/StepsText.h"
+#include "support/TempFolderTest.h"
 
 using namespace gq;
 
@@ -12,38 +13,23 @@ namespace {
 
 using enum TEffectOption;
 
-TEffectStep Step(TEffectKind kind,
-                 std::initializer_list<std::pair<TEffectOption, const char*>> settings) {
-  TEffectStep step{kind, {}};
-  for (const auto& [option, text] : settings) {
-    const auto error = SetEffectOption(step.Options, option, text);
-    EXPECT_FALSE(error) << *error;
-  }
-  return step;
-}
-
-// Each step as the command line would give it, every option it takes spelt out.
-std::vector<std::string> Spelt(const std::vector<TEffectStep>& steps) {
-  std::vector<std::string> spelt;
-  for (const TEffectStep& step : steps) {
-    std::string text = EffectInfo(step.Kind).Name;
-    for (const TEffectOptionInfo& o : EffectInfo(step.Kind).Options)
-      text += std::string(" ") + EffectOptionName(o.Option) + "=" +
-              EffectOptionText(step.Options, o.Option);
-    spelt.push_back(text);
-  }
-  return spelt;
-}
-
 std::vector<std::string> NamesOf(const std::vector<TEffectPreset>& presets) {
   std::vector<std::string> names;
   for (const TEffectPreset& p : presets) names.push_back(p.Name);
   return names;
 }
 
+void Spill(const std::string& path, const std::string& bytes) {
+  std::ofstream out(FsPath(path), std::ios::binary);
+  out << bytes;
+  ASSERT_TRUE(out.good()) << path;
+}
+
 const std::vector<std::string> BuiltInNames = {"Rainbow cycle",  "Typed with a blinking cursor",
                                                "Bouncing sweep", "Slow glow",
                                                "Gradient wave",  "Grand entrance"};
+
+using EffectPresetsFile = TTempFolderTest;
 
 }  // namespace
 
@@ -59,19 +45,19 @@ TEST(EffectPresets, SixAreBuiltInAndShowWhatTheEffectsDo) {
   EXPECT_EQ(StepsText(presets[5].Steps),
             "type --hold 300 --delay 80, then sweep --width 2 --delay 50, then flash --color 3 "
             "--delay 150");
-  // With no file, only they are offered.
-  QTemporaryDir dir;
-  EXPECT_EQ(NamesOf(ReadPresets(dir.filePath("presets.ini"))), BuiltInNames);
 }
 
-TEST(EffectPresets, RoundTripThroughTheirFileAndLeaveForeignSectionsAlone) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("config/presets.ini");
+TEST_F(EffectPresetsFile, WithNoFileOnlyTheBuiltInOnesAreOffered) {
+  EXPECT_EQ(NamesOf(ReadPresets(Path("presets.ini"))), BuiltInNames);
+}
+
+TEST_F(EffectPresetsFile, RoundTripThroughTheirFileAndLeaveForeignSectionsAlone) {
+  const std::string path = Path("config/presets.ini");
   const std::string foreign = "; my notes\n[Not a preset]\nColour=red\n\n";
   // A preset of an effect this program does not know is another program's: kept, not offered.
   const std::string unknown = "[From later]\nSteps=1\nStep1Effect=wobble\n";
-  QDir().mkpath(dir.filePath("config"));
-  Spill(path, QByteArray::fromStdString(foreign + unknown));
+  std::filesystem::create_directory(Dir / "config");
+  Spill(path, foreign + unknown);
 
   const TEffectPreset mine = {"Mine", {Step(TEffectKind::Flash, {{Color, "3"}})}, false};
   const TEffectPreset intro = {
@@ -83,7 +69,7 @@ TEST(EffectPresets, RoundTripThroughTheirFileAndLeaveForeignSectionsAlone) {
       false};
   ASSERT_TRUE(SavePreset(path, mine));
   ASSERT_TRUE(SavePreset(path, intro));
-  EXPECT_EQ(Slurp(path).toStdString(),
+  EXPECT_EQ(Contents(path),
             foreign + unknown +
                 "[Mine]\nSteps=1\nStep1Effect=flash\nStep1Color=3\nStep1Delay=100\n"
                 "[Intro é]\nSteps=4\nStep1Effect=type\nStep1Cursor=32\nStep1Blink=2\n"
@@ -115,13 +101,12 @@ TEST(EffectPresets, RoundTripThroughTheirFileAndLeaveForeignSectionsAlone) {
   EXPECT_EQ(FindPreset(read, "mine")->Steps[0].Kind, TEffectKind::Fade);
   ASSERT_TRUE(DeletePreset(path, "Intro é"));
   ASSERT_TRUE(DeletePreset(path, "mine"));
-  EXPECT_EQ(Slurp(path).toStdString(), foreign + unknown);
+  EXPECT_EQ(Contents(path), foreign + unknown);
   EXPECT_EQ(NamesOf(ReadPresets(path)), BuiltInNames);
 }
 
-TEST(EffectPresets, AHandMadeFileIsReadAsFarAsItGoes) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("presets.ini");
+TEST_F(EffectPresetsFile, AHandMadeFileIsReadAsFarAsItGoes) {
+  const std::string path = Path("presets.ini");
   Spill(path,
         // A built-in preset cannot be replaced from the file.
         "[Rainbow cycle]\r\nSteps=1\r\nStep1Effect=flash\r\n"
@@ -138,12 +123,11 @@ TEST(EffectPresets, AHandMadeFileIsReadAsFarAsItGoes) {
   EXPECT_EQ(StepsText(FindPreset(presets, "Odd")->Steps), "sweep --bounce, then type");
 }
 
-TEST(EffectPresets, AFileTooLargeToReadGivesTheBuiltInOnesAndIsNotWrittenOver) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("presets.ini");
-  const QByteArray text = "[Mine]\nSteps=1\nStep1Effect=flash\n;" + QByteArray(2 << 20, 'x');
+TEST_F(EffectPresetsFile, AFileTooLargeToReadGivesTheBuiltInOnesAndIsNotWrittenOver) {
+  const std::string path = Path("presets.ini");
+  const std::string text = "[Mine]\nSteps=1\nStep1Effect=flash\n;" + std::string(2 << 20, 'x');
   Spill(path, text);
-  const std::string why = "Cannot read \"" + path.toStdString() +
+  const std::string why = "Cannot read \"" + path +
                           "\": the file is larger than 2 MiB, the most a settings file may take";
   std::string error;
   EXPECT_EQ(NamesOf(ReadPresets(path, &error)), BuiltInNames);
@@ -154,7 +138,7 @@ TEST(EffectPresets, AFileTooLargeToReadGivesTheBuiltInOnesAndIsNotWrittenOver) {
   error.clear();
   EXPECT_FALSE(DeletePreset(path, "Mine", &error));
   EXPECT_EQ(error, why);
-  EXPECT_EQ(Slurp(path), text);
+  EXPECT_EQ(Contents(path), text);
 }
 
 TEST(EffectPresets, NamesAPresetCannotHave) {
@@ -181,31 +165,4 @@ TEST(EffectPresets, NamesAPresetCannotHave) {
     else
       EXPECT_FALSE(error) << c.Name << ": " << *error;
   }
-}
-
-TEST(EffectPresets, TheBoxStepsAreRememberedInTheSettings) {
-  QTemporaryDir dir;
-  const QString ini = dir.filePath("gq.ini");
-  Spill(ini, "[Main]\nLoop=1\n[EffectSteps]\nSteps=5\nStep9Effect=old\n[After]\nx=1\n");
-  TEffectChoice choice;
-  choice.Kind = TEffectKind::Gradient;
-  choice.Of(TEffectKind::Gradient).Palette = {4, 6};
-  choice.Steps = {Step(TEffectKind::Gradient, {{Palette, "4,6"}}),
-                  Step(TEffectKind::Flash, {{Delay, "70"}})};
-  ASSERT_TRUE(WriteEffectChoice(ini, choice));
-  const std::string written = Slurp(ini).toStdString();
-  // The old steps are replaced whole, after every other section.
-  EXPECT_NE(written.find("[After]\nx=1\n"), std::string::npos) << written;
-  EXPECT_EQ(written.find("Step9Effect"), std::string::npos) << written;
-  EXPECT_TRUE(
-      written.ends_with("[EffectSteps]\nSteps=2\nStep1Effect=gradient\n"
-                        "Step1Palette=4,6\nStep1Reverse=0\nStep1Bounce=0\n"
-                        "Step1Delay=100\nStep2Effect=flash\nStep2Delay=70\n"))
-      << written;
-  EXPECT_NE(written.find("\nGradientPalette=4,6\n"), std::string::npos) << written;
-
-  const TEffectChoice back = ReadEffectChoice(ini);
-  EXPECT_EQ(back.Kind, TEffectKind::Gradient);
-  EXPECT_EQ(Spelt(back.Steps), Spelt(choice.Steps));
-  EXPECT_EQ(back.Of(TEffectKind::Gradient).Palette, (std::vector<int>{4, 6}));
 }

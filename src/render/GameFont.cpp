@@ -1,4 +1,4 @@
-#include "ui/GameFont.h"
+#include "render/GameFont.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "model/Effects.h"
 #include "model/Names.h"
+#include "model/effects/Effects.h"
 #include "script/ScriptReader.h"
 #include "script/ScriptWriter.h"
 #include "support/ConsoleModel.h"

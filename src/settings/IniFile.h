@@ -68,6 +68,10 @@ inline constexpr std::uint64_t MaxIniFileSize = 2 << 20;
 // TFileError, with a message that names the file and says why, when it cannot be read whole.
 std::optional<TIniFile> ReadIniFile(const std::string& path);
 
+// Replaces the INI file at `path` with `text` as a save replaces a script (ReplaceFile), making
+// its folder first when there is none. False when it cannot be written; it is then left as it was.
+bool WriteIniFile(const std::string& path, std::string_view text);
+
 // A whole number as the settings file holds it: decimal with an optional sign, or hexadecimal
 // after "0x"/"0X"; within 32 bits. Anything else gives nothing.
 std::optional<int> ParseIniInt(std::string_view text);

@@ -1,9 +1,10 @@
-#include "ui/settings/IniFile.h"
+#include "settings/IniFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <unordered_map>
 
 #include "platform/FileSystem.h"
@@ -284,6 +285,21 @@ std::optional<TIniFile> ReadIniFile(const std::string& path) {
   }
   text.resize(read);
   return TIniFile(text);
+}
+
+bool WriteIniFile(const std::string& path, std::string_view text) {
+  const std::string folder = path.substr(0, platform::FileNameStart(path));
+  if (!folder.empty()) {
+    // UTF-8 bytes, which a path made from a plain string would read in the ANSI code page.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::u8string(folder.begin(), folder.end()), ignored);
+  }
+  try {
+    ReplaceFile(path, text);
+  } catch (const TFileError&) {
+    return false;
+  }
+  return true;
 }
 
 std::optional<int> ParseIniInt(std::string_view text) {

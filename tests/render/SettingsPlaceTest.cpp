@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "render/SettingsPlace.h"
 #include "ui/TestFiles.h"
-#include "ui/settings/Settings.h"
 
 using namespace gq;
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "ui/settings/IniFileRead.h"
+#include "settings/IniFileRead.h"
 
 using namespace gq;
 
