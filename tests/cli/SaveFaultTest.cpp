@@ -16,6 +16,7 @@
 #include "script/ChainSave.h"
 #include "script/ConsoleLimit.h"
 #include "script/ScriptWriter.h"
+#include "support/AsUser.h"
 #include "support/ConsoleModel.h"
 #include "support/CrashReplay.h"
 
@@ -85,7 +86,7 @@ class SaveFaults : public TCliTest {
   // Runs the command line with the fault library on the game's folder and the variables of `env`
   // set for it alone.
   TCliRun RunWithFaults(const std::vector<std::string>& args,
-                        std::map<std::string, std::string> env) {
+                        std::map<std::string, std::string> env, bool asUser = false) {
     env["LD_PRELOAD"] = GQ_FAULT_SHIM;
     env["GQ_FAULT_ROOT"] = PathBytes(Game);
     // A sanitized build's runtime wants to be first; the library only wraps file calls.
@@ -97,7 +98,21 @@ class SaveFaults : public TCliTest {
       before[name] = old ? std::optional<std::string>(old) : std::nullopt;
       SetEnvironment(name.c_str(), value);
     }
-    TCliRun run = Run(args);
+    TCliRun run;
+    if (asUser) {
+      // The user reaches the copies of the programs in the test's folder, wherever the build is.
+      SetEnvironment("LD_PRELOAD", PathBytes(Dir / "bin" / "shim.so"));
+      // The status on the first line, then standard error.
+      const std::string result = AsUser([&] {
+        const TCliRun user = RunProgram(PathBytes(Dir / "bin" / "cli").c_str(), args);
+        return std::to_string(user.Status) + "\n" + user.Err;
+      });
+      const std::size_t end = result.find('\n');
+      run.Status = end == std::string::npos ? -1 : std::stoi(result.substr(0, end));
+      run.Err = end == std::string::npos ? result : result.substr(end + 1);
+    } else {
+      run = Run(args);
+    }
     for (const auto& [name, value] : before) SetEnvironment(name.c_str(), value);
     ++Runs;
     return run;
@@ -241,9 +256,11 @@ TEST_F(SaveFaults, EveryStateACrashCanLeaveRunsTheOldAnimationOrTheNewWhole) {
     }
 }
 
-// A script with a second name is written in place. Whatever a failure, a kill or a crash leaves,
-// the file holds the old script or a start of the new one (which runs nothing but its own lines),
-// and whenever it is not whole, old or new, a copy of the old bytes is there for the user.
+// A script with a second name, or in a folder the user may not add files to, is written in place.
+// Whatever a failure, a kill or a crash leaves, the file holds the old script or a start of the
+// new one (which runs nothing but its own lines), and whenever it is not whole, old or new, a
+// copy of the old bytes is there for the user: beside the file, or in the cache when the folder
+// takes none.
 TEST_F(SaveFaults, InPlaceTheFileIsOldNewOrAStartOfTheNewWithACopyOfTheOld) {
   std::mt19937 random(29);
   // Old names long enough that the new script's lines fall across theirs.
@@ -251,18 +268,40 @@ TEST_F(SaveFaults, InPlaceTheFileIsOldNewOrAStartOfTheNewWithACopyOfTheOld) {
   for (int i = 0; i < 300; ++i)
     oldScript +=
         "name \"^2" + std::string(200 + random() % 300, 'P') + ";bind x quit\"\r\nwait 6\r\n";
-  // Growing, shrinking, and over a stale copy that an earlier save left.
-  for (const auto& [count, stale] : {std::pair{4000, false}, {200, false}, {4000, true}}) {
-    SCOPED_TRACE(std::to_string(count) + " frames" + (stale ? " over a stale copy" : ""));
+  // Growing, shrinking, over a stale copy that an earlier save left, and in a read-only folder.
+  struct TCase {
+    int Count;
+    bool Stale, ReadOnly;
+  };
+  for (const auto& [count, stale, readOnly] :
+       {TCase{4000, false, false}, {200, false, false}, {4000, true, false}, {4000, false, true}}) {
+    SCOPED_TRACE(std::to_string(count) + " frames" + (stale ? " over a stale copy" : "") +
+                 (readOnly ? " in a read-only folder" : ""));
     const TFrameList frames = RandomFrames(random, count, "new");
     const std::string newScript = WriteScript(frames, 125);
     const auto prepare = [&] {
+      // A read-only folder of an earlier run, which a user who is not root could not empty.
+      std::error_code ignored;
+      std::filesystem::permissions(Game, std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ignored);
       std::filesystem::remove_all(Game);
       std::filesystem::create_directory(Game);
       std::ofstream(Game / "t.cfg", std::ios::binary) << oldScript;
-      std::filesystem::create_hard_link(Game / "t.cfg", Game / "u.cfg");
       if (stale) std::ofstream(Game / "t.cfg.recovery", std::ios::binary) << "name \"stale\"\r\n";
       std::ofstream(Dir / "new.cfg", std::ios::binary) << newScript;
+      if (!readOnly) {
+        std::filesystem::create_hard_link(Game / "t.cfg", Game / "u.cfg");
+        return;
+      }
+      // The user's file in a folder that is not the user's to add to; root would write it
+      // anyway, so the save runs as another user then (see AsUser).
+      std::filesystem::create_directory(Game / "cache");
+      std::filesystem::create_directory(Dir / "bin");
+      const auto overwrite = std::filesystem::copy_options::overwrite_existing;
+      std::filesystem::copy_file(GQ_CLI_PATH, Dir / "bin" / "cli", overwrite);
+      std::filesystem::copy_file(GQ_FAULT_SHIM, Dir / "bin" / "shim.so", overwrite);
+      GiveToUser(Dir);
+      std::filesystem::permissions(Game, static_cast<std::filesystem::perms>(0555));
     };
     const auto check = [&](const std::map<std::string, std::string>& files, bool done,
                            const std::string& at) {
@@ -284,7 +323,7 @@ TEST_F(SaveFaults, InPlaceTheFileIsOldNewOrAStartOfTheNewWithACopyOfTheOld) {
       fault["XDG_CACHE_HOME"] = PathBytes(Game / "cache");
       return RunWithFaults(
           {"normalize", PathBytes(Dir / "new.cfg"), PathBytes(Game / "t.cfg"), "--limit", "none"},
-          fault);
+          fault, readOnly);
     };
 
     prepare();
@@ -323,6 +362,9 @@ TEST_F(SaveFaults, InPlaceTheFileIsOldNewOrAStartOfTheNewWithACopyOfTheOld) {
       }
     }
   }
+  std::error_code ignored;
+  std::filesystem::permissions(Game, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
 }
 
 // A GIF export replaces its file as a script's save does: under any single failure, and in every

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "script/GameFolder.h"
-#include "ui/settings/IniFile.h"
+#include "settings/IniFile.h"
 #include "ui/settings/Settings.h"
 
 namespace gq {
