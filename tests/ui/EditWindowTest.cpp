@@ -312,7 +312,9 @@ TEST_F(EditWindowTest, TheBandAboveTheGridReadsAsPlayersReadAndStaysRightOfThePa
   EXPECT_GT(size->geometry().left(), panels);
   EXPECT_GT(ui.lblDuration->geometry().left(), panels);
   EXPECT_LT(size->geometry().right(), ui.lblDuration->geometry().right());
-  EXPECT_TRUE(size->text().endsWith(" MB")) << size->text().toStdString();
+  // In a font too wide for the room (as the one Wine gives), cut short with an ellipsis.
+  EXPECT_TRUE(size->text().endsWith(" MB") || size->text().endsWith(QChar(0x2026)))
+      << size->text().toStdString();
   EXPECT_TRUE(size->toolTip().startsWith("<p>")) << size->toolTip().toStdString();
   EXPECT_TRUE(size->toolTip().contains(" bytes: ")) << size->toolTip().toStdString();
 }
@@ -327,10 +329,17 @@ TEST_F(EditWindowTest, WhilePlayingTheBandTellsTheFrameShownAndWhereItBegins) {
   const QLabel* played = Child<QLabel>(*fm, "lblPlayed");
   EXPECT_TRUE(played->isVisibleTo(fm.get()));
   EXPECT_FALSE(ui.lblDuration->isVisibleTo(fm.get()));
-  EXPECT_EQ(played->text(), "frame 2 of 3 at 400 ms ");
+  // The longest of the forms that fits the room, which depends on the window's font.
+  const auto form = [](const QString& text, const char* number, const char* time) {
+    const QStringList forms = {QStringLiteral("frame %1 of 3 at %2 ").arg(number, time),
+                               QStringLiteral("%1 of 3 at %2 ").arg(number, time),
+                               QStringLiteral("%1 at %2 ").arg(number, time)};
+    return forms.contains(text);
+  };
+  EXPECT_TRUE(form(played->text(), "2", "400 ms")) << played->text().toStdString();
   EXPECT_TRUE(played->isEnabled());
   ui.pnlAnim->tmrAnimTimer();
-  EXPECT_EQ(played->text(), "frame 3 of 3 at 1.5 s ");
+  EXPECT_TRUE(form(played->text(), "3", "1.5 s")) << played->text().toStdString();
   EXPECT_GT(played->geometry().left(), ui.ColorPanels[9]->geometry().right());
   ui.btnStop->click();
   EXPECT_FALSE(played->isVisibleTo(fm.get()));

@@ -82,7 +82,7 @@ done
 # follows each system's substitute face.
 (cd "$work/in" && "$linuxBin/glimmerquill-cli" gif plain.cfg "$work/linux.gif" --scale 2 --width strip)
 (cd "$work/in" && wine "$winBin/glimmerquill-cli.exe" gif plain.cfg "$work/windows.gif" --scale 2 --width strip)
-shape() { identify -format '%wx%h %T\n' "$1"; }
+shape() { identify -format '%Wx%H %T\n' "$1"; }
 [ "$(shape "$work/linux.gif")" = "$(shape "$work/windows.gif")" ] ||
   fail "the GIFs differ in size or delays: $(shape "$work/linux.gif" | tr '\n' ' ') / $(shape "$work/windows.gif" | tr '\n' ' ')"
 # Something was drawn with a real face, not boxes: the frames hold more than two colours.

@@ -63,17 +63,24 @@ e2e_type "$(winpath "$saved")"
 e2e_key Return
 e2e_wait_title '^Glimmerquill - red green\.cfg$'
 
-# Export GIF of the whole script (the first row is selected after Load).
+# Export GIF of the whole script (the first row is selected after Load): the box as it stands,
+# then the file dialog, then the box that says what was written.
 gif="$E2E_TMP/red green.gif"
 e2e_focus "$E2E_WIN"
 e2e_key ctrl+g
 e2e_wait_dialog '^Export GIF$' >/dev/null
+e2e_key Return
+e2e_wait_for "! xdotool search --onlyvisible --name '^Export GIF$' >/dev/null 2>&1" 10 ||
+  e2e_fail "the Export GIF box stayed open"
+e2e_wait_dialog '^Save GIF$' >/dev/null
 sleep 0.5
 e2e_key End  # the box proposes a name of its own: typed over
 e2e_key shift+Home
 e2e_type "$(winpath "$gif")"
 e2e_key Return
 e2e_wait_for "[ -s '$gif' ]" 20 || e2e_fail "$gif was not written"
+e2e_wait_dialog '^Export GIF$' >/dev/null
+e2e_key Return
 frames=$(identify -format '%T ' "$gif" 2>/dev/null | wc -w)
 [ "$frames" = 2 ] || e2e_fail "the GIF has $frames frames, expected 2"
 
