@@ -61,20 +61,18 @@ bool Finish(TBitWriter& writer, int minCodeSize, bool filled, std::string& out) 
 
 }  // namespace
 
-TLzwEncoder::TLzwEncoder() : FTable(TableSize, Empty), FLength(LastCode + 1, 1) {
+TLzwEncoder::TLzwEncoder() : FChild((LastCode + 1) << 8, 0), FLength(LastCode + 1, 1) {
   FDefined.reserve(LastCode + 1);
 }
 
 void TLzwEncoder::Clear() {
-  for (const std::uint32_t slot : FDefined) FTable[slot] = Empty;
+  for (const std::uint32_t slot : FDefined) FChild[slot] = 0;
   FDefined.clear();
 }
 
 void TLzwEncoder::Define(std::uint16_t code, std::uint8_t value, std::uint16_t child) {
-  const std::uint32_t key = std::uint32_t{code} << 8 | value;
-  std::uint32_t slot = Hash(key);
-  while (FTable[slot] != Empty) slot = (slot + 1) & (TableSize - 1);
-  FTable[slot] = key << 12 | child;
+  const std::uint32_t slot = static_cast<std::uint32_t>(code) << FBits | FColumn[value];
+  FChild[slot] = child;
   FDefined.push_back(slot);
   FLength[child] = static_cast<std::uint16_t>(std::min<std::size_t>(FLength[code] + 1u, 0xFFFF));
 }
@@ -148,6 +146,14 @@ bool TLzwEncoder::Encode(const TLzwPixels& pixels, TLzwFull full, std::string& o
   bool filled = false;
   bool cleared = false;
   Clear();
+  std::array<bool, 256> present{};
+  for (const std::uint8_t v : pixels.Values) present[v] = true;
+  if (!pixels.Flexible.empty()) present[pixels.Alt] = true;
+  int columns = 0;
+  for (int v = 0; v < 256; ++v)
+    if (present[v]) FColumn[v] = static_cast<std::uint8_t>(columns++);
+  FBits = 0;
+  while ((1 << FBits) < columns) ++FBits;
   // Codes below the clear code are the single values, whatever they were in an image before.
   std::fill_n(FLength.begin(), clearCode, std::uint16_t{1});
   writer.Put(clearCode, width);
@@ -180,23 +186,21 @@ bool TLzwEncoder::Encode(const TLzwPixels& pixels, TLzwFull full, std::string& o
   if (pixels.Flexible.empty()) {
     // Every pixel one value: the plain greedy walk, one look-up a pixel.
     const std::uint8_t* values = pixels.Values.data();
-    std::uint32_t* table = FTable.data();
+    const std::uint8_t* column = FColumn.data();
+    std::uint16_t* child = FChild.data();
+    const int bits = FBits;
     std::uint32_t code = values[0];
     for (std::size_t i = 1; i < n; ++i) {
       const std::uint32_t value = values[i];
-      const std::uint32_t key = code << 8 | value;
-      std::uint32_t slot = Hash(key);
-      std::uint32_t entry;
-      while ((entry = table[slot]) != Empty && entry >> 12 != key)
-        slot = (slot + 1) & (TableSize - 1);
-      if (entry != Empty) {
-        code = entry & 0xFFF;
+      const std::uint32_t slot = code << bits | column[value];
+      if (const std::uint32_t next = child[slot]) {
+        code = next;
         continue;
       }
       writer.Put(code, width);
-      // The string goes where the look-up ended, unless the dictionary was just cleared.
+      // No string is added just after the dictionary was cleared.
       if (nextCode()) {
-        table[slot] = key << 12 | last;
+        child[slot] = static_cast<std::uint16_t>(last);
         FDefined.push_back(slot);
       }
       code = value;
