@@ -379,7 +379,7 @@ class TFrameWriter {
     std::optional<std::uint8_t> Clear;
     int Kind = 0;  // which way of writing the frame, the same from frame to frame
     std::string Encoded;
-    bool Duplicate = false;  // encodes as a candidate before it does
+    bool Duplicate = false;  // encodes at the frame's size as a candidate before it does
   };
 
  public:
@@ -534,14 +534,20 @@ class TFrameWriter {
       if (!c.Duplicate && (!best || c.Encoded.size() < best->Encoded.size())) best = &c;
     }
     if (Scale == 1 || OnePixel) return *best;
+    // Short animations are encoded every way at the GIF's size: they cost little that way, and
+    // the ranking's few misses would show in so few frames.
+    const bool all = EveryWayPixels < EveryWayBudget;
     const std::size_t near = best->Encoded.size() + best->Encoded.size() / 200;
     TCandidate* winner = nullptr;
     for (TCandidate& c : candidates) {
-      if (c.Duplicate || (&c != best && c.Encoded.size() > near && c.Kind != LastKind)) continue;
+      // Pixels that may be written either way can find other strings at the GIF's size.
+      const bool same = c.Duplicate && (!all || c.Pixels.Flexible.empty());
+      if (same || (!all && &c != best && c.Encoded.size() > near && c.Kind != LastKind)) continue;
       TLzwPixels pixels = c.Pixels;
       pixels.Values = Scaled(pixels.Values, r, ScaledValues);
       if (!pixels.Flexible.empty()) pixels.Flexible = Scaled(pixels.Flexible, r, ScaledFlexible);
       Encode(pixels, Trial);
+      if (all) EveryWayPixels += static_cast<std::int64_t>(pixels.Values.size());
       if (!winner || Trial.size() < winner->Encoded.size()) winner = &c;
       if (winner == &c) std::swap(c.Encoded, Trial);
     }
@@ -609,6 +615,9 @@ class TFrameWriter {
   TOutput& Out;
   TLzwEncoder Lzw;
   int LastKind = -1;
+  // How many pixels may be encoded at the GIF's size trying every way, about a tenth of a second.
+  static constexpr std::int64_t EveryWayBudget = std::int64_t{1} << 21;
+  std::int64_t EveryWayPixels = 0;
   // Reused from frame to frame, with their buffers; the first CandidateCount are this frame's.
   std::vector<TCandidate> Candidates;
   std::size_t CandidateCount = 0;
