@@ -2,6 +2,8 @@
 # Time and peak memory of `glimmerquill-cli gif` on a script of 1,000 different frames at scale 4,
 # beside the same run on 10 frames: the export streams, so its peak should hardly grow with the
 # number of frames.
+# On the shared 2-core build machine (load 5-8): 1,000 frames 0.59-0.70 s wall, peak RSS about
+# 24.7 MB (10 frames: 24.1 MB); the giflib encoder this one replaced (c95444d) took 0.49-0.54 s.
 #   bash bench/gif_export.sh build/bin
 set -euo pipefail
 bin=${1:?usage: gif_export.sh BIN_DIR}
