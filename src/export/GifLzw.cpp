@@ -61,19 +61,32 @@ bool Finish(TBitWriter& writer, int minCodeSize, bool filled, std::string& out) 
 
 }  // namespace
 
-TLzwEncoder::TLzwEncoder() : FChild((LastCode + 1) << 8, 0), FLength(LastCode + 1, 1) {
+TLzwEncoder::TLzwEncoder()
+    : FChild((LastCode + 1) << 8, 0),
+      FSame(LastCode + 1, 0),
+      FLast(LastCode + 1, 0),
+      FLength(LastCode + 1, 1) {
   FDefined.reserve(LastCode + 1);
 }
 
 void TLzwEncoder::Clear() {
   for (const std::uint32_t slot : FDefined) FChild[slot] = 0;
   FDefined.clear();
+  // The single values; a longer string's entries are set as it is added.
+  std::fill_n(FSame.begin(), 256, std::uint16_t{0});
+  for (int v = 0; v < 256; ++v) FLast[v] = static_cast<std::uint8_t>(v);
 }
 
 void TLzwEncoder::Define(std::uint16_t code, std::uint8_t value, std::uint16_t child) {
-  const std::uint32_t slot = static_cast<std::uint32_t>(code) << FBits | FColumn[value];
-  FChild[slot] = child;
-  FDefined.push_back(slot);
+  if (value == FLast[code]) {
+    FSame[code] = child;
+  } else {
+    const std::uint32_t slot = static_cast<std::uint32_t>(code) << FBits | FColumn[value];
+    FChild[slot] = child;
+    FDefined.push_back(slot);
+  }
+  FSame[child] = 0;
+  FLast[child] = value;
   FLength[child] = static_cast<std::uint16_t>(std::min<std::size_t>(FLength[code] + 1u, 0xFFFF));
 }
 
@@ -188,20 +201,26 @@ bool TLzwEncoder::Encode(const TLzwPixels& pixels, TLzwFull full, std::string& o
     const std::uint8_t* values = pixels.Values.data();
     const std::uint8_t* column = FColumn.data();
     std::uint16_t* child = FChild.data();
+    std::uint16_t* same = FSame.data();
+    std::uint8_t* lastValue = FLast.data();
     const int bits = FBits;
     std::uint32_t code = values[0];
     for (std::size_t i = 1; i < n; ++i) {
       const std::uint32_t value = values[i];
-      const std::uint32_t slot = code << bits | column[value];
-      if (const std::uint32_t next = child[slot]) {
+      // The string of `code` ends with the pixel before.
+      const bool run = value == values[i - 1];
+      std::uint16_t* const at = run ? same + code : child + (code << bits | column[value]);
+      if (const std::uint32_t next = *at) {
         code = next;
         continue;
       }
       writer.Put(code, width);
       // No string is added just after the dictionary was cleared.
       if (nextCode()) {
-        child[slot] = static_cast<std::uint16_t>(last);
-        FDefined.push_back(slot);
+        *at = static_cast<std::uint16_t>(last);
+        if (!run) FDefined.push_back(static_cast<std::uint32_t>(at - child));
+        same[last] = 0;
+        lastValue[last] = static_cast<std::uint8_t>(value);
       }
       code = value;
     }

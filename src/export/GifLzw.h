@@ -48,6 +48,7 @@ class TLzwEncoder {
   // The code of `code`'s string extended by `value`, or 0 for none (no extension has a code that
   // low).
   std::uint16_t ChildOf(std::uint16_t code, std::uint8_t value) const {
+    if (value == FLast[code]) return FSame[code];
     return FChild[static_cast<std::uint32_t>(code) << FBits | FColumn[value]];
   }
   void Define(std::uint16_t code, std::uint8_t value, std::uint16_t child);
@@ -66,6 +67,10 @@ class TLzwEncoder {
   std::vector<std::uint32_t> FDefined;  // the entries in use
   std::array<std::uint8_t, 256> FColumn{};
   int FBits = 8;
+  // The extension of each string by its own last value, apart: runs of a value, which every
+  // scaled-up image is made of, find it in a table a few kilobytes small.
+  std::vector<std::uint16_t> FSame;
+  std::vector<std::uint8_t> FLast;     // each code's string's last value
   std::vector<std::uint16_t> FLength;  // each code's string length
   std::vector<std::uint8_t> FCodes;    // the codes of the image being written
 };
