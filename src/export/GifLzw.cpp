@@ -1,5 +1,6 @@
 #include "export/GifLzw.h"
 
+#include <cstring>
 #include <span>
 #include <stdexcept>
 
@@ -160,7 +161,22 @@ bool TLzwEncoder::Encode(const TLzwPixels& pixels, TLzwFull full, std::string& o
   bool cleared = false;
   Clear();
   std::array<bool, 256> present{};
-  for (const std::uint8_t v : pixels.Values) present[v] = true;
+  {
+    // Eight pixels at a time, passing over those that go on the run before them.
+    const std::uint8_t* values = pixels.Values.data();
+    const std::size_t n = pixels.Values.size();
+    std::uint8_t run = values[0];
+    present[run] = true;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, values + i, 8);
+      if (eight == run * std::uint64_t{0x0101010101010101}) continue;
+      for (std::size_t j = i; j < i + 8; ++j) present[values[j]] = true;
+      run = values[i + 7];
+    }
+    for (; i < n; ++i) present[values[i]] = true;
+  }
   if (!pixels.Flexible.empty()) present[pixels.Alt] = true;
   int columns = 0;
   for (int v = 0; v < 256; ++v)
