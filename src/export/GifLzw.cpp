@@ -1,6 +1,5 @@
 #include "export/GifLzw.h"
 
-#include <cstring>
 #include <span>
 #include <stdexcept>
 
@@ -82,7 +81,7 @@ void TLzwEncoder::Define(std::uint16_t code, std::uint8_t value, std::uint16_t c
   if (value == FLast[code]) {
     FSame[code] = child;
   } else {
-    const std::uint32_t slot = static_cast<std::uint32_t>(code) << FBits | FColumn[value];
+    const std::uint32_t slot = static_cast<std::uint32_t>(value) << 12 | code;
     FChild[slot] = child;
     FDefined.push_back(slot);
   }
@@ -160,29 +159,6 @@ bool TLzwEncoder::Encode(const TLzwPixels& pixels, TLzwFull full, std::string& o
   bool filled = false;
   bool cleared = false;
   Clear();
-  std::array<bool, 256> present{};
-  {
-    // Eight pixels at a time, passing over those that go on the run before them.
-    const std::uint8_t* values = pixels.Values.data();
-    const std::size_t n = pixels.Values.size();
-    std::uint8_t run = values[0];
-    present[run] = true;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-      std::uint64_t eight;
-      std::memcpy(&eight, values + i, 8);
-      if (eight == run * std::uint64_t{0x0101010101010101}) continue;
-      for (std::size_t j = i; j < i + 8; ++j) present[values[j]] = true;
-      run = values[i + 7];
-    }
-    for (; i < n; ++i) present[values[i]] = true;
-  }
-  if (!pixels.Flexible.empty()) present[pixels.Alt] = true;
-  int columns = 0;
-  for (int v = 0; v < 256; ++v)
-    if (present[v]) FColumn[v] = static_cast<std::uint8_t>(columns++);
-  FBits = 0;
-  while ((1 << FBits) < columns) ++FBits;
   // Codes below the clear code are the single values, whatever they were in an image before.
   std::fill_n(FLength.begin(), clearCode, std::uint16_t{1});
   writer.Put(clearCode, width);
@@ -215,17 +191,15 @@ bool TLzwEncoder::Encode(const TLzwPixels& pixels, TLzwFull full, std::string& o
   if (pixels.Flexible.empty()) {
     // Every pixel one value: the plain greedy walk, one look-up a pixel.
     const std::uint8_t* values = pixels.Values.data();
-    const std::uint8_t* column = FColumn.data();
     std::uint16_t* child = FChild.data();
     std::uint16_t* same = FSame.data();
     std::uint8_t* lastValue = FLast.data();
-    const int bits = FBits;
     std::uint32_t code = values[0];
     for (std::size_t i = 1; i < n; ++i) {
       const std::uint32_t value = values[i];
       // The string of `code` ends with the pixel before.
       const bool run = value == values[i - 1];
-      std::uint16_t* const at = run ? same + code : child + (code << bits | column[value]);
+      std::uint16_t* const at = run ? same + code : child + (value << 12 | code);
       if (const std::uint32_t next = *at) {
         code = next;
         continue;

@@ -49,7 +49,7 @@ class TLzwEncoder {
   // low).
   std::uint16_t ChildOf(std::uint16_t code, std::uint8_t value) const {
     if (value == FLast[code]) return FSame[code];
-    return FChild[static_cast<std::uint32_t>(code) << FBits | FColumn[value]];
+    return FChild[static_cast<std::uint32_t>(value) << 12 | code];
   }
   void Define(std::uint16_t code, std::uint8_t value, std::uint16_t child);
   // The longest string of the dictionary that the pixels from `pos` can be read as, its first
@@ -60,13 +60,11 @@ class TLzwEncoder {
   // The longest string from `pos`, over the values its first pixel may take.
   TMatch Find(const TLzwPixels& pixels, std::size_t pos) const;
 
-  // Each string's extensions by code and value, a row of 1 << FBits children a code, one column
-  // for each value the image holds: a look-up is one load from a table small enough to stay in
-  // cache, and only the entries in use are cleared between images.
+  // Each string's extensions by value and code, a row of 4,096 codes a value: a look-up is one
+  // load, the rows of the few values an image holds stay in cache, and only the entries in use
+  // are cleared between images.
   std::vector<std::uint16_t> FChild;
   std::vector<std::uint32_t> FDefined;  // the entries in use
-  std::array<std::uint8_t, 256> FColumn{};
-  int FBits = 8;
   // The extension of each string by its own last value, apart: runs of a value, which every
   // scaled-up image is made of, find it in a table a few kilobytes small.
   std::vector<std::uint16_t> FSame;
