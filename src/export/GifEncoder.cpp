@@ -527,6 +527,18 @@ class TFrameWriter {
     const std::span<TCandidate> candidates(Candidates.data(), CandidateCount);
     TCandidate* best = nullptr;
     for (TCandidate& c : candidates) {
+      // A way that writes the very pixels of one before it encodes as that one does.
+      const TCandidate* twin = nullptr;
+      for (const TCandidate* d = Candidates.data(); d != &c && !twin; ++d)
+        if (c.Pixels.Flexible.empty() && d->Pixels.Flexible.empty() &&
+            c.Pixels.MinCodeSize == d->Pixels.MinCodeSize &&
+            std::ranges::equal(c.Pixels.Values, d->Pixels.Values))
+          twin = d;
+      if (twin) {
+        c.Encoded = twin->Encoded;
+        c.Duplicate = true;
+        continue;
+      }
       Encode(c.Pixels, c.Encoded);
       c.Duplicate = false;
       for (const TCandidate* d = Candidates.data(); d != &c && !c.Duplicate; ++d)
