@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 #include <span>
 #include <stdexcept>
@@ -186,12 +187,14 @@ class TScreen {
   }
 
  private:
-  // The bounds of the pixels where `differs(i)` holds.
-  template <class F>
-  TRect BoundsWhere(F differs) const {
+  // The bounds of the pixels where `differs(i)` holds; a row where `rowMay(start)` is false
+  // holds none.
+  template <class F, class R>
+  TRect BoundsWhere(F differs, R rowMay) const {
     int left = Width, right = -1, top = -1, bottom = -1;
     for (int y = 0; y < Height; ++y) {
       const std::size_t row = static_cast<std::size_t>(y) * Width;
+      if (!rowMay(row)) continue;
       int x = 0;
       while (x < Width && !differs(row + x)) ++x;
       if (x == Width) continue;
@@ -205,9 +208,18 @@ class TScreen {
     if (top < 0) return {};
     return {left, top, right - left + 1, bottom - top + 1};
   }
+  template <class F>
+  TRect BoundsWhere(F differs) const {
+    return BoundsWhere(differs, [](std::size_t) { return true; });
+  }
 
   TRect Differences(const TPixels& a, const TPixels& b) const {
-    return BoundsWhere([&](std::size_t i) { return a[i] != b[i]; });
+    // Most rows are alike from frame to frame, and compared whole.
+    return BoundsWhere([&](std::size_t i) { return a[i] != b[i]; },
+                       [&](std::size_t row) {
+                         return std::memcmp(a.data() + row, b.data() + row,
+                                            static_cast<std::size_t>(Width)) != 0;
+                       });
   }
 
   // Picks how `frame` leaves the screen by what the next frame then has to draw; a transparent
