@@ -2,6 +2,10 @@
 # Time and peak memory of `glimmerquill-cli gif` on a script of 1,000 different frames at scale 4,
 # beside the same run on 10 frames: the export streams, so its peak should hardly grow with the
 # number of frames.
+# On the shared 2-core build machine (load 3-5), over ten rounds taken in turn with the giflib
+# encoder this one replaced (c95444d): 1,000 frames 0.34-0.62 s wall, mostly 0.35-0.45, and
+# 0.28-0.41 s of user CPU, mostly 0.30 (giflib: 0.43-0.63 s wall, 0.38-0.51 s user, mostly
+# 0.39-0.41); peak RSS about 24.9 MB (10 frames: 24.1 MB; giflib 22.7 MB).
 #   bash bench/gif_export.sh build/bin
 set -euo pipefail
 bin=${1:?usage: gif_export.sh BIN_DIR}

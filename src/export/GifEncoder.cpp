@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 #include <span>
 #include <stdexcept>
@@ -186,12 +187,14 @@ class TScreen {
   }
 
  private:
-  // The bounds of the pixels where `differs(i)` holds.
-  template <class F>
-  TRect BoundsWhere(F differs) const {
+  // The bounds of the pixels where `differs(i)` holds; a row where `rowMay(start)` is false
+  // holds none.
+  template <class F, class R>
+  TRect BoundsWhere(F differs, R rowMay) const {
     int left = Width, right = -1, top = -1, bottom = -1;
     for (int y = 0; y < Height; ++y) {
       const std::size_t row = static_cast<std::size_t>(y) * Width;
+      if (!rowMay(row)) continue;
       int x = 0;
       while (x < Width && !differs(row + x)) ++x;
       if (x == Width) continue;
@@ -205,9 +208,18 @@ class TScreen {
     if (top < 0) return {};
     return {left, top, right - left + 1, bottom - top + 1};
   }
+  template <class F>
+  TRect BoundsWhere(F differs) const {
+    return BoundsWhere(differs, [](std::size_t) { return true; });
+  }
 
   TRect Differences(const TPixels& a, const TPixels& b) const {
-    return BoundsWhere([&](std::size_t i) { return a[i] != b[i]; });
+    // Most rows are alike from frame to frame, and compared whole.
+    return BoundsWhere([&](std::size_t i) { return a[i] != b[i]; },
+                       [&](std::size_t row) {
+                         return std::memcmp(a.data() + row, b.data() + row,
+                                            static_cast<std::size_t>(Width)) != 0;
+                       });
   }
 
   // Picks how `frame` leaves the screen by what the next frame then has to draw; a transparent
@@ -374,6 +386,14 @@ void PutWord(std::string& out, int value) {
 }
 
 class TFrameWriter {
+  struct TCandidate {
+    TLzwPixels Pixels;
+    std::optional<std::uint8_t> Clear;
+    int Kind = 0;  // which way of writing the frame, the same from frame to frame
+    std::string Encoded;
+    bool Duplicate = false;  // encodes at the frame's size as a candidate before it does
+  };
+
  public:
   TFrameWriter(const TGifOptions& options, const TSurvey::TPlan& plan, TOutput& out)
       : Scale(options.Scale),
@@ -437,10 +457,10 @@ class TFrameWriter {
 
     // The ways to write the frame: each pixel in its colour, and, with an index that shows
     // nothing, the pixels that stay as they were in their colour or as nothing.
-    Candidates.clear();
+    CandidateCount = 0;
     if (!mustBeClear) {
       Plain = Values;
-      Candidates.push_back({{Plain, {}, 0, CodeSizeFor(highest), true}, std::nullopt});
+      AddCandidate({Plain, {}, 0, CodeSizeFor(highest), true}, std::nullopt, 0);
     }
     if (mustBeClear || anyFlexible) {
       int t = 0;
@@ -476,38 +496,87 @@ class TFrameWriter {
           while (end < n && Flexible[end]) mixed |= Values[end++] != Values[j];
           for (; j < end; ++j) Runs[j] = mixed ? clear : Values[j];
         }
-        Candidates.push_back({{Values, Flexible, clear, codeSize, true}, clear});
-        Candidates.push_back({{Values, Flexible, clear, codeSize, false}, clear});
-        Candidates.push_back({{AllClear, {}, 0, codeSize, true}, clear});
-        Candidates.push_back({{Runs, {}, 0, codeSize, true}, clear});
+        AddCandidate({Values, Flexible, clear, codeSize, true}, clear, 1);
+        AddCandidate({Values, Flexible, clear, codeSize, false}, clear, 2);
+        AddCandidate({AllClear, {}, 0, codeSize, true}, clear, 3);
+        AddCandidate({Runs, {}, 0, codeSize, true}, clear, 4);
       }
     }
-    if (Candidates.empty()) throw std::logic_error("GIF frame with no index to spare");
+    if (CandidateCount == 0) throw std::logic_error("GIF frame with no index to spare");
 
-    Best.clear();
-    std::optional<std::uint8_t> bestClear;
-    for (const TCandidate& candidate : Candidates) {
-      TLzwPixels pixels = candidate.Pixels;
+    const TCandidate& best = Choose(r);
+    std::string& out = Out.Bytes();
+    PutControl(out, disposal, cs, best.Clear);
+    PutDescriptor(out, Scaled(r));
+    out += best.Encoded;
+    Out.Flush(false);
+  }
+
+  void AddCandidate(const TLzwPixels& pixels, std::optional<std::uint8_t> clear, int kind) {
+    if (CandidateCount == Candidates.size()) Candidates.emplace_back();
+    TCandidate& c = Candidates[CandidateCount++];
+    c.Pixels = pixels;
+    c.Clear = clear;
+    c.Kind = kind;
+  }
+
+  // The pixels of `candidate` as the image data of the GIF, the smaller of the dictionary's two
+  // ways when it fills up.
+  void Encode(const TLzwPixels& pixels, std::string& encoded) {
+    encoded.clear();
+    if (Lzw.Encode(pixels, TLzwFull::Eager, encoded)) {
+      Other.clear();
+      Lzw.Encode(pixels, TLzwFull::Keep, Other);
+      if (Other.size() < encoded.size()) std::swap(Other, encoded);
+    }
+  }
+
+  // The candidate that makes the smallest image of `r`, encoded. Scaled up, every candidate is
+  // encoded at the frame's own size first, which costs a fraction of the whole; only the best of
+  // those, any within half a percent of it, and the way that won the frame before (animations
+  // change little from frame to frame) are encoded at the GIF's size.
+  const TCandidate& Choose(const TRect& r) {
+    const std::span<TCandidate> candidates(Candidates.data(), CandidateCount);
+    TCandidate* best = nullptr;
+    for (TCandidate& c : candidates) {
+      // A way that writes the very pixels of one before it encodes as that one does.
+      const TCandidate* twin = nullptr;
+      for (const TCandidate* d = Candidates.data(); d != &c && !twin; ++d)
+        if (c.Pixels.Flexible.empty() && d->Pixels.Flexible.empty() &&
+            c.Pixels.MinCodeSize == d->Pixels.MinCodeSize &&
+            std::ranges::equal(c.Pixels.Values, d->Pixels.Values))
+          twin = d;
+      if (twin) {
+        c.Encoded = twin->Encoded;
+        c.Duplicate = true;
+        continue;
+      }
+      Encode(c.Pixels, c.Encoded);
+      c.Duplicate = false;
+      for (const TCandidate* d = Candidates.data(); d != &c && !c.Duplicate; ++d)
+        c.Duplicate = !d->Duplicate && d->Encoded == c.Encoded;
+      if (!c.Duplicate && (!best || c.Encoded.size() < best->Encoded.size())) best = &c;
+    }
+    if (Scale == 1 || OnePixel) return *best;
+    // Short animations are encoded every way at the GIF's size: they cost little that way, and
+    // the ranking's few misses would show in so few frames.
+    const bool all = EveryWayPixels < EveryWayBudget;
+    const std::size_t near = best->Encoded.size() + best->Encoded.size() / 200;
+    TCandidate* winner = nullptr;
+    for (TCandidate& c : candidates) {
+      // Pixels that may be written either way can find other strings at the GIF's size.
+      const bool same = c.Duplicate && (!all || c.Pixels.Flexible.empty());
+      if (same || (!all && &c != best && c.Encoded.size() > near && c.Kind != LastKind)) continue;
+      TLzwPixels pixels = c.Pixels;
       pixels.Values = Scaled(pixels.Values, r, ScaledValues);
       if (!pixels.Flexible.empty()) pixels.Flexible = Scaled(pixels.Flexible, r, ScaledFlexible);
-      Trial.clear();
-      // Once the dictionary fills up, going on with it may beat starting a new one.
-      if (Lzw.Encode(pixels, TLzwFull::Eager, Trial)) {
-        Other.clear();
-        Lzw.Encode(pixels, TLzwFull::Keep, Other);
-        if (Other.size() < Trial.size()) std::swap(Other, Trial);
-      }
-      if (Best.empty() || Trial.size() < Best.size()) {
-        std::swap(Best, Trial);
-        bestClear = candidate.Clear;
-      }
+      Encode(pixels, Trial);
+      if (all) EveryWayPixels += static_cast<std::int64_t>(pixels.Values.size());
+      if (!winner || Trial.size() < winner->Encoded.size()) winner = &c;
+      if (winner == &c) std::swap(c.Encoded, Trial);
     }
-
-    std::string& out = Out.Bytes();
-    PutControl(out, disposal, cs, bestClear);
-    PutDescriptor(out, Scaled(r));
-    out += Best;
-    Out.Flush(false);
+    LastKind = winner->Kind;
+    return *winner;
   }
 
   // The rest of a frame longer than the delay field holds: `r` drawn with nothing.
@@ -569,14 +638,16 @@ class TFrameWriter {
   const TSurvey::TPlan& Plan;
   TOutput& Out;
   TLzwEncoder Lzw;
-  struct TCandidate {
-    TLzwPixels Pixels;
-    std::optional<std::uint8_t> Clear;
-  };
+  int LastKind = -1;
+  // How many pixels may be encoded at the GIF's size trying every way, about a tenth of a second.
+  static constexpr std::int64_t EveryWayBudget = std::int64_t{1} << 21;
+  std::int64_t EveryWayPixels = 0;
+  // Reused from frame to frame, with their buffers; the first CandidateCount are this frame's.
   std::vector<TCandidate> Candidates;
+  std::size_t CandidateCount = 0;
   std::vector<std::uint8_t> Values, Plain, Kinds, Flexible, AllClear, Runs, ScaledValues,
       ScaledFlexible;
-  std::string Best, Trial, Other;
+  std::string Trial, Other;
 };
 
 void WriteHeader(std::string& out, const TGifOptions& options, const TSurvey::TPlan& plan) {

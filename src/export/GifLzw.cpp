@@ -61,21 +61,32 @@ bool Finish(TBitWriter& writer, int minCodeSize, bool filled, std::string& out) 
 
 }  // namespace
 
-TLzwEncoder::TLzwEncoder() : FTable(TableSize, Empty), FLength(LastCode + 1, 1) {
+TLzwEncoder::TLzwEncoder()
+    : FChild((LastCode + 1) << 8, 0),
+      FSame(LastCode + 1, 0),
+      FLast(LastCode + 1, 0),
+      FLength(LastCode + 1, 1) {
   FDefined.reserve(LastCode + 1);
 }
 
 void TLzwEncoder::Clear() {
-  for (const std::uint32_t slot : FDefined) FTable[slot] = Empty;
+  for (const std::uint32_t slot : FDefined) FChild[slot] = 0;
   FDefined.clear();
+  // The single values; a longer string's entries are set as it is added.
+  std::fill_n(FSame.begin(), 256, std::uint16_t{0});
+  for (int v = 0; v < 256; ++v) FLast[v] = static_cast<std::uint8_t>(v);
 }
 
 void TLzwEncoder::Define(std::uint16_t code, std::uint8_t value, std::uint16_t child) {
-  const std::uint32_t key = std::uint32_t{code} << 8 | value;
-  std::uint32_t slot = Hash(key);
-  while (FTable[slot] != Empty) slot = (slot + 1) & (TableSize - 1);
-  FTable[slot] = key << 12 | child;
-  FDefined.push_back(slot);
+  if (value == FLast[code]) {
+    FSame[code] = child;
+  } else {
+    const std::uint32_t slot = static_cast<std::uint32_t>(value) << 12 | code;
+    FChild[slot] = child;
+    FDefined.push_back(slot);
+  }
+  FSame[child] = 0;
+  FLast[child] = value;
   FLength[child] = static_cast<std::uint16_t>(std::min<std::size_t>(FLength[code] + 1u, 0xFFFF));
 }
 
@@ -180,24 +191,26 @@ bool TLzwEncoder::Encode(const TLzwPixels& pixels, TLzwFull full, std::string& o
   if (pixels.Flexible.empty()) {
     // Every pixel one value: the plain greedy walk, one look-up a pixel.
     const std::uint8_t* values = pixels.Values.data();
-    std::uint32_t* table = FTable.data();
+    std::uint16_t* child = FChild.data();
+    std::uint16_t* same = FSame.data();
+    std::uint8_t* lastValue = FLast.data();
     std::uint32_t code = values[0];
     for (std::size_t i = 1; i < n; ++i) {
       const std::uint32_t value = values[i];
-      const std::uint32_t key = code << 8 | value;
-      std::uint32_t slot = Hash(key);
-      std::uint32_t entry;
-      while ((entry = table[slot]) != Empty && entry >> 12 != key)
-        slot = (slot + 1) & (TableSize - 1);
-      if (entry != Empty) {
-        code = entry & 0xFFF;
+      // The string of `code` ends with the pixel before.
+      const bool run = value == values[i - 1];
+      std::uint16_t* const at = run ? same + code : child + (value << 12 | code);
+      if (const std::uint32_t next = *at) {
+        code = next;
         continue;
       }
       writer.Put(code, width);
-      // The string goes where the look-up ended, unless the dictionary was just cleared.
+      // No string is added just after the dictionary was cleared.
       if (nextCode()) {
-        table[slot] = key << 12 | last;
-        FDefined.push_back(slot);
+        *at = static_cast<std::uint16_t>(last);
+        if (!run) FDefined.push_back(static_cast<std::uint32_t>(at - child));
+        same[last] = 0;
+        lastValue[last] = static_cast<std::uint8_t>(value);
       }
       code = value;
     }

@@ -4,6 +4,7 @@
 // a pixel that the frame before already shows can be written in its colour or as transparent,
 // and the choice that lets the dictionary match longer strings makes the smaller image.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -47,12 +48,8 @@ class TLzwEncoder {
   // The code of `code`'s string extended by `value`, or 0 for none (no extension has a code that
   // low).
   std::uint16_t ChildOf(std::uint16_t code, std::uint8_t value) const {
-    const std::uint32_t key = std::uint32_t{code} << 8 | value;
-    for (std::uint32_t slot = Hash(key);; slot = (slot + 1) & (TableSize - 1)) {
-      const std::uint32_t entry = FTable[slot];
-      if (entry == Empty) return 0;
-      if (entry >> 12 == key) return static_cast<std::uint16_t>(entry & 0xFFF);
-    }
+    if (value == FLast[code]) return FSame[code];
+    return FChild[static_cast<std::uint32_t>(value) << 12 | code];
   }
   void Define(std::uint16_t code, std::uint8_t value, std::uint16_t child);
   // The longest string of the dictionary that the pixels from `pos` can be read as, its first
@@ -63,16 +60,17 @@ class TLzwEncoder {
   // The longest string from `pos`, over the values its first pixel may take.
   TMatch Find(const TLzwPixels& pixels, std::size_t pos) const;
 
-  static constexpr std::uint32_t TableSize = 1 << 14;
-  static constexpr std::uint32_t Empty = 0xFFFFFFFF;
-  static std::uint32_t Hash(std::uint32_t key) { return key * 2654435761u >> (32 - 14); }
-
-  // Open addressing: each entry holds a string's key (its prefix's code and last value) above the
-  // string's code; a quarter full at most, so that probes stay short and the table in cache.
-  std::vector<std::uint32_t> FTable;
-  std::vector<std::uint32_t> FDefined;  // the slots in use, to clear them quickly
-  std::vector<std::uint16_t> FLength;   // each code's string length
-  std::vector<std::uint8_t> FCodes;     // the codes of the image being written
+  // Each string's extensions by value and code, a row of 4,096 codes a value: a look-up is one
+  // load, the rows of the few values an image holds stay in cache, and only the entries in use
+  // are cleared between images.
+  std::vector<std::uint16_t> FChild;
+  std::vector<std::uint32_t> FDefined;  // the entries in use
+  // The extension of each string by its own last value, apart: runs of a value, which every
+  // scaled-up image is made of, find it in a table a few kilobytes small.
+  std::vector<std::uint16_t> FSame;
+  std::vector<std::uint8_t> FLast;     // each code's string's last value
+  std::vector<std::uint16_t> FLength;  // each code's string length
+  std::vector<std::uint8_t> FCodes;    // the codes of the image being written
 };
 
 }  // namespace gq

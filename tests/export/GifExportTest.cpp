@@ -3,11 +3,13 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 
 #include "export/GifExport.h"
@@ -357,6 +359,75 @@ TEST_F(GifExportTest, EveryEffectShowsItsFramesAtEveryTime) {
         const TDecodedGif other = DecodeGif(optimised);
         ASSERT_TRUE(other.Ok);
         EXPECT_EQ(DifferenceInTime(other.Shown(), gif.Shown()), "");
+      }
+    }
+  }
+}
+
+// The renderer draws a name from character cells drawn once each; a frame must come out as
+// painting the whole name does, whatever ink of a character reaches past its cell (the bold
+// face's r, k, T, J, j, Y, /, \ and | do): at the start and end of a name, between others, cut
+// off at the edge, in every byte and colour, smoothed or not, on grey or dark, one frame after
+// another through the same renderer.
+TEST_F(GifExportTest, FramesFromCachedCharactersAreThoseOfPaintingTheName) {
+  std::vector<std::string> names = {"",
+                                    "r",
+                                    "^1J^2Y^3j",
+                                    "Jar",
+                                    "a^1Jb^2Yc^3jd",
+                                    "^4rk^5T/\\|^6r",
+                                    "|||Tr",
+                                    "Wi^1Glim^2mer^4quill ^^9!",
+                                    LongName()};
+  for (int colour = 0; colour < 10; ++colour) {
+    for (int from = 0; from < 256; from += 32) {
+      std::string name = "^" + std::to_string(colour);
+      for (int b = from; b < from + 32; ++b)
+        if (b != 0) name += static_cast<char>(b);
+      names.push_back(name);
+    }
+  }
+  const int width = 341;
+  for (const TColor back : {BackColor, ScoreboardColor}) {
+    for (const bool smooth : {true, false}) {
+      QFont font = NameFont();
+      if (!smooth) font.setStyleStrategy(QFont::NoAntialias);
+      const std::vector<QRgb> palette = PreviewPalette(back);
+      // The nearest colour of the palette, the first of equals.
+      std::map<QRgb, std::uint8_t> nearest;
+      const auto index = [&](QRgb rgb) {
+        if (const auto it = nearest.find(rgb); it != nearest.end()) return it->second;
+        int best = 0, bestDistance = 1 << 30;
+        for (int i = 0; i < static_cast<int>(palette.size()); ++i) {
+          const int dr = qRed(rgb) - qRed(palette[i]), dg = qGreen(rgb) - qGreen(palette[i]),
+                    db = qBlue(rgb) - qBlue(palette[i]);
+          if (dr * dr + dg * dg + db * db < bestDistance) {
+            bestDistance = dr * dr + dg * dg + db * db;
+            best = i;
+          }
+        }
+        return nearest[rgb] = static_cast<std::uint8_t>(best);
+      };
+      TPreviewRenderer one(font, 1, width, back), four(font, 4, width, back);
+      for (const std::string& name : names) {
+        QImage painted(width, 20, QImage::Format_RGB32);
+        {
+          QPainter painter(&painted);
+          DrawPreview(painter, painted.rect(), font, name, back);
+        }
+        for (const int scale : {1, 4}) {
+          SCOPED_TRACE(testing::Message() << "name " << name.substr(0, 12) << ", scale " << scale
+                                          << ", smooth " << smooth << ", back " << back);
+          const std::vector<std::uint8_t>& drawn = (scale == 1 ? one : four).Render(name);
+          ASSERT_EQ(drawn.size(), static_cast<std::size_t>(width * 20 * scale * scale));
+          std::size_t differences = 0;
+          for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const int x = static_cast<int>(i % (width * scale)) / scale;
+            const int y = static_cast<int>(i / (width * scale)) / scale;
+            differences += drawn[i] != index(painted.pixel(x, y));
+          }
+          EXPECT_EQ(differences, 0u);
+        }
       }
     }
   }
