@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -116,6 +117,22 @@ class SaveFaults : public TCliTest {
     for (const auto& [name, value] : before) SetEnvironment(name.c_str(), value);
     ++Runs;
     return run;
+  }
+
+  // Judges with `check` every state a kill after each call of the logged save leaves and every
+  // state a crash then can leave; only those after the last call must be the new files.
+  using TCheck = std::function<void(const std::map<std::string, std::string>& files, bool done,
+                                    const std::string& at)>;
+  void CheckEveryState(crash::TReplay& replay, const TCheck& check) {
+    for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
+      const bool last = calls == replay.CallCount();
+      check(replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
+      // Once the program has ended, a crash keeps what it made durable.
+      const std::vector<crash::TFolderState> crashed = replay.CrashedAfter(calls);
+      States += 1 + static_cast<int>(crashed.size());
+      for (const crash::TFolderState& state : crashed)
+        check(state, last, "crashed after " + std::to_string(calls) + " calls");
+    }
   }
 
   // How many runs and rebuilt states a test judged, in its XML report.
@@ -244,15 +261,9 @@ TEST_F(SaveFaults, EveryStateACrashCanLeaveRunsTheOldAnimationOrTheNewWhole) {
       ASSERT_EQ(run.Status, 0) << run.Err;
       replay.SetLog(Contents(log));
       ASSERT_GT(replay.CallCount(), 0u);
-      for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
-        const bool last = calls == replay.CallCount();
-        ExpectOldOrNew(s, replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
-        // Once the program has ended, a crash keeps what it made durable: the new animation.
-        const std::vector<crash::TFolderState> crashed = replay.CrashedAfter(calls);
-        States += 1 + static_cast<int>(crashed.size());
-        for (const crash::TFolderState& state : crashed)
-          ExpectOldOrNew(s, state, last, "crashed after " + std::to_string(calls) + " calls");
-      }
+      CheckEveryState(replay, [&](const auto& files, bool done, const std::string& at) {
+        ExpectOldOrNew(s, files, done, at);
+      });
     }
 }
 
@@ -334,14 +345,7 @@ TEST_F(SaveFaults, InPlaceTheFileIsOldNewOrAStartOfTheNewWithACopyOfTheOld) {
     ASSERT_EQ(clean.Status, 0) << clean.Err;
     check(GameFiles(), true, "no fault");
     replay.SetLog(Contents(log));
-    for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
-      const bool last = calls == replay.CallCount();
-      check(replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
-      const std::vector<crash::TFolderState> crashed = replay.CrashedAfter(calls);
-      States += 1 + static_cast<int>(crashed.size());
-      for (const crash::TFolderState& state : crashed)
-        check(state, last, "crashed after " + std::to_string(calls));
-    }
+    CheckEveryState(replay, check);
     for (const auto& [kind, count] : Counts(Contents(counts))) {
       for (long n = 1; n <= count; ++n) {
         for (const char* mode : {"once", "always"}) {
@@ -399,14 +403,7 @@ TEST_F(SaveFaults, AGifIsTheOldOrTheNewWhole) {
         << at << (done ? " (reported done)" : "") << ": " << bytes.size() << " bytes";
   };
   replay.SetLog(Contents(log));
-  for (std::size_t calls = 0; calls <= replay.CallCount(); ++calls) {
-    const bool last = calls == replay.CallCount();
-    check(replay.KilledAfter(calls), last, "killed after " + std::to_string(calls));
-    const std::vector<crash::TFolderState> crashed = replay.CrashedAfter(calls);
-    States += 1 + static_cast<int>(crashed.size());
-    for (const crash::TFolderState& state : crashed)
-      check(state, last, "crashed after " + std::to_string(calls));
-  }
+  CheckEveryState(replay, check);
   for (const auto& [kind, count] : Counts(Contents(counts))) {
     for (long n = 1; n <= count; ++n) {
       prepare();
