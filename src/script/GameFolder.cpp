@@ -62,9 +62,4 @@ std::optional<std::string> FolderAbove(std::string folder, int levels) {
   return folder;
 }
 
-std::optional<std::string> GameRootOf(const std::string& folder, const std::string& gameFolder) {
-  if (gameFolder.empty()) return folder;
-  return FolderAbove(folder, ExecFolderDepth(gameFolder) + 1);
-}
-
 }  // namespace gq

@@ -32,8 +32,4 @@ int ExecFolderDepth(std::string_view execPath);
 // folder), found from the path's text alone; nothing when the path has no such folder.
 std::optional<std::string> FolderAbove(std::string folder, int levels);
 
-// Where the game's script folder is for a script in `folder` that the game runs from its
-// subfolder `gameFolder`; nothing when the path shows no such place.
-std::optional<std::string> GameRootOf(const std::string& folder, const std::string& gameFolder);
-
 }  // namespace gq

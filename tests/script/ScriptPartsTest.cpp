@@ -222,8 +222,6 @@ TEST(GameFolder, CleanPathsAndTheFoldersAbove) {
   };
   for (const auto& [folder, levels, up] : above)
     EXPECT_EQ(FolderAbove(folder, levels), up) << folder << " " << levels;
-  EXPECT_EQ(GameRootOf("/g/names/fx/", "names/fx"), "/g/");
-  EXPECT_EQ(GameRootOf("/g/", ""), "/g/");
   EXPECT_EQ(ExecFolderDepth("names\\fx/a.cfg"), 2);
 }
 
