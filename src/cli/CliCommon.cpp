@@ -47,16 +47,17 @@ std::optional<std::string_view> OptionValue(std::string_view name, int argc, cha
 
 namespace {
 
-// The folder of a script given as a path from the current folder, taken for the game's script
-// folder: "names" for names/anim.cfg; "" for any other path.
-std::string GameFolderOfPath(std::string_view path) {
+// The folder of a script given as a path through folders from the current folder, taken for the
+// game's script folder: "names" for names/anim.cfg; unknown for any other path.
+std::optional<std::string> GameFolderOfPath(std::string_view path) {
   while (path.starts_with("./")) path.remove_prefix(2);
   const std::size_t end = path.find_last_of("/\\");
-  if (end == std::string_view::npos) return {};
+  if (end == std::string_view::npos) return std::nullopt;
   std::string problem;
   const std::string_view folders = path.substr(0, end);
   const std::optional<std::string> clean = CleanGameFolder(folders, problem);
-  return clean && clean->size() == folders.size() ? *clean : std::string();
+  if (!clean || clean->size() != folders.size()) return std::nullopt;
+  return clean;
 }
 
 }  // namespace
@@ -74,10 +75,15 @@ std::optional<int> ReadScriptArg(const std::string& path, bool strict, TReadResu
   std::string script = path;
   const auto at = [&](int line) { return script + ":" + std::to_string(line) + ": "; };
   TReadOptions options;
-  options.GameFolder = gameFolder ? *gameFolder : GameFolderOfPath(path);
+  options.GameFolder = gameFolder ? gameFolder : GameFolderOfPath(path);
   options.OnExecFromRoot = [&](const TExecLoop& exec) {
     ReportError(at(exec.Line) + "runs " + exec.Target +
-                " from the game's script folder, not from " + options.GameFolder + "/");
+                " from the game's script folder, not from " + options.GameFolder.value_or("") +
+                "/");
+  };
+  options.OnExecNotRead = [&](const TExecLoop& exec, const std::string& why) {
+    ReportError(at(exec.Line) + "exec \"" + exec.Target + "\" not read: " + why +
+                "; the chain of scripts ends here");
   };
   options.AskIgnoreUnknown = [&](const TUnknownCommand& c) {
     if (strict) ReportError(at(c.Line) + "unknown command \"" + c.Token + "\"");
@@ -120,14 +126,14 @@ int SaveAnimation(const std::string& path, const TFrameList& frames, int gameFps
     if (inParts) save.InParts(PartBytes(limit), gameFolder);
     if (const std::string problem = save.ChainProblem(); !problem.empty())
       return FileError(FileErrorMessage("write", path, problem));
-    if (!save.Others().empty() && !replace) {
-      std::string others;
-      for (const std::string& other : save.Others()) others += " " + other;
+    if (const std::vector<std::string> others = save.Others(); !others.empty() && !replace) {
+      std::string list;
+      for (const std::string& other : others) list += " " + other;
       return FileError(FileErrorMessage("write", path,
                                         "its parts would replace files that are "
                                         "no part of the animation saved there "
                                         "(--replace replaces them):" +
-                                            others));
+                                            list));
     }
     const TAnimationSave::TResult result = save.Save();
     if (!inParts && PassesConsoleLimit(size, limit))
@@ -138,12 +144,17 @@ int SaveAnimation(const std::string& path, const TFrameList& frames, int gameFps
       for (int part = 1; part <= save.Count(); ++part) written += " " + save.Names().Path(part);
       ReportError(written);
       ReportError(path + ": they run from " + save.Names().GamePlace() +
-                  ": keep them there and run exec " + save.Names().ExecPath(1));
+                  ": keep them there and run exec " + save.Names().ExecArgument(1));
     }
     if (!result.Removed.empty()) {
       std::string removed = path + ": removed";
       for (const std::string& stale : result.Removed) removed += " " + stale;
       ReportError(removed + ", left from the earlier save");
+    }
+    if (!result.Kept.empty()) {
+      std::string kept = path + ": kept";
+      for (const std::string& changed : result.Kept) kept += " " + changed;
+      ReportError(kept + ", parts of an earlier save that changed since this save began");
     }
     if (report) report();
     for (const std::string& notice : result.Notices)

@@ -17,6 +17,7 @@
 #include "cli/TerminalText.h"
 #include "model/Constants.h"
 #include "platform/System.h"
+#include "script/ChainSave.h"
 #include "script/ConsoleLimit.h"
 #include "script/FileAccess.h"
 #include "script/ScriptReader.h"
@@ -176,6 +177,13 @@ int Check(const TArgs& args) {
     return *status;
 
   if (!cli::PrintFrames(result.Frames)) return ExitFileError;
+  const std::string& first = result.Scripts.front().Path;
+  for (std::size_t i = 1; i < result.Scripts.size(); ++i) {
+    if (!IsOwnPart(first, result.Scripts[i].Path))
+      ReportError(first + ": runs " + result.Scripts[i].Path +
+                  ", which is not one of its own parts: a save of it keeps that file as it is "
+                  "and no longer runs it");
+  }
   for (const TScriptFile& script : result.Scripts) {
     if (PassesConsoleLimit(script.Size, args.Limit))
       ReportError(ConsoleLimitWarning(script.Path, script.Size, args.Limit));

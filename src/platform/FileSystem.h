@@ -2,7 +2,7 @@
 
 // What differs between operating systems in reading, writing and replacing files, and in advice
 // about memory. One implementation file per system (FileSystemPosix.cpp, ...), chosen by CMake.
-// The rest of the program reaches files through script/FileAccess, which builds on this.
+// Scripts, settings and GIFs are read and written through script/FileAccess, which builds on this.
 //
 // Paths are the bytes the user gave (UTF-8 where the system takes wide characters). TError is 0
 // on success, else the errno value of the failure (a system with codes of its own maps them to
@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace gq::platform {
 
@@ -21,6 +22,9 @@ using TError = int;
 inline constexpr TError NotRegular = -1;
 // The file system cannot set room aside for a file; writing may then run out of it.
 inline constexpr TError NoReservation = -2;
+// A folder the program would keep the user's files in belongs to someone else, or others may
+// write to it.
+inline constexpr TError NotPrivate = -3;
 
 // An open file of the system (a descriptor, a handle), closed when it goes.
 class TFile {
@@ -99,8 +103,19 @@ enum class TEntryKind { Missing, Regular, Link, Other };
 struct TEntry {
   TEntryKind Kind = TEntryKind::Missing;
   TFileId Id;
+  std::uint64_t Size = 0;
+  std::int64_t Modified = 0;  // the last change of its bytes, in the system's finest unit
+  bool Mine = false;          // it belongs to the user the program runs as
+  // The same file with the same bytes as when `other` was taken: same identity, size and time.
+  bool SameAs(const TEntry& other) const {
+    return Kind == other.Kind && Id == other.Id && Size == other.Size && Modified == other.Modified;
+  }
 };
 TError EntryOf(const std::string& path, TEntry& entry);
+
+// The names in `folder` (a path ending in a separator, or empty for the current folder), without
+// "." and "..".
+TError ListFolder(const std::string& folder, std::vector<std::string>& names);
 
 // A new file that takes the place of a target in one step once committed. Dropped with nothing
 // left behind when not committed (and, where the system can make unnamed files, after a kill).
@@ -112,9 +127,9 @@ class TReplacement {
   ~TReplacement();
 
   // Starts the new file in the folder of `target`. A replaced file's permissions (and, where
-  // allowed, owner) carry over; a new one gets `newFileMode` less the umask. EACCES or EPERM
-  // when the folder takes no new file.
-  TError Begin(const TTarget& target, unsigned newFileMode);
+  // allowed, owner) carry over; a new one gets `newFileMode` less the umask, or exactly
+  // `newFileMode` with `exactMode`. EACCES or EPERM when the folder takes no new file.
+  TError Begin(const TTarget& target, unsigned newFileMode, bool exactMode = false);
   // Appends `bytes` to the new file.
   TError Write(std::string_view bytes);
   // Syncs the new file to the disk and puts it in place of the target, durably.
@@ -144,9 +159,32 @@ TError Resize(const TFile& file, std::uint64_t size);
 TError Sync(const TFile& file);
 // Removes the file `path`.
 TError RemoveFile(const std::string& path);
-// Removes what a save to `target` that was killed may have left beside it: the hidden temporary
-// files that TReplacement names after that target alone.
+// Removes what a save to `target` that was killed may have left beside it: the temporary files
+// that TReplacement names after that target alone (".glimmerquill-NAME.XXXXXXXX.tmp"), and of
+// those only the ones no running save holds open. Nothing else is ever taken for one.
 void RemoveLeftovers(const std::string& target);
+// Whether `name` (a file name, no folder) is one TReplacement gives its temporary files.
+bool IsTemporaryName(const std::string& name);
+
+// A lock that one program at a time holds, as a file created only when missing. A program that
+// ends, however it ends, stops holding it; the file it leaves is then taken over by the next.
+class TLock {
+ public:
+  TLock() = default;
+  TLock(const TLock&) = delete;
+  TLock& operator=(const TLock&) = delete;
+  ~TLock() { Release(); }
+
+  // Takes the lock whose file is `path`, once, without waiting. EEXIST when a running program
+  // holds it, with `holder` told which ("glimmerquill-cli, process 1234") when it says.
+  TError Take(const std::string& path, std::string& holder);
+  bool Held() const { return File.IsOpen(); }
+  void Release();
+
+ private:
+  TFile File;
+  std::string Path;
+};
 // Makes the names in the folder of `path` durable: what was put there, renamed or removed.
 TError SyncFolderOf(const std::string& path);
 // Where the name of the file `path` names starts, past its folder; 0 for a name alone.
@@ -154,6 +192,7 @@ std::size_t FileNameStart(const std::string& path);
 
 // The program's folder in the user's cache, where recovery copies go, ending in a separator
 // ($XDG_CACHE_HOME/glimmerquill/ or ~/.cache/glimmerquill/ here); made first with `create`.
+// NotPrivate when it is there but not the user's own, or others may write to it.
 TError CacheFolder(bool create, std::string& folder);
 
 // Asks for large pages under a big array, where the system has them: a million frames' names

@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,31 +89,52 @@ std::string TempNameSuffix() {
   return suffix;
 }
 
-// The name of a temporary file of `target` without its random end: "." NAME ".".
-std::string TempNamePrefix(const std::string& target, std::size_t start) {
-  return "." + target.substr(start, NAME_MAX - 16) + ".";
+// Temporary files are ".glimmerquill-NAME.XXXXXXXX.tmp": a prefix and a suffix of the program's
+// own around the target's name (cut to fit) and eight random letters or digits, so that no name
+// a player would choose is ever taken for one.
+constexpr std::string_view TempPrefix = ".glimmerquill-", TempSuffix = ".tmp";
+constexpr std::size_t TempRandom = 8;
+
+std::string TempNameStart(const std::string& target, std::size_t start) {
+  const std::size_t room = NAME_MAX - TempPrefix.size() - 1 - TempRandom - TempSuffix.size();
+  return std::string(TempPrefix) + target.substr(start, room) + ".";
 }
 
-bool IsTempName(const std::string& name, const std::string& prefix) {
-  if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0) return false;
-  for (std::size_t i = prefix.size(); i < name.size(); ++i)
+bool IsTempNameOf(const std::string& name, const std::string& nameStart) {
+  if (name.size() != nameStart.size() + TempRandom + TempSuffix.size() ||
+      name.compare(0, nameStart.size(), nameStart) != 0 || !name.ends_with(TempSuffix))
+    return false;
+  for (std::size_t i = nameStart.size(); i < nameStart.size() + TempRandom; ++i)
     if (!((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= '0' && name[i] <= '9'))) return false;
   return true;
 }
 
-// A hidden name beside `target` that nothing holds, short enough for any name the target can
-// have; made by `make` (which returns 0 or errno), tried again while the name is taken.
+// A name beside `target` that nothing holds, short enough for any name the target can have;
+// made by `make` (which returns 0 or errno), tried again while the name is taken.
 template <class TMake>
 TError MakeTempName(const std::string& target, std::string& temp, TMake make) {
   const std::size_t slash = target.rfind('/');
   const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-  const std::string prefix = TempNamePrefix(target, start);
+  const std::string nameStart = TempNameStart(target, start);
   for (int attempt = 0;; ++attempt) {
-    temp = target.substr(0, start) + prefix + TempNameSuffix();
+    temp = target.substr(0, start) + nameStart + TempNameSuffix() + std::string(TempSuffix);
     const TError error = make(temp);
     if (error == 0) return 0;
     if (!((error == EEXIST && attempt < 100) || error == EINTR)) return error;
   }
+}
+
+// Which program holds a lock, for the message of the one that finds it held.
+std::string ProgramDescription() {
+  return std::string(program_invocation_short_name) + ", process " + std::to_string(::getpid());
+}
+
+// Holds `fd` against every other program's flock until it is closed, whoever holds it already
+// aside; EWOULDBLOCK when another open file holds it.
+TError LockNow(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (errno != EINTR) return errno;
+  return 0;
 }
 
 }  // namespace
@@ -188,7 +210,24 @@ TError EntryOf(const std::string& path, TEntry& entry) {
                : S_ISLNK(st.st_mode) ? TEntryKind::Link
                                      : TEntryKind::Other;
   entry.Id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  entry.Size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+  entry.Modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  entry.Mine = st.st_uid == ::geteuid();
   return 0;
+}
+
+TError ListFolder(const std::string& folder, std::vector<std::string>& names) {
+  names.clear();
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return errno;
+  errno = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  const TError error = errno;
+  ::closedir(dir);
+  return error;
 }
 
 TReplacement::~TReplacement() {
@@ -196,7 +235,7 @@ TReplacement::~TReplacement() {
   if (!TempPath.empty()) ::unlink(TempPath.c_str());
 }
 
-TError TReplacement::Begin(const TTarget& target, unsigned newFileMode) {
+TError TReplacement::Begin(const TTarget& target, unsigned newFileMode, bool exactMode) {
   Target = target.Path;
   NameOnly = target.NameOnly;
   IsPlaced = false;
@@ -225,6 +264,9 @@ TError TReplacement::Begin(const TTarget& target, unsigned newFileMode) {
     }
   }
   File = TFile(fd);
+  // Held while the file lives, so that no other save takes it for one a killed save left.
+  if (const TError error = LockNow(fd)) return error;
+  if (exactMode && ::fchmod(fd, newFileMode & 07777) != 0) return errno;
 
   if (target.Exists) {
     struct stat old;
@@ -299,17 +341,76 @@ TError RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 
 
 void RemoveLeftovers(const std::string& target) {
   const std::size_t start = FileNameStart(target);
-  const std::string prefix = TempNamePrefix(target, start);
-  DIR* folder = ::opendir(FolderOf(target).c_str());
-  if (!folder) return;
-  while (const dirent* entry = ::readdir(folder)) {
-    const std::string name = entry->d_name;
-    if (!IsTempName(name, prefix)) continue;
+  const std::string nameStart = TempNameStart(target, start);
+  std::vector<std::string> names;
+  ListFolder(target.substr(0, start), names);
+  for (const std::string& name : names) {
+    if (!IsTempNameOf(name, nameStart)) continue;
     const std::string path = target.substr(0, start) + name;
+    // Only a regular file that no running save holds: a live one is locked by its writer.
+    const int fd = OpenNoWait(path, O_RDONLY | O_NOFOLLOW);
+    if (fd < 0) continue;
     struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        LockNow(fd) == 0)
+      ::unlink(path.c_str());
+    ::close(fd);
   }
-  ::closedir(folder);
+}
+
+bool IsTemporaryName(const std::string& name) {
+  if (!name.starts_with(TempPrefix) || name.size() < TempPrefix.size() + 1 + TempRandom + 4)
+    return false;
+  const std::size_t dot = name.size() - TempSuffix.size() - TempRandom - 1;
+  return name[dot] == '.' && IsTempNameOf(name, name.substr(0, dot + 1));
+}
+
+TError TLock::Take(const std::string& path, std::string& holder) {
+  Release();
+  holder.clear();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    int fd = OpenNoWait(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+    const bool created = fd >= 0;
+    if (!created && errno != EEXIST) return errno;
+    if (!created) {
+      fd = OpenNoWait(path, O_RDWR | O_NOFOLLOW);
+      if (fd < 0 && errno == ENOENT) continue;  // released meanwhile
+      if (fd < 0) return errno;
+    }
+    TFile file(fd);
+    struct stat own, named;
+    if (::fstat(fd, &own) != 0) return errno;
+    if (!S_ISREG(own.st_mode)) return NotRegular;
+    if (const TError error = LockNow(fd)) {
+      if (error != EWOULDBLOCK) return error;
+      char text[256];
+      const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+      if (n > 0) holder.assign(text, static_cast<std::size_t>(n));
+      while (!holder.empty() && (holder.back() == '\n' || holder.back() == '\r')) holder.pop_back();
+      return EEXIST;
+    }
+    // The name may have gone, or come to another file, before the lock was ours: a file no
+    // longer by that name locks nothing.
+    if (::lstat(path.c_str(), &named) != 0 || named.st_ino != own.st_ino ||
+        named.st_dev != own.st_dev)
+      continue;
+    // A lock a program left when it was killed: its file is another user's only in a shared
+    // folder, where taking it over would hand that user's save a file it cannot remove.
+    if (!created && own.st_uid != ::geteuid()) return EACCES;
+    const std::string text = ProgramDescription() + "\n";
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, text.data(), text.size(), 0) < 0) return errno;
+    File = std::move(file);
+    Path = path;
+    return 0;
+  }
+  return EEXIST;
+}
+
+void TLock::Release() {
+  if (!File.IsOpen()) return;
+  // The name goes while the lock is held, so that nobody takes a file that is going.
+  ::unlink(Path.c_str());
+  File.Close();
 }
 
 TError SyncFolderOf(const std::string& path) {
@@ -346,7 +447,16 @@ TError CacheFolder(bool create, std::string& folder) {
     folder = std::string(home) + "/.cache";
   }
   folder += "/glimmerquill/";
-  if (!create) return 0;
+  // Recovery copies and locks are the user's alone: a folder someone else made, or may write
+  // to, could hand them to that someone.
+  const auto check = [&folder] {
+    struct stat st;
+    if (::lstat(folder.c_str(), &st) != 0) return errno;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0)
+      return NotPrivate;
+    return 0;
+  };
+  if (!create) return check();
   // Each missing level in turn; the copies of the user's scripts are the user's alone.
   for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
        slash = folder.find('/', slash + 1)) {
@@ -358,7 +468,7 @@ TError CacheFolder(bool create, std::string& folder) {
       return errno;
     }
   }
-  return 0;
+  return check();
 }
 
 void AdviseLargePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t bytes) {

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "platform/FileSystem.h"
 
@@ -169,6 +171,32 @@ std::size_t FolderEnd(const std::string& path) {
   return path.size() >= 2 && path[1] == ':' ? 2 : 0;
 }
 
+// Temporary files are ".glimmerquill-NAME.XXXXXXXX.tmp", as on every system: a prefix and a
+// suffix of the program's own, so that no name a player would choose is ever taken for one.
+constexpr std::string_view TempPrefix = ".glimmerquill-", TempSuffix = ".tmp";
+constexpr std::size_t TempRandom = 8;
+
+bool IsTempNameOf(const std::string& name, const std::string& nameStart) {
+  if (name.size() != nameStart.size() + TempRandom + TempSuffix.size() ||
+      name.compare(0, nameStart.size(), nameStart) != 0 || !name.ends_with(TempSuffix))
+    return false;
+  for (std::size_t i = nameStart.size(); i < nameStart.size() + TempRandom; ++i)
+    if (!((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= '0' && name[i] <= '9'))) return false;
+  return true;
+}
+
+std::string TempNameStart(const std::string& full, std::size_t start) {
+  return std::string(TempPrefix) + full.substr(start, 200) + ".";
+}
+
+std::string ProgramDescription() {
+  wchar_t path[MAX_PATH];
+  const DWORD n = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::string name = n > 0 && n < MAX_PATH ? Narrow(path, static_cast<int>(n)) : std::string();
+  name = name.substr(name.find_last_of("\\/") + 1);
+  return name + ", process " + std::to_string(::GetCurrentProcessId());
+}
+
 std::string TempNameSuffix() {
   static std::mt19937_64 random{std::random_device{}()};
   static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -307,6 +335,28 @@ TError EntryOf(const std::string& path, TEntry& entry) {
                : IsRegular(handle, info)                            ? TEntryKind::Regular
                                                                     : TEntryKind::Other;
   entry.Id = IdOf(info);
+  entry.Size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+  entry.Modified =
+      static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                info.ftLastWriteTime.dwLowDateTime);
+  // A user's files are told apart by their folders' permissions here, not by an owner.
+  entry.Mine = true;
+  return 0;
+}
+
+TError ListFolder(const std::string& folder, std::vector<std::string>& names) {
+  names.clear();
+  std::wstring pattern;
+  if (!Widen((folder.empty() ? std::string(".\\") : folder) + "*", pattern))
+    return FromSystem(ERROR_NO_UNICODE_TRANSLATION);
+  WIN32_FIND_DATAW found;
+  const HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return LastError();
+  do {
+    const std::string name = Narrow(found.cFileName);
+    if (name != "." && name != "..") names.push_back(name);
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
   return 0;
 }
 
@@ -318,18 +368,22 @@ TReplacement::~TReplacement() {
   }
 }
 
-TError TReplacement::Begin(const TTarget& target, unsigned /*newFileMode*/) {
+TError TReplacement::Begin(const TTarget& target, unsigned /*newFileMode*/, bool /*exactMode*/) {
   Target = FullPath(target.Path);
   NameOnly = target.NameOnly;
   IsPlaced = false;
   const std::size_t start = FolderEnd(Target);
   if (start == Target.size()) return EISDIR;
   // Windows makes no unnamed files: a named one beside the target, removed unless committed.
-  const std::string base = Target.substr(start, 200);
+  const std::string nameStart = TempNameStart(Target, start);
   for (int attempt = 0;; ++attempt) {
-    TempPath = Target.substr(0, start) + "." + base + "." + TempNameSuffix();
-    HANDLE handle;
-    const TError error = Open(TempPath, GENERIC_READ | GENERIC_WRITE, CREATE_NEW, handle);
+    TempPath = Target.substr(0, start) + nameStart + TempNameSuffix() + std::string(TempSuffix);
+    std::wstring wide;
+    if (!Widen(TempPath, wide)) return FromSystem(ERROR_NO_UNICODE_TRANSLATION);
+    // Not shared for deleting: no other save takes it for a leftover while it is open.
+    const HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const TError error = handle == INVALID_HANDLE_VALUE ? LastError() : 0;
     if (error == 0) {
       File = TFile(reinterpret_cast<std::intptr_t>(handle));
       return 0;
@@ -418,23 +472,70 @@ TError RemoveFile(const std::string& path) {
 void RemoveLeftovers(const std::string& target) {
   const std::string full = FullPath(target);
   const std::size_t start = FolderEnd(full);
-  const std::string prefix = "." + full.substr(start, 200) + ".";
-  std::wstring pattern;
-  if (!Widen(full.substr(0, start) + prefix + "????????", pattern)) return;
-  WIN32_FIND_DATAW found;
-  const HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
-  do {
-    const std::string name = Narrow(found.cFileName);
-    bool ours =
-        name.size() == prefix.size() + 8 && name.compare(0, prefix.size(), prefix) == 0 &&
-        !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
-    for (std::size_t i = prefix.size(); ours && i < name.size(); ++i)
-      ours = (name[i] >= 'a' && name[i] <= 'z') || (name[i] >= '0' && name[i] <= '9');
+  const std::string nameStart = TempNameStart(full, start);
+  std::vector<std::string> names;
+  ListFolder(full.substr(0, start), names);
+  for (const std::string& name : names) {
+    if (!IsTempNameOf(name, nameStart)) continue;
+    TEntry entry;
     std::wstring path;
-    if (ours && Widen(full.substr(0, start) + name, path)) ::DeleteFileW(path.c_str());
-  } while (::FindNextFileW(search, &found));
-  ::FindClose(search);
+    // A temporary file that a running save holds open is not shared for deleting: it stays.
+    if (EntryOf(full.substr(0, start) + name, entry) == 0 && entry.Kind == TEntryKind::Regular &&
+        Widen(full.substr(0, start) + name, path))
+      ::DeleteFileW(path.c_str());
+  }
+}
+
+bool IsTemporaryName(const std::string& name) {
+  if (!name.starts_with(TempPrefix) || name.size() < TempPrefix.size() + 1 + TempRandom + 4)
+    return false;
+  const std::size_t dot = name.size() - TempSuffix.size() - TempRandom - 1;
+  return name[dot] == '.' && IsTempNameOf(name, name.substr(0, dot + 1));
+}
+
+TError TLock::Take(const std::string& path, std::string& holder) {
+  Release();
+  holder.clear();
+  std::wstring wide;
+  if (!Widen(path, wide)) return FromSystem(ERROR_NO_UNICODE_TRANSLATION);
+  // Open by one program at a time, and gone with its last handle however the program ends: a
+  // lock file left behind is one only a crash of the machine left, and is taken over.
+  const HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                      FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD code = ::GetLastError();
+    if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED) return FromSystem(code);
+    const HANDLE reader =
+        ::CreateFileW(wide.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (reader != INVALID_HANDLE_VALUE) {
+      char text[256];
+      DWORD n = 0;
+      if (::ReadFile(reader, text, sizeof text - 1, &n, nullptr)) holder.assign(text, n);
+      ::CloseHandle(reader);
+      while (!holder.empty() && (holder.back() == '\n' || holder.back() == '\r')) holder.pop_back();
+    }
+    // A folder that takes no new file answers access denied too: only a lock that is there is
+    // held by another save.
+    if (code == ERROR_ACCESS_DENIED &&
+        ::GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES)
+      return FromSystem(code);
+    return EEXIST;
+  }
+  File = TFile(reinterpret_cast<std::intptr_t>(handle));
+  Path = path;
+  const std::string text = ProgramDescription() + "\r\n";
+  FILE_END_OF_FILE_INFO end{};
+  ::SetFileInformationByHandle(handle, FileEndOfFileInfo, &end, sizeof end);
+  DWORD written = 0;
+  ::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  return 0;
+}
+
+void TLock::Release() {
+  // Closing the last handle deletes the file.
+  File.Close();
+  Path.clear();
 }
 
 // MOVEFILE_WRITE_THROUGH makes a move durable before it returns; Windows syncs no folder.

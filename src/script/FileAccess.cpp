@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <new>
+#include <thread>
 
 #include "platform/FileSystem.h"
 #include "script/ScriptError.h"
@@ -15,6 +17,10 @@ using platform::TError;
 std::string FileErrorMessage(std::string_view verb, std::string_view path, int errorNumber) {
   if (errorNumber == platform::NotRegular)
     return FileErrorMessage(verb, path, std::string_view("not a regular file"));
+  if (errorNumber == platform::NotPrivate)
+    return FileErrorMessage(verb, path,
+                            std::string_view("it is not the user's own folder, or others may "
+                                             "write to it"));
   return FileErrorMessage(verb, path, std::string_view(platform::ErrorText(errorNumber)));
 }
 
@@ -91,13 +97,16 @@ std::string CopyInCache(const std::string& folder, const platform::TTarget& targ
          ".recovery";
 }
 
-// A recovery copy of `target` that a save which did not finish left, or empty.
+// A recovery copy of `target` that a save which did not finish left, or empty. Only a regular
+// file of the user's is one: a link or another user's file by that name is no copy of ours.
 std::string LeftCopy(const platform::TTarget& target) {
   std::string cache;
   const bool hasCache = platform::CacheFolder(false, cache) == 0;
   for (const std::string& copy : {CopyBeside(target), hasCache ? CopyInCache(cache, target) : ""}) {
-    platform::TFileStatus status;
-    if (!copy.empty() && platform::StatusOf(copy, status) == 0) return copy;
+    platform::TEntry entry;
+    if (!copy.empty() && platform::EntryOf(copy, entry) == 0 &&
+        entry.Kind == platform::TEntryKind::Regular && entry.Mine)
+      return copy;
   }
   return {};
 }
@@ -109,8 +118,8 @@ std::string KeepCopy(const platform::TTarget& target, std::string_view bytes,
   // Beside the file, where the user looks first; the folder may take no new file.
   std::string copy = CopyBeside(target);
   TError error = WriteNewFile(copy, bytes, target.Permissions & 0777);
+  std::string folder;
   if (error) {
-    std::string folder;
     error = platform::CacheFolder(true, folder);
     copy = CopyInCache(folder, target);
     if (!error) error = WriteNewFile(copy, bytes, target.Permissions & 0777);
@@ -119,6 +128,13 @@ std::string KeepCopy(const platform::TTarget& target, std::string_view bytes,
     if (!error) platform::RemoveFile(CopyBeside(target));
   }
   // Without a copy a kill part way would lose the script: better not to write at all.
+  if (error == platform::NotPrivate)
+    throw TFileError(FileErrorMessage("write", path,
+                                      "the copy of its bytes kept while it is written in place "
+                                      "would go to \"" +
+                                          folder +
+                                          "\", which is not the user's own folder, or others may "
+                                          "write to it"));
   if (error)
     throw TFileError("Cannot keep a copy of \"" + path +
                      "\" before writing it in place: " + platform::ErrorText(error));
@@ -261,14 +277,48 @@ std::string ReplaceFile(const std::string& path,
 }
 
 void PutFile(const std::string& path, const std::function<void(const TByteSink&)>& produce,
-             unsigned newFileMode) {
+             std::optional<unsigned> mode) {
   platform::TTarget target;
   target.Path = path;
   target.NameOnly = true;
   platform::RemoveLeftovers(path);
   platform::TReplacement replacement;
-  if (const TError error = replacement.Begin(target, newFileMode)) Fail("write", path, error);
+  if (const TError error = replacement.Begin(target, mode.value_or(0666), mode.has_value()))
+    Fail("write", path, error);
   WriteAndCommit(replacement, path, produce);
+}
+
+TSaveLock::TSaveLock(const std::string& path, int wait) {
+  const std::size_t nameStart = platform::FileNameStart(path);
+  std::string lockPath =
+      path.substr(0, nameStart) + ".glimmerquill-" + path.substr(nameStart) + ".lock";
+  std::string holder;
+  TError error = 0;
+  for (int waited = 0;; waited += 50) {
+    error = Lock.Take(lockPath, holder);
+    if (error == EACCES || error == EPERM || error == EROFS) {
+      // A folder that takes no new file: a script there is written in place, and its lock
+      // goes where its recovery copy would, named after the file itself.
+      platform::TFileStatus status;
+      std::string cache;
+      if (platform::StatusOf(path, status) != 0) break;
+      if (const TError cacheError = platform::CacheFolder(true, cache)) {
+        error = cacheError;
+        break;
+      }
+      lockPath = cache + std::to_string(status.Id.Device) + "-" + std::to_string(status.Id.Inode) +
+                 ".lock";
+      error = Lock.Take(lockPath, holder);
+    }
+    if (error != EEXIST || waited >= wait) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (error == EEXIST)
+    throw TFileError(FileErrorMessage("write", path,
+                                      "another save of it is running" +
+                                          (holder.empty() ? std::string() : " (" + holder + ")") +
+                                          "; try again once it is done"));
+  if (error) Fail("write", path, error);
 }
 
 std::string RecoveryCopyOf(const std::string& path) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileSystem.h"
+
 namespace gq {
 
 // `Cannot <verb> "<path>": <reason>`, the one form of every TFileError message; the reason is the
@@ -66,10 +68,25 @@ std::string ReplaceFile(const std::string& path,
 
 // Puts a new file with the bytes of `produce` under the name `path` itself, durably: whatever had
 // that name goes (a symbolic link itself, never the file it leads to), as for names the program
-// chooses. Throws TFileError ("write", naming `path`) with nothing new left under the name, or
+// chooses. The new file has exactly the permission bits `mode`, when given, else those of a new
+// file. Throws TFileError ("write", naming `path`) with nothing new left under the name, or
 // TNotDurableError when the new file took the name but could not be made durable there.
 void PutFile(const std::string& path, const std::function<void(const TByteSink&)>& produce,
-             unsigned newFileMode = 0666);
+             std::optional<unsigned> mode = std::nullopt);
+
+// The lock every save of the script `path` holds while it decides and writes, so that two saves
+// of one animation (two windows, the window and the command line) never interleave: a file
+// ".glimmerquill-NAME.lock" beside the script, or, in a folder that takes no new file, one named
+// after the script's identity in the user's cache folder. A save that finds it held waits up to
+// `wait` milliseconds, then throws TFileError naming the program that holds it. A lock left by a
+// save that was killed is taken over.
+class TSaveLock {
+ public:
+  explicit TSaveLock(const std::string& path, int wait = 2000);
+
+ private:
+  platform::TLock Lock;
+};
 
 // The recovery copy of the file `path` that a save in place which did not finish left beside it
 // or in the cache folder, or empty: the file itself may then hold only the start of that save.

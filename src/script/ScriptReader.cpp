@@ -260,10 +260,13 @@ TReadResult ReadScript(std::string_view bytes, const TReadOptions& options) {
 namespace {
 
 // The file the game runs for `exec NAME` in a chain whose first script is in `folder`: a bare
-// name beside it, a path from the game's script folder, which lies as many folders above as the
-// path goes through, when the path's first folder is there. Nothing for a path the console does
+// name beside it; a path through folders from `root`, the game's script folder, when known.
+// When it is not, the path's own depth places the root above `folder`, and only a path whose
+// folders come back down to `folder` itself is taken (and fixes `root` for the rest of the
+// chain): any other depth could reach any folder of the disk. Nothing for a path the console does
 // not open: through a folder with no name, ".", "..", or from a disk's root.
-std::optional<std::string> ExecTarget(const std::string& folder, std::string_view name) {
+std::optional<std::string> ExecTarget(const std::string& folder, std::optional<std::string>& root,
+                                      std::string_view name) {
   std::string path(name);
   // The game takes either slash for a folder's end.
   for (char& c : path)
@@ -275,8 +278,13 @@ std::optional<std::string> ExecTarget(const std::string& folder, std::string_vie
   std::string problem;
   const std::string folders = path.substr(0, slash);
   if (CleanGameFolder(folders, problem) != folders) return std::nullopt;
-  const std::optional<std::string> root = FolderAbove(folder, ExecFolderDepth(path));
-  if (!root || !platform::IsFolder(*root + path.substr(0, path.find('/')))) return std::nullopt;
+  if (root) return *root + path;
+  const std::optional<std::string> above = FolderAbove(folder, ExecFolderDepth(path));
+  platform::TFileStatus here, there;
+  if (!above || platform::StatusOf(folder.empty() ? "." : folder, here) != 0 ||
+      platform::StatusOf(*above + folders, there) != 0 || !(here.Id == there.Id))
+    return std::nullopt;
+  root = above;
   return *root + path;
 }
 
@@ -293,6 +301,9 @@ TReadResult ReadScriptBeforeError(std::string_view bytes, const std::string& mes
 TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
   TReadResult result;
   const std::string folder = path.substr(0, platform::FileNameStart(path));
+  std::optional<std::string> root;
+  if (options.GameFolder)
+    root = FolderAbove(folder, ExecFolderDepth(GameFolderPrefix(*options.GameFolder)));
   std::vector<platform::TFileId> read;
   std::string current = path;
   std::string target;
@@ -300,6 +311,8 @@ TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
   int fps = AnimFPS;
   for (;;) {
     // Known by the file itself, so that no other name of a script read already reads it again.
+    // (A first script given as a link is known by what it leads to as well.)
+    if (platform::TEntry entry; platform::EntryOf(current, entry) == 0) read.push_back(entry.Id);
     if (platform::TFileStatus status; platform::StatusOf(current, status) == 0)
       read.push_back(status.Id);
     const TFollow follow = [&](std::string_view name, int line) {
@@ -308,18 +321,31 @@ TReadResult LoadScript(const std::string& path, const TReadOptions& options) {
         if (options.OnExecTooLong) options.OnExecTooLong({current, line, std::string(name)});
         return TExecTarget::None;
       }
-      const std::optional<std::string> found = ExecTarget(folder, name);
+      const std::optional<std::string> found = ExecTarget(folder, root, name);
       if (!found) return TExecTarget::None;
       target = *found;
-      platform::TFileStatus status;
-      if (platform::StatusOf(target, status) != 0) return TExecTarget::None;
-      if (std::find(read.begin(), read.end(), status.Id) != read.end()) {
+      platform::TEntry entry;
+      if (platform::EntryOf(target, entry) != 0 || entry.Kind == platform::TEntryKind::Missing)
+        return TExecTarget::None;
+      if (std::find(read.begin(), read.end(), entry.Id) != read.end()) {
         if (options.OnExecLoop) options.OnExecLoop({current, line, target});
         return TExecTarget::Loop;
       }
+      // A device or a FIFO never ends or never starts, a link may lead anywhere, and a huge file
+      // is no script: none of them is read as a part of the animation.
+      std::string notRead;
+      if (entry.Kind != platform::TEntryKind::Regular)
+        notRead = "it is not a regular file";
+      else if (entry.Size > MaxChainedScriptBytes)
+        notRead = "it is larger than " + std::to_string(MaxChainedScriptBytes >> 20) +
+                  " MiB, more than a script of a chain is read";
+      if (!notRead.empty()) {
+        if (options.OnExecNotRead) options.OnExecNotRead({current, line, target}, notRead);
+        return TExecTarget::None;
+      }
       // The game stops at the first; the rest of the chain is no more wrong than that.
-      if (!options.GameFolder.empty() && ExecFolderDepth(name) == 0 && !toldFromRoot &&
-          options.OnExecFromRoot) {
+      if (options.GameFolder && !options.GameFolder->empty() && ExecFolderDepth(name) == 0 &&
+          !toldFromRoot && options.OnExecFromRoot) {
         toldFromRoot = true;
         options.OnExecFromRoot({current, line, std::string(name)});
       }

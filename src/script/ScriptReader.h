@@ -27,6 +27,11 @@ struct TUnknownCommand {
   int Line = 0;       // counted from 1
 };
 
+// The most bytes a later script of a chain may have to be read: far more than any part (which the
+// console takes whole into its buffer) or any script a player writes by hand. A larger one is
+// told of (OnExecNotRead) and not read.
+inline constexpr std::uint64_t MaxChainedScriptBytes = std::uint64_t{64} << 20;
+
 // A chain of scripts that comes back to one read already: `Script` ends, on line `Line`, with the
 // exec of `Target`.
 struct TExecLoop {
@@ -54,9 +59,12 @@ struct TReadOptions {
   // Told of an exec whose file name is longer than the console takes (MaxExecPath): the console
   // would run a name cut short, so the chain is not followed there.
   std::function<void(const TExecLoop&)> OnExecTooLong;
+  // Told of an exec whose file is there but is not read, and why ("it is not a regular file",
+  // "it is larger than ..."): the chain ends there.
+  std::function<void(const TExecLoop&, const std::string& why)> OnExecNotRead;
   // Where the game runs the first script from, when known (see GameFolder.h): "" for its script
   // folder itself, or a subfolder such as "names".
-  std::string GameFolder;
+  std::optional<std::string> GameFolder;
   // Told at the first script of a chain run from GameFolder, a subfolder, that ends with the exec
   // of a bare name: the game opens that name in its script folder, not beside the script, and
   // stops there. The reading goes on beside it, so that all of the animation is there to be
@@ -106,10 +114,12 @@ class TScriptMemoryError : public TScriptReadError {
 // not read already, it is read on as the same animation, at the frame rate reached, its unknown
 // commands asked about no more than the first's. A bare file name is looked for in the folder of
 // `path`; a path through folders, "names/anim_2.cfg", from the game's script folder as the
-// console opens it: the folder of `path` walked up as many levels as OTHER has folders, when the
-// first of them is there. An exec back to a file read
-// already ends the reading there (OnExecLoop); an exec of a file that is not there, or that is not
-// the last command, is an unknown command.
+// console opens it. That folder is the one GameFolder names, when known; otherwise only a path
+// whose folders lead from it back to the folder of `path` is followed (the folder of `path`
+// walked up as many levels as OTHER has folders is taken for it), so that no exec reaches above
+// the game's script folder. Only a regular file (not a link) of at most MaxChainedScriptBytes is
+// read. An exec back to a file read already ends the reading there (OnExecLoop); an exec of a
+// file that is not there, or not read, or that is not the last command, is an unknown command.
 //
 // Throws TScriptReadError when a file cannot be opened or read or is not a regular file,
 // TScriptMemoryError when there is no memory for it.

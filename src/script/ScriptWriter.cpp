@@ -193,7 +193,9 @@ std::string TPartNames::GamePlace() const {
 
 std::string TPartNames::ExecArgument(int part) const {
   const std::string name = ExecPath(part);
-  bool quote = name.find(';') != std::string::npos || name.find("//") != std::string::npos;
+  // "/*" and "*/" open and close a comment of the console's, as "//" does.
+  bool quote = name.find(';') != std::string::npos || name.find("//") != std::string::npos ||
+               name.find("/*") != std::string::npos || name.find("*/") != std::string::npos;
   for (const char c : name) {
     const auto byte = static_cast<unsigned char>(c);
     quote = quote || byte <= ' ' || byte >= 0x7f;
@@ -212,6 +214,24 @@ std::string TPartNames::ChainProblem(int parts) const {
            " characters of a script's path after exec, and \"" + last + "\" has " +
            std::to_string(last.size());
   return {};
+}
+
+std::optional<TPartNames::TPartOfName> TPartNames::PartOfName(std::string_view name) const {
+  if (!name.starts_with(Stem + "_") || !name.ends_with(Extension)) return std::nullopt;
+  std::string_view middle =
+      name.substr(Stem.size() + 1, name.size() - Stem.size() - 1 - Extension.size());
+  TPartOfName result;
+  if (!middle.empty() && middle.back() >= 'b' && middle.back() < 'a' + Sets) {
+    result.Set = middle.back() - 'a';
+    middle.remove_suffix(1);
+  }
+  if (middle.empty() || middle.size() > 9 || middle.front() == '0') return std::nullopt;
+  for (const char c : middle) {
+    if (c < '0' || c > '9') return std::nullopt;
+    result.Part = result.Part * 10 + (c - '0');
+  }
+  if (result.Part < 2) return std::nullopt;
+  return result;
 }
 
 std::vector<TScriptPart> SplitScript(const TFrameList& frames, int gameFps, std::uint64_t partBytes,
@@ -270,6 +290,42 @@ void WriteScriptPart(const TFrameList& frames, int gameFps, const std::vector<TS
                      std::size_t part, const TPartNames& names,
                      const std::function<void(std::string_view)>& sink) {
   GenerateLines(frames, PartLines(parts, part, names), gameFps, sink);
+}
+
+bool IsLaterPart(std::string_view bytes, const TPartNames& names, int part) {
+  // A whole number as the writer prints one.
+  const auto digits = [](std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    if (text.empty() || text.size() > 10 || (text.front() == '0' && text.size() > 1)) return false;
+    for (const char c : text)
+      if (c < '0' || c > '9') return false;
+    return true;
+  };
+  bool named = false;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find("\r\n");
+    if (end == std::string_view::npos) return false;
+    const std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end + 2);
+    if (line.starts_with("name \"") && line.ends_with('"') && line.size() > 7) {
+      if (line.substr(6, line.size() - 7).find_first_of("\"\r\n") != std::string_view::npos)
+        return false;
+      named = true;
+      continue;
+    }
+    if (line.starts_with("wait ") && named && digits(line.substr(5))) continue;
+    // The last line, after at least one name: what runs after this part.
+    if (!named || !bytes.empty()) return false;
+    if (line.starts_with("set com_maxfps ")) return digits(line.substr(15));
+    if (!line.starts_with("exec ")) return false;
+    std::string_view argument = line.substr(5);
+    if (argument.size() > 2 && argument.front() == '"' && argument.back() == '"')
+      argument = argument.substr(1, argument.size() - 2);
+    const std::size_t slash = argument.find_last_of("/\\");
+    return argument.substr(slash == std::string_view::npos ? 0 : slash + 1) ==
+           names.FileName(part + 1);
+  }
+  return false;
 }
 
 void BackupScript(const std::string& path) {

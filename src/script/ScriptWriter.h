@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,11 +59,18 @@ class TPartNames {
   // "the game's subfolder names/".
   std::string GamePlace() const;
   // What follows exec in the line that runs a part: its ExecPath; between double quotes when a
-  // blank, a semicolon or "//" in it would end the argument or the command, or when it holds a
-  // byte outside printable ASCII, which a console may take for a blank.
+  // blank, a semicolon, "//", "/*" or "*/" in it would end the argument or the command, or when
+  // it holds a byte outside printable ASCII, which a console may take for a blank. The line a
+  // player types to run the animation is "exec " and ExecArgument(1).
   std::string ExecArgument(int part) const;
   // Why the console could not run a chain of `parts` parts by these names, or empty.
   std::string ChainProblem(int parts) const;
+  // The part (2 or more) and the set that the file name `name` (no folder) has among the later
+  // parts of the chain of this first script, in any set; nothing for any other name.
+  struct TPartOfName {
+    int Part = 0, Set = 0;
+  };
+  std::optional<TPartOfName> PartOfName(std::string_view name) const;
 
  private:
   std::string Folder, Stem, FirstExtension, Extension, FGameFolder;
@@ -101,6 +109,12 @@ std::string WriteScriptPart(const TFrameList& frames, int gameFps,
 void WriteScriptPart(const TFrameList& frames, int gameFps, const std::vector<TScriptPart>& parts,
                      std::size_t part, const TPartNames& names,
                      const std::function<void(std::string_view)>& sink);
+
+// Whether `bytes` are, to the byte, a later part that this program writes as part `part` of the
+// chain `names` names: its lines are names and waits alone, and it ends either with the exec of
+// the part after it in the same set or with the game's frame rate. What a save takes for a file of
+// its own; a player's script, however it is named, has other lines.
+bool IsLaterPart(std::string_view bytes, const TPartNames& names, int part);
 
 // Copies `path` to `path` + ".bak", overwriting an older copy. Failure is not reported.
 void BackupScript(const std::string& path);

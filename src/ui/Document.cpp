@@ -234,10 +234,10 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
                        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
     return TSaveOutcome::NeedsName;
   }
-  if (!save->Others().empty()) {
+  if (const std::vector<std::string> found = save->Others(); !found.empty()) {
     // The part names are the program's choice: a file that has one is the player's own.
     QStringList others;
-    for (const std::string& other : save->Others()) others << FileNameText(other);
+    for (const std::string& other : found) others << FileNameText(other);
     const int answer = Prompts.MessageBox(
         QStringLiteral("The parts of \"%1\" take the names of %2 that %3 no part of the "
                        "animation saved there:\n\n%4\n\nReplace %5?")
@@ -275,21 +275,28 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
     Prompts.MessageBox(ErrorText(PathText(notice)), QString::fromLatin1(ProductName),
                        TMsgButtons::Ok, TMsgIcon::Warning);
   }
-  QString removed;
-  if (!result.Removed.empty()) {
+  const auto listed = [](const std::vector<std::string>& paths) {
     QStringList files;
-    for (const std::string& path : result.Removed) files << FileNameText(path);
-    removed = QStringLiteral(", and removed %1, left from the earlier save")
-                  .arg(files.size() == 1 ? files.front()
-                                         : files.mid(0, files.size() - 1).join(", ") +
-                                               QStringLiteral(" and ") + files.back());
-  }
+    for (const std::string& path : paths) files << FileNameText(path);
+    return files.size() == 1
+               ? files.front()
+               : files.mid(0, files.size() - 1).join(", ") + QStringLiteral(" and ") + files.back();
+  };
+  QString removed;
+  if (!result.Removed.empty())
+    removed =
+        QStringLiteral(", and removed %1, left from the earlier save").arg(listed(result.Removed));
+  if (!result.Kept.empty())
+    removed += QStringLiteral(
+                   ", and kept %1, parts of an earlier save that changed since this save "
+                   "began")
+                   .arg(listed(result.Kept));
   if (form == TSaveForm::Parts) {
     Prompts.MessageBox(
         QStringLiteral("Saved as %1 scripts that run one after the other: %2%3. They run "
                        "from %4: keep them there and run exec %5.")
             .arg(QString::number(count), PartList(names, count), removed,
-                 PathText(names.GamePlace()), PathText(names.ExecPath(1))),
+                 PathText(names.GamePlace()), PathText(names.ExecArgument(1))),
         QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
   } else if (!removed.isEmpty()) {
     Prompts.MessageBox(
@@ -360,8 +367,7 @@ bool TDocument::OpenNativePath(const std::string& path) {
 TReadOptions TDocument::ReadOptions() {
   TReadOptions readOptions;
   readOptions.MinDelay = FMinDelay;
-  if (!FPath.empty())
-    readOptions.GameFolder = FGameFolders.Find(FolderOfPath(FPath)).value_or(std::string());
+  if (!FPath.empty()) readOptions.GameFolder = FGameFolders.Find(FolderOfPath(FPath));
   readOptions.AskIgnoreUnknown = [this](const TUnknownCommand& command) {
     return Prompts.MessageBox(QStringLiteral("Unknown command: ") + BytesToText(command.Token) +
                                   QStringLiteral("\n\nDo you want ignore all unknown commands?"),
@@ -375,7 +381,8 @@ TReadOptions TDocument::ReadOptions() {
                            .arg(FileNameText(loop.Script), FileNameText(loop.Target)),
                        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
-  readOptions.OnExecFromRoot = [this, folder = readOptions.GameFolder](const TExecLoop& exec) {
+  readOptions.OnExecFromRoot = [this, folder = readOptions.GameFolder.value_or(std::string())](
+                                   const TExecLoop& exec) {
     Prompts.MessageBox(QStringLiteral("The script \"%1\" runs %2 from the game's script folder, "
                                       "not from %3/: the game stops there. Saved in parts "
                                       "again, the animation runs whole from %3/.")
@@ -388,6 +395,13 @@ TReadOptions TDocument::ReadOptions() {
                        "characters the game's console takes: the game stops "
                        "there, and so does the animation read.")
             .arg(FileNameText(exec.Script), PathText(exec.Target), QString::number(MaxExecPath)),
+        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+  };
+  readOptions.OnExecNotRead = [this](const TExecLoop& exec, const std::string& why) {
+    Prompts.MessageBox(
+        QStringLiteral("The script \"%1\" runs \"%2\", which is not read: %3. "
+                       "The animation is read up to there.")
+            .arg(FileNameText(exec.Script), PathText(exec.Target), QString::fromStdString(why)),
         QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
   return readOptions;
@@ -438,16 +452,19 @@ void TDocument::LoadFromNativePath(const std::string& path) {
 
   std::optional<QString> failure;
   TFrameList read;
-  std::vector<std::string> copies;
+  std::vector<std::string> copies, foreign;
   try {
     TReadResult result = FLoadScript(FPath, ReadOptions());
     oldCfgs = TFrameList();
     read = std::move(result.Frames);
     FIgnoreUnknown = result.IgnoreUnknown;
     FLoadedExecFolder = result.ExecFolder.value_or(std::string());
-    for (const TScriptFile& script : result.Scripts)
+    for (const TScriptFile& script : result.Scripts) {
       if (std::string copy = RecoveryCopyOf(script.Path); !copy.empty())
         copies.push_back(std::move(copy));
+      if (&script != &result.Scripts.front() && !IsOwnPart(FPath, script.Path))
+        foreign.push_back(script.Path);
+    }
     if (result.GaveUp) {
       FPath.clear();
       read.Clear();
@@ -480,6 +497,17 @@ void TDocument::LoadFromNativePath(const std::string& path) {
   // A document that was not read whole holds changes the file does not.
   if (failure && !FCfgs.Empty()) SetModified(true);
   if (failure) ShowErrorBox(Prompts, *failure);
+  // A chain written by hand runs scripts a save does not take for the animation's own.
+  if (!foreign.empty() && !failure && !FPath.empty()) {
+    QStringList files;
+    for (const std::string& path : foreign) files << PathText(path);
+    Prompts.MessageBox(QStringLiteral("\"%1\" runs scripts that are not parts this program wrote:"
+                                      "\n\n%2\n\nTheir frames are read as part of the animation. "
+                                      "A save keeps these files as they are and no longer runs "
+                                      "them.")
+                           .arg(FileNameText(FPath), files.join(QLatin1Char('\n'))),
+                       QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
+  }
   // What was read may be only the start of a save that did not finish.
   for (const std::string& copy : copies) {
     Prompts.MessageBox(QStringLiteral("A save of this script did not finish: it may hold only "

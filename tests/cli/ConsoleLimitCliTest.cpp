@@ -77,7 +77,10 @@ TEST_F(CliLimit, CheckWarnsOfEachScriptTheConsoleWouldNotRun) {
   const std::string second = Put("b.cfg", "bind x y\r\n" + ScriptOfSize(20000));
   run = Run({"check", first});
   EXPECT_EQ(run.Out, "0\ta\n20\ta\n");
-  EXPECT_EQ(run.Err, second + ":1: unknown command \"bind\" skipped\n" +
+  EXPECT_EQ(run.Err, second + ":1: unknown command \"bind\" skipped\n" + first + ": runs " +
+                         second +
+                         ", which is not one of its own parts: a save of it keeps that file as it "
+                         "is and no longer runs it\n" +
                          Warning(second, "20,010", "16,383") + "2 frames, 20 ms\n");
 }
 

@@ -220,14 +220,23 @@ TEST_F(SaveFaults, AFailedCallOrAKillLeavesTheOldAnimationOrTheNewWhole) {
         for (const char* mode : {"once", "always"}) {
           if (n > 1 && std::string(mode) == "always") continue;
           Prepare(s);
+          crash::TReplay replay(Game);
+          const std::string log = PathBytes(Dir / "log");
+          std::filesystem::remove(log);
           const std::string at = kind + " " + std::to_string(n) + " " + mode;
           const TCliRun run = Save(s, {{"GQ_FAULT_CALL", kind},
                                        {"GQ_FAULT_AT", std::to_string(n)},
                                        {"GQ_FAULT_MODE", mode},
-                                       {"GQ_FAULT_ERRNO", std::to_string(ENOSPC)}});
+                                       {"GQ_FAULT_ERRNO", std::to_string(ENOSPC)},
+                                       {"GQ_FAULT_LOG", log}});
           ExpectOldOrNew(s, GameFiles(), run.Status == 0, at);
           if (run.Status != 0) {
             EXPECT_NE(run.Err, "") << at;
+          } else {
+            // Reported done is durable: a crash once it has ended keeps the new animation.
+            replay.SetLog(Contents(log));
+            for (const crash::TFolderState& state : replay.CrashedAfter(replay.CallCount()))
+              ExpectOldOrNew(s, state, true, at + ", then a crash");
           }
         }
       }

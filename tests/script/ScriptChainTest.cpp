@@ -105,17 +105,28 @@ TEST_F(ScriptChain, EachFileIsReadOnceAndTheUnknownQuestionAskedOnce) {
   EXPECT_EQ(self.Loops.size(), 1u);
 }
 
-TEST_F(ScriptChain, AScriptOfTheChainThatCannotBeReadKeepsTheFramesBeforeIt) {
+// A folder, a FIFO or a huge file by an exec's name is no script: it is named, and the chain ends
+// with the frames before it.
+TEST_F(ScriptChain, AnExecOfAFileThatIsNoScriptIsNamedAndNotRead) {
   Put("a.cfg", "name a\r\nwait 6\r\nexec b.cfg");
   std::filesystem::create_directory(Dir / "b.cfg");
-  try {
-    LoadScript(Path("a.cfg"), {});
-    ADD_FAILURE() << "no error";
-  } catch (const TScriptReadError& e) {
-    // The error names the script of the chain that failed.
-    EXPECT_NE(std::string(e.what()).find("\"" + Path("b.cfg") + "\""), std::string::npos)
-        << e.what();
-    EXPECT_EQ(e.Frames.ToVector(), (std::vector<TCfg>{{100, "a"}}));
+  Put("c.cfg", "name c\r\nwait 6\r\nexec d.cfg");
+  Put("d.cfg", "");
+  std::filesystem::resize_file(Dir / "d.cfg", MaxChainedScriptBytes + 1);
+  for (const char* first : {"a.cfg", "c.cfg"}) {
+    TReadOptions options;
+    std::vector<std::string> told;
+    options.OnExecNotRead = [&](const TExecLoop& exec, const std::string& why) {
+      told.push_back(exec.Target + ": " + why);
+    };
+    const TReadResult result = LoadScript(Path(first), options);
+    EXPECT_EQ(result.Frames.CfgCount(), 1) << first;
+    ASSERT_EQ(told.size(), 1u) << first;
+    EXPECT_EQ(
+        told[0],
+        std::string(first) == "a.cfg"
+            ? Path("b.cfg") + ": it is not a regular file"
+            : Path("d.cfg") + ": it is larger than 64 MiB, more than a script of a chain is read");
   }
 }
 
@@ -165,35 +176,41 @@ TEST_F(ScriptChain, ExecPathsAreOpenedFromTheGameScriptFolder) {
   struct Case {
     const char* First;  // from the test's folder
     const char* Exec;
-    const char* GameFolder;
+    const char* GameFolder;          // nullptr: not known
     std::vector<std::string> Names;  // of the frames read
     bool ToldFromRoot;
   };
   const Case cases[] = {
       {"root/names/a.cfg", "names/b.cfg", "names", {"a", "b"}, false},
-      {"root/names/a.cfg", "names\\b.cfg", "", {"a", "b"}, false},
-      {"root/names/a.cfg", "names/b", "", {"a", "b"}, false},
-      {"root/names/a.cfg", "\"names/my b.cfg\"", "", {"a", "mb"}, false},
-      // Any folder of the game's script folder, not only the first script's.
-      {"root/names/a.cfg", "other/d.cfg", "", {"a", "d"}, false},
+      // Not knowing the game's folder, a path that leads back to the first script's folder.
+      {"root/names/a.cfg", "names\\b.cfg", nullptr, {"a", "b"}, false},
+      {"root/names/a.cfg", "names/b", nullptr, {"a", "b"}, false},
+      {"root/names/a.cfg", "\"names/my b.cfg\"", nullptr, {"a", "mb"}, false},
+      // Any folder of the game's script folder, when that folder is known; not knowing it, no
+      // other folder, since a path of any depth could then reach any folder of the disk.
+      {"root/names/a.cfg", "other/d.cfg", "names", {"a", "d"}, false},
+      {"root/names/a.cfg", "other/d.cfg", nullptr, {"a"}, false},
       {"root/names/fx/a.cfg", "names/fx/c.cfg", "names/fx", {"a", "c"}, false},
+      {"root/names/fx/a.cfg", "names/fx/c.cfg", nullptr, {"a", "c"}, false},
+      // Known to be the game's script folder itself, root/names/ holds no names/.
+      {"root/names/a.cfg", "names/b.cfg", "", {"a"}, false},
       // Two folders up from root/names/ is no place that holds names/.
-      {"root/names/a.cfg", "names/fx/c.cfg", "", {"a"}, false},
-      {"root/names/a.cfg", "missing/b.cfg", "", {"a"}, false},
+      {"root/names/a.cfg", "names/fx/c.cfg", nullptr, {"a"}, false},
+      {"root/names/a.cfg", "missing/b.cfg", nullptr, {"a"}, false},
       // The console opens no path with a folder of no name, "." or "..".
-      {"root/names/a.cfg", "../names/b.cfg", "", {"a"}, false},
-      {"root/names/a.cfg", "names//b.cfg", "", {"a"}, false},
-      {"root/names/a.cfg", "./b.cfg", "", {"a"}, false},
-      {"root/names/a.cfg", "/names/b.cfg", "", {"a"}, false},
+      {"root/names/a.cfg", "../names/b.cfg", nullptr, {"a"}, false},
+      {"root/names/a.cfg", "names//b.cfg", nullptr, {"a"}, false},
+      {"root/names/a.cfg", "./b.cfg", nullptr, {"a"}, false},
+      {"root/names/a.cfg", "/names/b.cfg", nullptr, {"a"}, false},
       // A bare name: beside the script, and told of when the game runs it from a subfolder.
-      {"root/names/a.cfg", "b.cfg", "", {"a", "b"}, false},
+      {"root/names/a.cfg", "b.cfg", nullptr, {"a", "b"}, false},
       {"root/names/a.cfg", "b.cfg", "names", {"a", "b"}, true},
       {"root/a.cfg", "b.cfg", "", {"a", "rootb"}, false},
   };
   for (const Case& c : cases) {
     Put(c.First, std::string("name a\r\nexec ") + c.Exec + "\r\n");
     TReadOptions options;
-    options.GameFolder = c.GameFolder;
+    if (c.GameFolder) options.GameFolder = c.GameFolder;
     std::vector<TExecLoop> told;
     options.OnExecFromRoot = [&](const TExecLoop& exec) { told.push_back(exec); };
     const TReadResult result = LoadScript(Path(c.First), options);

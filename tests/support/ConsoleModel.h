@@ -30,7 +30,8 @@ inline constexpr std::size_t MaxLineBytes = 1023;
 // The commands the console runs from the bytes of a script, in order, without the blanks around
 // them; an empty command runs nothing. A line ends at every CR and every LF, inside quotes too.
 // Within a line a double quote opens or closes a quoted part (by parity, so an open one runs to
-// the end of the line), and outside quotes ";" ends a command and "//" comments out the rest.
+// the end of the line), and outside quotes ";" ends a command, "//" comments out the rest and
+// "/*" comments out everything up to the next "*/" (or the end of the line).
 inline std::vector<std::string> Commands(std::string_view script) {
   std::vector<std::string> commands;
   const auto run = [&commands](std::string_view line) {
@@ -44,6 +45,12 @@ inline std::vector<std::string> Commands(std::string_view script) {
     bool quoted = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
       const char c = line[i];
+      if (!quoted && line.compare(i, 2, "/*") == 0) {
+        const std::size_t close = line.find("*/", i + 2);
+        if (close == std::string_view::npos) break;
+        i = close + 1;
+        continue;
+      }
       if (c == '"') {
         quoted = !quoted;
       } else if (!quoted && c == ';') {
@@ -184,9 +191,21 @@ inline TConsoleRun RunScripts(const std::map<std::string, std::string>& files,
   if (!exec(first)) return run;
   while (!text.empty()) {
     std::size_t end = 0;
-    bool quoted = false, comment = false;
+    bool quoted = false, comment = false, starred = false;
     for (; end < text.size() && text[end] != '\r' && text[end] != '\n'; ++end) {
       if (comment) continue;
+      if (starred) {
+        if (text.compare(end, 2, "*/") == 0) {
+          starred = false;
+          ++end;
+        }
+        continue;
+      }
+      if (!quoted && text.compare(end, 2, "/*") == 0) {
+        starred = true;
+        ++end;
+        continue;
+      }
       if (text[end] == '"') {
         quoted = !quoted;
       } else if (!quoted && text[end] == ';') {

@@ -6,7 +6,9 @@
 //
 // The file system is taken at its weakest, as POSIX allows: a file's bytes are durable only from
 // its last fsync, a folder's names only from the folder's last fsync, and between those a crash may
-// keep any prefix of the changes made to a folder's names since (a journal commits them in order).
+// keep any prefix of the changes made to a folder's names since (a journal commits them in order),
+// and any prefix of the writes and truncations made to a file's bytes since, the last of them
+// possibly torn half way.
 
 #include <fcntl.h>
 
@@ -18,7 +20,9 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gq::crash {
@@ -55,29 +59,40 @@ class TReplay {
     return state;
   }
 
-  // Every state a crash after the first `calls` calls may leave, without repeats.
+  // Every state a crash after the first `calls` calls may leave, without repeats. More than
+  // MaxCombinations of choices is an error (std::length_error), never a silent stop.
+  static constexpr std::size_t MaxCombinations = std::size_t{1} << 18;
   std::vector<TFolderState> CrashedAfter(std::size_t calls) {
     Replay(calls);
-    std::vector<int> dirs;
-    for (std::size_t i = 0; i < Nodes.size(); ++i)
-      if (Nodes[i].Dir) dirs.push_back(static_cast<int>(i));
-    std::set<TFolderState> states;
-    std::vector<std::size_t> choice(dirs.size(), 0);
-    for (;;) {
-      for (std::size_t d = 0; d < dirs.size(); ++d) {
-        TNode& dir = Nodes[dirs[d]];
-        dir.Chosen = choice[d] == 0 ? dir.DurableEntries : dir.History[choice[d] - 1];
+    // Each folder chooses among its names' prefixes, each file among its bytes' prefixes.
+    std::vector<int> nodes;
+    std::size_t combinations = 1;
+    for (std::size_t i = 0; i < Nodes.size(); ++i) {
+      const std::size_t choices = Choices(Nodes[i]);
+      if (choices == 1) {
+        Choose(Nodes[i], 0);
+        continue;
       }
+      nodes.push_back(static_cast<int>(i));
+      combinations *= choices;
+      if (combinations > MaxCombinations)
+        throw std::length_error("a crash after " + std::to_string(calls) +
+                                " calls can leave more states than the replay judges");
+    }
+    std::set<TFolderState> states;
+    std::vector<std::size_t> choice(nodes.size(), 0);
+    for (;;) {
+      for (std::size_t n = 0; n < nodes.size(); ++n) Choose(Nodes[nodes[n]], choice[n]);
       TFolderState state;
       Collect(RootNode, "", true, state);
       states.insert(std::move(state));
-      // The next combination of each folder's choices, as an odometer turns.
-      std::size_t d = 0;
-      for (; d < dirs.size(); ++d) {
-        if (++choice[d] <= Nodes[dirs[d]].History.size()) break;
-        choice[d] = 0;
+      // The next combination of the choices, as an odometer turns.
+      std::size_t n = 0;
+      for (; n < nodes.size(); ++n) {
+        if (++choice[n] < Choices(Nodes[nodes[n]])) break;
+        choice[n] = 0;
       }
-      if (d == dirs.size() || states.size() > 4096) break;
+      if (n == nodes.size()) break;
     }
     return {states.begin(), states.end()};
   }
@@ -86,10 +101,27 @@ class TReplay {
   struct TNode {
     bool Dir = false;
     std::optional<std::string> Link;
-    std::string Current, Durable;
+    std::string Current, Durable, ChosenBytes;
+    std::vector<std::string> Pending;  // the bytes after each change since the fsync (and torn)
     std::map<std::string, int> Entries, DurableEntries, Chosen;
     std::vector<std::map<std::string, int>> History;  // names after each change since the fsync
   };
+
+  static std::size_t Choices(const TNode& node) {
+    return 1 + (node.Dir ? node.History.size() : node.Pending.size());
+  }
+  static void Choose(TNode& node, std::size_t choice) {
+    if (node.Dir)
+      node.Chosen = choice == 0 ? node.DurableEntries : node.History[choice - 1];
+    else
+      node.ChosenBytes = choice == 0 ? node.Durable : node.Pending[choice - 1];
+  }
+  // A change of the file's bytes, which a crash may keep or not; a write also half done.
+  static void BytesChanged(TNode& node) {
+    if (node.Pending.empty() ? node.Current == node.Durable : node.Pending.back() == node.Current)
+      return;
+    node.Pending.push_back(node.Current);
+  }
 
   int NewNode(bool dir) {
     Nodes.emplace_back();
@@ -188,8 +220,9 @@ class TReplay {
           node = NewNode(false);
           Nodes[dir].Entries[name] = node;
           Changed(dir);
-        } else if (flags & O_TRUNC) {
+        } else if ((flags & O_TRUNC) && !Nodes[node].Current.empty()) {
           Nodes[node].Current.clear();
+          BytesChanged(Nodes[node]);
         }
       }
       Fds[static_cast<int>(a)] = node;
@@ -198,10 +231,20 @@ class TReplay {
     } else if (what == "write") {
       TNode& node = Nodes[Fds.at(static_cast<int>(a))];
       const std::size_t at = static_cast<std::size_t>(b);
-      if (node.Current.size() < at + bytes.size()) node.Current.resize(at + bytes.size());
-      node.Current.replace(at, bytes.size(), bytes);
+      const auto put = [&node, at](std::string_view piece) {
+        if (node.Current.size() < at + piece.size()) node.Current.resize(at + piece.size());
+        node.Current.replace(at, piece.size(), piece);
+      };
+      if (bytes.size() > 1) {
+        put(std::string_view(bytes).substr(0, bytes.size() / 2));
+        BytesChanged(node);
+      }
+      put(bytes);
+      BytesChanged(node);
     } else if (what == "truncate") {
-      Nodes[Fds.at(static_cast<int>(a))].Current.resize(static_cast<std::size_t>(b));
+      TNode& node = Nodes[Fds.at(static_cast<int>(a))];
+      node.Current.resize(static_cast<std::size_t>(b));
+      BytesChanged(node);
     } else if (what == "fsync") {
       TNode& node = Nodes[Fds.at(static_cast<int>(a))];
       if (node.Dir) {
@@ -209,6 +252,7 @@ class TReplay {
         node.History.clear();
       } else {
         node.Durable = node.Current;
+        node.Pending.clear();
       }
     } else if (what == "rename") {
       const auto [fromDir, fromName] = Locate(path1);
@@ -242,7 +286,7 @@ class TReplay {
         Collect(child, prefix + name + "/", crashed, state);
       } else {
         state[prefix + name] = file.Link ? "-> " + *file.Link
-                               : crashed ? file.Durable
+                               : crashed ? file.ChosenBytes
                                          : file.Current;
       }
     }

@@ -3,11 +3,15 @@
 // ask of the file system for a crash replay (support/CrashReplay.h).
 //
 // Only calls on paths under $GQ_FAULT_ROOT count, and calls on descriptors opened from them.
-//   GQ_FAULT_CALL   open, write, fsync, rename, link, unlink, truncate, mkdir or any
-//   GQ_FAULT_AT     the call of that kind, counted from 1, that fails (or kills)
+//   GQ_FAULT_CALL   open, write, fsync, rename, link, unlink, truncate, mkdir, close, fallocate
+//                   or any
+//   GQ_FAULT_AT     the call of that kind, counted from 1, that fails (or kills, or pauses)
 //   GQ_FAULT_ERRNO  the error it fails with (EIO unless given)
 //   GQ_FAULT_MODE   once (that call only), always (that call and every later one of the kind),
-//                   or kill (SIGKILL before that call is made)
+//                   kill (SIGKILL before that call is made) or pause (before that call is made,
+//                   create the file $GQ_FAULT_PAUSED and wait until $GQ_FAULT_RESUME exists, so
+//                   that a test can act while the program stands there); anything else is an
+//                   error that ends the program at once
 //   GQ_FAULT_LOG    a file that gets one line for each call made (see CrashReplay.h)
 //   GQ_FAULT_NO_TMPFILE  set: the file system makes no unnamed files (O_TMPFILE fails), so that
 //                   saves take their named temporary files instead
@@ -28,9 +32,9 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-enum { Open, Write, Fsync, Rename, Link, Unlink, Truncate, Mkdir, Kinds };
-static const char* const KindNames[Kinds] = {"open", "write",  "fsync",    "rename",
-                                             "link", "unlink", "truncate", "mkdir"};
+enum { Open, Write, Fsync, Rename, Link, Unlink, Truncate, Mkdir, Close, Fallocate, Kinds };
+static const char* const KindNames[Kinds] = {"open",   "write",    "fsync", "rename", "link",
+                                             "unlink", "truncate", "mkdir", "close",  "fallocate"};
 
 enum { MaxFds = 4096 };
 static char* FdPaths[MaxFds];  // the tracked descriptors' paths
@@ -42,7 +46,7 @@ static struct {
   int Kind;  // -1: none; Kinds: any
   long At;
   int Error;
-  enum { Once, Always, Kill } Mode;
+  enum { Once, Always, Kill, Pause } Mode;
   long Counts[Kinds];
   long Total;
   int Log;
@@ -82,7 +86,23 @@ static void Setup(void) {
   const char* error = getenv("GQ_FAULT_ERRNO");
   S.Error = error ? atoi(error) : EIO;
   const char* mode = getenv("GQ_FAULT_MODE");
-  S.Mode = !mode || strcmp(mode, "once") == 0 ? Once : strcmp(mode, "always") == 0 ? Always : Kill;
+  if (!mode || strcmp(mode, "once") == 0) {
+    S.Mode = Once;
+  } else if (strcmp(mode, "always") == 0) {
+    S.Mode = Always;
+  } else if (strcmp(mode, "kill") == 0) {
+    S.Mode = Kill;
+  } else if (strcmp(mode, "pause") == 0) {
+    S.Mode = Pause;
+  } else {
+    // A misspelt mode would test nothing while seeming to.
+    fprintf(stderr, "FaultShim: unknown GQ_FAULT_MODE \"%s\"\n", mode);
+    _exit(125);
+  }
+  if (call && S.Kind < 0) {
+    fprintf(stderr, "FaultShim: unknown GQ_FAULT_CALL \"%s\"\n", call);
+    _exit(125);
+  }
   const char* log = getenv("GQ_FAULT_LOG");
   if (log) {
     int (*realOpen)(const char*, int, ...) = REAL(open);
@@ -141,6 +161,19 @@ static void Log(const char* what, long a, long b, const char* path1, const char*
   free(line);
 }
 
+// Stands still until the test says to go on, having said that it stands.
+static void PauseHere(void) {
+  const char* paused = getenv("GQ_FAULT_PAUSED");
+  const char* resume = getenv("GQ_FAULT_RESUME");
+  if (!paused || !resume) return;
+  int (*realOpen)(const char*, int, ...) = REAL(open);
+  int (*realClose)(int) = REAL(close);
+  const int fd = realOpen(paused, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) realClose(fd);
+  struct stat st;
+  while (stat(resume, &st) != 0) usleep(10000);
+}
+
 // Whether the call of `kind` about to be made fails; kills the program when so chosen.
 static int Fails(int kind) {
   ++S.Total;
@@ -150,6 +183,10 @@ static int Fails(int kind) {
   if (S.Kind != Kinds && S.Kind != kind) return 0;
   if (S.Mode == Kill) {
     if (n == S.At) raise(SIGKILL);
+    return 0;
+  }
+  if (S.Mode == Pause) {
+    if (n == S.At) PauseHere();
     return 0;
   }
   return S.Mode == Once ? n == S.At : n >= S.At;
@@ -220,13 +257,38 @@ int openat64(int dirFd, const char* path, int flags, ...) {
 
 int close(int fd) {
   Setup();
+  int (*realClose)(int) = REAL(close);
   if (TrackedFd(fd)) {
+    // The descriptor goes whatever close answers, as on Linux; the error is what a deferred
+    // write would report.
+    const int fails = Fails(Close);
     Log("close", fd, 0, NULL, NULL, NULL, 0);
     free(FdPaths[fd]);
     FdPaths[fd] = NULL;
+    const int result = realClose(fd);
+    if (fails) {
+      errno = S.Error;
+      return -1;
+    }
+    return result;
   }
-  int (*realClose)(int) = REAL(close);
   return realClose(fd);
+}
+
+static int AllocateAt(int fd, int mode, off_t offset, off_t size) {
+  Setup();
+  int (*real)(int, int, off_t, off_t) = REAL(fallocate);
+  if (TrackedFd(fd) && Fails(Fallocate)) {
+    errno = S.Error;
+    return -1;
+  }
+  return real(fd, mode, offset, size);
+}
+int fallocate(int fd, int mode, off_t offset, off_t size) {
+  return AllocateAt(fd, mode, offset, size);
+}
+int fallocate64(int fd, int mode, off_t offset, off_t size) {
+  return AllocateAt(fd, mode, offset, size);
 }
 
 static ssize_t WriteAt(int fd, const void* bytes, size_t size, off_t offset, int positioned) {

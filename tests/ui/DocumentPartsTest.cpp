@@ -136,30 +136,63 @@ TEST_F(DocumentPartsTest, ANameTheConsoleCannotTakeAfterExecIsAskedAgain) {
 }
 
 TEST_F(DocumentPartsTest, ASaveOfSkippedCommandsKeepsACopyOfEachScriptItReplacesOrRemoves) {
-  Spill(Path("anim.cfg"), "name a\r\nbind x y\r\nexec anim_2.cfg\r\n");
-  Spill(Path("anim_2.cfg"), "name b\r\n");
+  // A chain of the program's own parts, then skipped commands put into its first script.
+  Doc.ReplaceFrames(TFrameEdit::Paste, 0, 0, LongAnimation());
+  Prompts.SaveAnswers = {Path("anim.cfg")};
+  Prompts.Answers = {IDYES};
+  ASSERT_TRUE(Doc.SaveAs());
+  ASSERT_EQ(Files(), (QStringList{"anim.cfg", "anim_2.cfg", "anim_3.cfg"}));
+  const QByteArray oldPart2 = Slurp(Path("anim_2.cfg")), oldPart3 = Slurp(Path("anim_3.cfg"));
+  Spill(Path("anim.cfg"), "bind x y\r\n" + Slurp(Path("anim.cfg")));
+  Prompts.Messages.clear();
   Prompts.Answers = {IDYES};
   Doc.LoadFromPath(Path("anim.cfg"));
   ASSERT_TRUE(Doc.IgnoreUnknown());
-  EXPECT_EQ(Doc.Frames().ToVector(), (std::vector<TCfg>{{0, "a"}, {0, "b"}}));
+  ASSERT_EQ(Prompts.Messages.size(), 1u);
 
-  Doc.ReplaceFrames(TFrameEdit::Paste, 2, 0, LongAnimation());
+  Doc.RemoveFrames(0, 1);
   Prompts.Answers = {IDYES, IDYES};
   EXPECT_TRUE(Doc.Save());
   EXPECT_EQ(Prompts.Messages[1].Text,
-            "This script is 36,381 bytes; the game's console runs at "
+            "This script is 36,335 bytes; the game's console runs at "
             "most 16,384 bytes at a time. Save it as 3 scripts that "
             "run one after the other?");
   EXPECT_EQ(Prompts.Messages[2].Caption, "Warning");
-  EXPECT_EQ(Slurp(Path("anim.cfg.bak")), "name a\r\nbind x y\r\nexec anim_2.cfg\r\n");
-  EXPECT_EQ(Slurp(Path("anim_2.cfg.bak")), "name b\r\n");
+  EXPECT_TRUE(Slurp(Path("anim.cfg.bak")).startsWith("bind x y\r\n"));
+  EXPECT_EQ(Slurp(Path("anim_2.cfg.bak")), oldPart2);
+  EXPECT_EQ(Slurp(Path("anim_3.cfg.bak")), oldPart3);
   // The new parts take names apart from the old chain's, which goes once anim.cfg runs them.
   EXPECT_EQ(Files(), (QStringList{"anim.cfg", "anim.cfg.bak", "anim_2.cfg.bak", "anim_2b.cfg",
-                                  "anim_3b.cfg"}));
+                                  "anim_3.cfg.bak", "anim_3b.cfg"}));
   EXPECT_EQ(Prompts.Messages.back().Text,
             "Saved as 3 scripts that run one after the other: anim.cfg, anim_2b.cfg and "
-            "anim_3b.cfg, and removed anim_2.cfg, left from the earlier save. They run from the "
-            "game's script folder itself: keep them there and run exec anim.cfg.");
+            "anim_3b.cfg, and removed anim_2.cfg and anim_3.cfg, left from the earlier save. They "
+            "run from the game's script folder itself: keep them there and run exec anim.cfg.");
+}
+
+// A chain written by hand runs scripts that are not the animation's own: Load names them, and a
+// save keeps them as they are.
+TEST_F(DocumentPartsTest, ScriptsAChainRunsThatAreNotItsOwnPartsAreKept) {
+  Spill(Path("anim.cfg"), "name a\r\nwait 6\r\nexec anim_2.cfg\r\n");
+  Spill(Path("anim_2.cfg"), "name b\r\nwait 6\r\nexec myconfig.cfg\r\n");
+  Spill(Path("myconfig.cfg"), "name c\r\n");
+  Doc.LoadFromPath(Path("anim.cfg"));
+  EXPECT_EQ(Doc.Frames().CfgCount(), 3);
+  ASSERT_EQ(Prompts.Messages.size(), 1u);
+  EXPECT_EQ(Prompts.Messages[0].Text,
+            "\"anim.cfg\" runs scripts that are not parts this program wrote:\n\n" +
+                Path("anim_2.cfg") + "\n" + Path("myconfig.cfg") +
+                "\n\nTheir frames are read as part of the animation. A save keeps these files as "
+                "they are and no longer runs them.");
+  EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Information);
+
+  Doc.ReplaceFrames(TFrameEdit::Paste, 3, 0, LongAnimation());
+  Prompts.Answers = {IDYES};
+  EXPECT_TRUE(Doc.Save());
+  EXPECT_EQ(Slurp(Path("anim_2.cfg")), "name b\r\nwait 6\r\nexec myconfig.cfg\r\n");
+  EXPECT_EQ(Slurp(Path("myconfig.cfg")), "name c\r\n");
+  EXPECT_EQ(Files(),
+            (QStringList{"anim.cfg", "anim_2.cfg", "anim_2b.cfg", "anim_3b.cfg", "myconfig.cfg"}));
 }
 
 TEST_F(DocumentPartsTest, AFileOfThePlayersByAPartsNameIsReplacedOnlyOnYes) {
@@ -186,7 +219,8 @@ TEST_F(DocumentPartsTest, LoadWarnsOfAChainThatComesBack) {
   Spill(Path("a.cfg"), "name a\r\nwait 6\r\nexec b.cfg\r\n");
   Spill(Path("b.cfg"), "name b\r\nexec a.cfg\r\n");
   Doc.LoadFromPath(Path("a.cfg"));
-  ASSERT_EQ(Prompts.Messages.size(), 1u);
+  // (And that b.cfg, written by hand, is no part of the program's.)
+  ASSERT_EQ(Prompts.Messages.size(), 2u);
   EXPECT_EQ(Prompts.Messages[0].Text,
             "The script \"b.cfg\" runs \"a.cfg\" again, which was read "
             "already: the animation is read up to there.");
@@ -259,8 +293,9 @@ TEST_F(DocumentPartsTest, TheGameFolderIsAskedOnceAndTheExecLinesNameIt) {
   Spill(Dir.filePath("names/old_3.cfg"), "name c\r\n");
   const std::size_t before = Prompts.Messages.size();
   Doc.LoadFromPath(Dir.filePath("names/old.cfg"));
-  ASSERT_EQ(Prompts.Messages.size(), before + 1);
-  EXPECT_EQ(Prompts.Messages.back().Text,
+  // (And that its parts, written by hand, are not the program's.)
+  ASSERT_EQ(Prompts.Messages.size(), before + 2);
+  EXPECT_EQ(Prompts.Messages[before].Text,
             "The script \"old.cfg\" runs old_2.cfg from the game's script folder, not from "
             "names/: the game stops there. Saved in parts again, the animation runs whole from "
             "names/.");
