@@ -183,7 +183,18 @@ void WriteInPlace(const platform::TTarget& target, const std::string& path,
   if (!error) error = ProbedWriteAt(file, 0, newBytes);
   if (!error) error = platform::Sync(file);
   if (error) fail(error);
-  if (!copy.empty()) platform::RemoveFile(copy);
+  // A copy left behind would tell the next Load of a save that did not finish: the save is done
+  // only once the copy is gone for good.
+  if (!copy.empty()) {
+    TError removed = platform::RemoveFile(copy);
+    if (removed == ENOENT) removed = 0;
+    if (!removed) removed = platform::SyncFolderOf(copy);
+    if (removed)
+      throw TFileError(FileErrorMessage("write", path, removed) +
+                       ". It holds the new script; its "
+                       "earlier contents are in \"" +
+                       copy + "\".");
+  }
 }
 
 // Writes what `produce` gives into a begun replacement of `path` and puts it in place.

@@ -161,6 +161,10 @@ class SaveFaults : public TCliTest {
                                            << failure << ", " << played.size() << " commands";
     const auto notes = files.find("notes.txt");
     EXPECT_TRUE(notes != files.end() && notes->second == "the player's own") << at;
+    // Reported done, no temporary file or recovery copy of the save's is left.
+    for (const auto& [name, bytes] : files)
+      EXPECT_FALSE(done && (name.ends_with(".tmp") || name.ends_with(".recovery")))
+          << at << ": " << name << " left";
   }
 
   static std::map<std::string, long> Counts(const std::string& text) {
@@ -327,6 +331,9 @@ TEST_F(SaveFaults, InPlaceTheFileIsOldNewOrAStartOfTheNewWithACopyOfTheOld) {
                            const std::string& at) {
       const auto t = files.find("t.cfg");
       ASSERT_NE(t, files.end()) << at;
+      // Reported done, nothing is left to announce a save that did not finish.
+      for (const auto& [name, bytes] : files)
+        EXPECT_FALSE(done && name.ends_with(".recovery")) << at << ": " << name << " left";
       if (t->second == newScript) return;
       EXPECT_FALSE(done) << at << ": reported done with " << t->second.size() << " bytes";
       if (t->second == oldScript) return;

@@ -403,3 +403,24 @@ TEST_F(SaveOwnership, ACacheFolderOthersMayWriteIsRefused) {
   EXPECT_EQ(platform::CacheFolder(true, folder), platform::NotPrivate);
   EXPECT_EQ(platform::CacheFolder(false, folder), platform::NotPrivate);
 }
+
+// A chain whose exec lines take backslashes, as the game does, is saved again for the same
+// subfolder of the game.
+TEST_F(SaveOwnership, AChainWithBackslashesKeepsItsGameFolder) {
+  const std::filesystem::path names = Dir / "root" / "names";
+  Write(names / "anim.cfg",
+        "set com_maxfps 30\r\nname \"^1a\"\r\nwait 3\r\nexec names\\anim_2.cfg\r\n");
+  std::string part2;
+  for (int i = 0; i < 60; ++i) part2 += "name \"^2frame " + std::to_string(i) + "\"\r\nwait 3\r\n";
+  Write(names / "anim_2.cfg", part2 + "set com_maxfps 125\r\n");
+  // Read from a path the game's folder cannot be told from: the chain says where it runs.
+  const TCliRun run =
+      Run({"effect", "cycle", "^1Hello there", "--append", PathBytes(names / "anim.cfg"), "--parts",
+           "--limit", std::to_string(Buffer)});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(Contents(PathBytes(names / "anim.cfg")).find("exec names/anim_2"), std::string::npos);
+  std::string failure;
+  const std::vector<std::string> played = Played(Dir / "root", "names/anim.cfg", failure);
+  EXPECT_EQ(failure, "");
+  EXPECT_GT(played.size(), 10u);
+}

@@ -138,3 +138,36 @@ TEST_F(ChainSave, TheScriptSavedToFollowsOnlyALinkOfTheUserOrOfTheFolderOwner) {
   Save(Frames("a", 2), false);
   EXPECT_NE(Contents(Path("victim.txt")), "kept");
 }
+
+// Whichever new part's name a file of the player's has, the first, a middle or the last, it is
+// listed for the caller to ask about.
+TEST_F(ChainSave, APlayersFileUnderAnyNewPartsNameIsListed) {
+  const TFrameList frames = Frames("a");
+  for (const char* name : {"anim_2.cfg", "anim_3.cfg", "anim_4.cfg"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(Dir))
+      if (entry.path().filename() != "cache") std::filesystem::remove(entry.path());
+    std::ofstream(FsPath(Path(name))) << "bind x quit\r\n";
+    TAnimationSave save(Path("anim.cfg"), frames, 125);
+    save.InParts(PartBytes(Buffer));
+    ASSERT_EQ(save.Count(), 4);
+    EXPECT_EQ(save.Others(), std::vector<std::string>{Path(name)});
+    EXPECT_TRUE(save.Stale().empty());
+  }
+}
+
+// A frame whose name shows nothing is refused in parts exactly as in one script, before any file
+// is touched.
+TEST_F(ChainSave, ANameThatShowsNothingIsRefusedWholeOrInParts) {
+  TFrameList frames = Frames("a");
+  frames.SetName(40, "^3^4");
+  for (const bool inParts : {false, true}) {
+    try {
+      Save(frames, inParts);
+      ADD_FAILURE() << "saved";
+    } catch (const TFileError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "Cannot write \"" + Path("anim.cfg") + "\": the name of frame 41 shows nothing");
+    }
+    EXPECT_EQ(Files(), std::vector<std::string>{});
+  }
+}

@@ -29,6 +29,8 @@ const TWriteCase WriteCases[] = {
      "[Other]\r\nx=1\r\n[Main]\r\nGameFPS=64\r\nLoop=1\r\n"},
     {"a last line without an end gets one before the new section", "[Other]\nx=1",
      "[Other]\nx=1\n[Main]\nGameFPS=64\nLoop=1\n"},
+    {"a last line without an end gets one before a key added to its section", "[Main]\nA=1",
+     "[Main]\nA=1\nGameFPS=64\nLoop=1\n"},
     {"a commented-out key is not the key", "[Main]\n;GameFPS=1\n",
      "[Main]\n;GameFPS=1\nGameFPS=64\nLoop=1\n"},
     {"a UTF-8 byte-order mark is no part of the first header and stays",

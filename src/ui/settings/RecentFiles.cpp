@@ -1,6 +1,5 @@
 #include "ui/settings/RecentFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <string>
@@ -16,11 +15,6 @@ constexpr const char* Section = "RecentFiles";
 
 std::string Key(int index) { return "File" + std::to_string(index + 1); }
 
-TIniFile ReadIni(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? TIniFile(file.readAll().toStdString()) : TIniFile();
-}
-
 }  // namespace
 
 bool TRecentFiles::SameFile(const QString& a, const QString& b) {
@@ -29,7 +23,8 @@ bool TRecentFiles::SameFile(const QString& a, const QString& b) {
 
 void TRecentFiles::Read() {
   FFiles.clear();
-  const TIniFile ini = ReadIni(FPath);
+  if (FPath.isEmpty()) return;
+  const TIniFile ini = ReadSettingsText(FPath).value_or(TIniFile());
   for (int i = 0; i < MaxFiles; ++i) {
     const auto value = ini.ReadString(Section, Key(i));
     if (!value || value->empty()) continue;
@@ -54,11 +49,13 @@ bool TRecentFiles::Remove(const QString& path) {
 
 bool TRecentFiles::Write() const {
   if (FPath.isEmpty()) return true;
-  TIniFile ini = ReadIni(FPath);
-  ini.EraseSection(Section);
+  // A file that is there but cannot be read is not written over with the list alone.
+  std::optional<TIniFile> ini = ReadSettingsText(FPath);
+  if (!ini) return false;
+  ini->EraseSection(Section);
   for (int i = 0; i < FFiles.size(); ++i)
-    ini.WriteString(Section, Key(i), FFiles[i].toUtf8().toStdString());
-  return WriteSettingsText(FPath, ini.Text());
+    ini->WriteString(Section, Key(i), FFiles[i].toUtf8().toStdString());
+  return WriteSettingsText(FPath, ini->Text());
 }
 
 }  // namespace gq

@@ -72,6 +72,8 @@ bool TSettingsFile::Write(const TSettings& settings) {
   try {
     if (auto current = ReadIniFile(PathToBytes(FPath))) FIni = std::move(*current);
   } catch (const TFileError&) {
+    // A file that is there but cannot be read is not written over with our keys alone.
+    return false;
   }
 
   FIni.WriteString(Section, "GameFPS", std::to_string(settings.GameFPS));

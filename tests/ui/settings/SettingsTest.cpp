@@ -5,8 +5,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "model/effects/EffectPresets.h"
+#include "render/PathText.h"
 #include "support/AsUser.h"
 #include "ui/TestFiles.h"
+#include "ui/settings/GameFolders.h"
+#include "ui/settings/RecentFiles.h"
 #include "ui/settings/Settings.h"
 
 using namespace gq;
@@ -84,6 +88,64 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
   EXPECT_EQ(file.Read().GameFPS, 125);
   EXPECT_FALSE(file.Write({64, true, {}, {}, {}, 1}));
   EXPECT_TRUE(QFileInfo(Path).isDir());
+}
+
+// A settings or presets file that is there but cannot be read (another user's, say) is never
+// written over with what the program would add to it; every writer says it did not write.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  const QByteArray mine = "[Main]\nTheme=dark\n[RecentFiles]\nFile1=/a.cfg\n";
+  const QString presets = Dir.filePath(QStringLiteral("presets.ini"));
+  for (const QString& path : {Path, presets}) {
+    Spill(path, mine);
+    QFile::setPermissions(path, QFile::WriteOwner);
+  }
+  GiveToUser(Dir.path().toStdString());
+  const std::string written = AsUser([&] {
+    std::string wrote;
+    if (TSettingsFile(Path).Write({64, true, {}, {}, {}, 1})) wrote += "settings ";
+    if (TRecentFiles(Path).Add(QStringLiteral("/b.cfg"))) wrote += "recent files ";
+    if (TGameFolders(Path).Remember("/x/", "names")) wrote += "game folders ";
+    if (SavePreset(PathToBytes(presets), {"Mine", {}})) wrote += "preset ";
+    return wrote.empty() ? std::string("nothing") : wrote;
+  });
+  EXPECT_EQ(written, "nothing");
+  EXPECT_EQ(Slurp(Path), mine);
+  EXPECT_EQ(Slurp(presets), mine);
+}
+
+// On a fresh account none of the folders of the settings file may be there yet.
+TEST_F(SettingsFileTest, EveryWriterMakesAllTheMissingFoldersOfItsFile) {
+  const QString deep = Dir.filePath(QStringLiteral("a/b/c/Glimmerquill.ini"));
+  EXPECT_TRUE(TSettingsFile(deep).Write({64, true, {}, {}, {}, 1}));
+  EXPECT_TRUE(Slurp(deep).contains("GameFPS=64"));
+  const QString recent = Dir.filePath(QStringLiteral("d/e/Glimmerquill.ini"));
+  EXPECT_TRUE(TRecentFiles(recent).Add(QStringLiteral("/b.cfg")));
+  EXPECT_TRUE(Slurp(recent).contains("File1=/b.cfg"));
+  const QString folders = Dir.filePath(QStringLiteral("f/g/Glimmerquill.ini"));
+  EXPECT_TRUE(TGameFolders(folders).Remember("/x/", "names"));
+  EXPECT_TRUE(Slurp(folders).contains("Place1=names"));
+  const QString presets = Dir.filePath(QStringLiteral("h/i/presets.ini"));
+  EXPECT_TRUE(SavePreset(PathToBytes(presets), {"Mine", {}}));
+  EXPECT_TRUE(Slurp(presets).contains("[Mine]"));
+}
+
+// One script reached by two spellings of its path is one recent file, listed where it was used
+// last.
+TEST_F(SettingsFileTest, AScriptByAnotherSpellingOfItsPathIsListedOnce) {
+  ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("sub")));
+  const QString script = Dir.filePath(QStringLiteral("a.cfg"));
+  Spill(script, "name a\r\n");
+  ASSERT_TRUE(QFile::link(script, Dir.filePath(QStringLiteral("link.cfg"))));
+  TRecentFiles recent(Path);
+  recent.Add(script);
+  recent.Add(Dir.filePath(QStringLiteral("other.cfg")));
+  recent.Add(Dir.filePath(QStringLiteral("sub/../a.cfg")));
+  recent.Add(Dir.filePath(QStringLiteral("link.cfg")));
+  EXPECT_EQ(recent.Files(), (QStringList{Dir.filePath(QStringLiteral("link.cfg")),
+                                         Dir.filePath(QStringLiteral("other.cfg"))}));
+  TRecentFiles again(Path);
+  again.Read();
+  EXPECT_EQ(again.Files(), recent.Files());
 }
 
 TEST_F(SettingsFileTest, ThePortableFileIsUsedWhenItsFolderIsWritable) {
