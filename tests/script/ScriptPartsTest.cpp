@@ -168,6 +168,11 @@ TEST(PartNames, ExecLinesForEachPlaceInTheGame) {
       {"/d/anim.cfg", "a;b", "\"a;b/anim_2.cfg\"", "the game's subfolder a;b/"},
       {"/d/anim.cfg", "caf\xc3\xa9", "\"caf\xc3\xa9/anim_2.cfg\"",
        "the game's subfolder caf\xc3\xa9/"},
+      // "/*" and "*/" open and close the console's comments, wherever the folders put them.
+      {"/d/anim.cfg", "a/*b", "\"a/*b/anim_2.cfg\"", "the game's subfolder a/*b/"},
+      {"/d/*anim.cfg", "x", "\"x/*anim_2.cfg\"", "the game's subfolder x/"},
+      {"/d/anim.cfg", "c*/d", "\"c*/d/anim_2.cfg\"", "the game's subfolder c*/d/"},
+      {"/d/a*.cfg", "", "a*_2.cfg", "the game's script folder itself"},
   };
   for (const Case& c : cases) {
     const TPartNames names(c.First, 1, c.GameFolder);
