@@ -301,8 +301,10 @@ void PutFile(const std::string& path, const std::function<void(const TByteSink&)
 
 TSaveLock::TSaveLock(const std::string& path, int wait) {
   const std::size_t nameStart = platform::FileNameStart(path);
+  // A long name is cut to leave room for the rest in any file system's longest name: two scripts
+  // whose names start alike for that long then share a lock, which costs only a wait.
   std::string lockPath =
-      path.substr(0, nameStart) + ".glimmerquill-" + path.substr(nameStart) + ".lock";
+      path.substr(0, nameStart) + ".glimmerquill-" + path.substr(nameStart, 200) + ".lock";
   std::string holder;
   TError error = 0;
   for (int waited = 0;; waited += 50) {
