@@ -24,5 +24,20 @@ fi
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update
-$sudo apt-get install -y --no-install-recommends "${packages[@]}" </dev/null
+
+# Nothing to do when every package is there already: no package lists fetched, no lock taken.
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+if [ "${#missing[@]}" -eq 0 ]; then
+  echo "install-deps.sh: every package is installed already"
+  exit 0
+fi
+
+# Another apt-get (an upgrade the system started, say) may hold the package lock for a while:
+# wait for it rather than fail.
+lock=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${lock[@]}" update
+$sudo apt-get "${lock[@]}" install -y --no-install-recommends "${missing[@]}" </dev/null
