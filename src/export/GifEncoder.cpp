@@ -151,6 +151,7 @@ class TScreen {
   // Empty before the first frame of an opaque picture, which covers it all.
   const TPixels& Shown() const { return Pixels; }
   int ScreenWidth() const { return Width; }
+  bool Started() const { return Begun; }
 
   TStep Plan(const TPixels& frame, std::int64_t cs, const TPixels* next) const {
     const TRect drawn = Pixels.empty() ? TRect{0, 0, Width, Height} : Differences(frame, Pixels);
@@ -166,6 +167,7 @@ class TScreen {
   }
 
   void Apply(const TPixels& frame, const TStep& step) {
+    Begun = true;
     if (step.Disposal == TDisposal::Keep) {
       if (Pixels.empty()) {
         Pixels = frame;
@@ -240,7 +242,9 @@ class TScreen {
                        }).Empty();
     };
     if (shows(frame)) consider(TDisposal::Keep, drawn, Differences(next, frame));
-    if (previousAllowed && !Pixels.empty() && shows(Pixels))
+    // Before the first frame there is no picture to put back: decoders that keep none (Pillow
+    // going round the loop again) would show whatever they last had.
+    if (previousAllowed && Begun && shows(Pixels))
       consider(TDisposal::Previous, drawn, Differences(next, Pixels));
     if (Clear) {
       TRect cleared = drawn.United(
@@ -262,6 +266,7 @@ class TScreen {
   const int Height;
   const std::optional<std::uint8_t> Clear;
   TPixels Pixels;
+  bool Begun = false;
 };
 
 // Which colours the frames show, and which each frame changes pixels to: the file's colour table
@@ -275,6 +280,7 @@ class TSurvey {
   void Add(const TPixels& frame, std::int64_t cs, const TPixels* next) {
     // The colours a frame must hold are those of the pixels it changes, drawn as the writer will.
     const TScreen::TStep step = Screen.Plan(frame, cs, next);
+    const bool first = !Screen.Started();
     const TPixels& shown = Screen.Shown();
     std::array<bool, 256> changed{};
     Screen.ForRows(step.Rect, [&](std::size_t at, int w) {
@@ -293,7 +299,8 @@ class TSurvey {
       Uses[c] += changed[c];
       if (changed[c]) set[c >> 6] |= std::uint64_t{1} << (c & 63);
     }
-    if (Clear && seen[*Clear]) MostWithClear = std::max(MostWithClear, colours);
+    if (Clear && (seen[*Clear] || first || step.Disposal == TDisposal::Background))
+      MostNeedingClear = std::max(MostNeedingClear, colours);
     // Beyond so many kinds of frame the ones seen first decide; the memory stays bounded.
     if (const auto it = Sets.find(set); it != Sets.end())
       ++it->second;
@@ -338,8 +345,9 @@ class TSurvey {
     }
     for (std::size_t i = 0; i < plan.Order.size(); ++i)
       plan.Map[plan.Order[i]] = static_cast<std::uint8_t>(i);
-    // A frame that shows every colour and also nothing somewhere needs an index to spare.
-    const int needed = count + (MostWithClear == count ? 1 : 0);
+    // A frame that shows every colour and also nothing somewhere, or that must say which index
+    // shows nothing (TFrameWriter::WriteFrame), needs an index to spare.
+    const int needed = count + (MostNeedingClear == count ? 1 : 0);
     while (plan.TableSize < needed) plan.TableSize *= 2;
     return plan;
   }
@@ -359,7 +367,7 @@ class TSurvey {
   std::array<bool, 256> Present{};
   std::array<std::int64_t, 256> Uses{};
   std::unordered_map<TColourSet, std::int64_t, THash> Sets;
-  int MostWithClear = -1;
+  int MostNeedingClear = -1;
 };
 
 // Frames are put together a few bytes at a time; they reach the file in large pieces.
@@ -385,6 +393,30 @@ void PutWord(std::string& out, int value) {
   out.push_back(static_cast<char>(value >> 8 & 0xFF));
 }
 
+// The file's header and colour table; `background` is the index the screen starts from.
+void WriteHeader(std::string& out, const TGifOptions& options, const TSurvey::TPlan& plan,
+                 std::uint8_t background) {
+  out += "GIF89a";
+  PutWord(out, options.Width * options.Scale);
+  PutWord(out, options.Height * options.Scale);
+  int bits = 1;
+  while ((1 << bits) < plan.TableSize) ++bits;
+  // A global colour table of 2^bits colours, of 8 bits a channel.
+  out.push_back(static_cast<char>(0x80 | 0x70 | (bits - 1)));
+  out.push_back(static_cast<char>(background));
+  out.push_back('\0');  // square pixels
+  for (const std::uint8_t c : plan.Order) {
+    const TGifColor& colour = options.Palette[c];
+    out.push_back(static_cast<char>(colour.R));
+    out.push_back(static_cast<char>(colour.G));
+    out.push_back(static_cast<char>(colour.B));
+  }
+  out.append(static_cast<std::size_t>(plan.TableSize - static_cast<int>(plan.Order.size())) * 3,
+             '\0');
+  // NETSCAPE2.0 with a loop count of 0: play forever.
+  out += std::string_view("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+}
+
 class TFrameWriter {
   struct TCandidate {
     TLzwPixels Pixels;
@@ -396,7 +428,8 @@ class TFrameWriter {
 
  public:
   TFrameWriter(const TGifOptions& options, const TSurvey::TPlan& plan, TOutput& out)
-      : Scale(options.Scale),
+      : Options(options),
+        Scale(options.Scale),
         Clear(options.Transparent),
         Screen(options.Width, options.Height, options.Transparent),
         Plan(plan),
@@ -455,12 +488,25 @@ class TFrameWriter {
       }
     }
 
+    // Decoders that start from the background colour, or take a frame away to it, show nothing
+    // there only when that frame names an index that shows nothing.
+    const bool namesClear = Clear && (!Screen.Started() || disposal == TDisposal::Background);
+
     // The ways to write the frame: each pixel in its colour, and, with an index that shows
     // nothing, the pixels that stay as they were in their colour or as nothing.
     CandidateCount = 0;
     if (!mustBeClear) {
       Plain = Values;
-      AddCandidate({Plain, {}, 0, CodeSizeFor(highest), true}, std::nullopt, 0);
+      std::optional<std::uint8_t> unused;
+      if (namesClear) {
+        std::array<bool, 256> used{};
+        for (const std::uint8_t v : Plain) used[v] = true;
+        int t = 0;
+        while (t < Plan.TableSize && used[t]) ++t;
+        if (t < Plan.TableSize) unused = static_cast<std::uint8_t>(t);
+      }
+      if (!namesClear || unused)
+        AddCandidate({Plain, {}, 0, CodeSizeFor(highest), true}, unused, 0);
     }
     if (mustBeClear || anyFlexible) {
       int t = 0;
@@ -506,6 +552,8 @@ class TFrameWriter {
 
     const TCandidate& best = Choose(r);
     std::string& out = Out.Bytes();
+    // The screen's background is the index the first frame shows nothing with.
+    if (!Screen.Started()) WriteHeader(out, Options, Plan, Clear ? best.Clear.value_or(0) : 0);
     PutControl(out, disposal, cs, best.Clear);
     PutDescriptor(out, Scaled(r));
     out += best.Encoded;
@@ -630,6 +678,7 @@ class TFrameWriter {
 
   enum : std::uint8_t { Changed, Unchanged, MustBeClear };
 
+  const TGifOptions& Options;
   const int Scale;
   // The frame being written is a single pixel of the GIF, whatever the scale.
   bool OnePixel = false;
@@ -649,28 +698,6 @@ class TFrameWriter {
       ScaledFlexible;
   std::string Trial, Other;
 };
-
-void WriteHeader(std::string& out, const TGifOptions& options, const TSurvey::TPlan& plan) {
-  out += "GIF89a";
-  PutWord(out, options.Width * options.Scale);
-  PutWord(out, options.Height * options.Scale);
-  int bits = 1;
-  while ((1 << bits) < plan.TableSize) ++bits;
-  // A global colour table of 2^bits colours, of 8 bits a channel.
-  out.push_back(static_cast<char>(0x80 | 0x70 | (bits - 1)));
-  out.push_back('\0');  // the background's index: no page shows it
-  out.push_back('\0');  // square pixels
-  for (const std::uint8_t c : plan.Order) {
-    const TGifColor& colour = options.Palette[c];
-    out.push_back(static_cast<char>(colour.R));
-    out.push_back(static_cast<char>(colour.G));
-    out.push_back(static_cast<char>(colour.B));
-  }
-  out.append(static_cast<std::size_t>(plan.TableSize - static_cast<int>(plan.Order.size())) * 3,
-             '\0');
-  // NETSCAPE2.0 with a loop count of 0: play forever.
-  out += std::string_view("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-}
 
 // The pixels are looked at once, on the first pass; the second must give the same frames.
 void Validate(const TGifImage& image, const TGifOptions& options, bool pixels) {
@@ -708,7 +735,6 @@ void WriteGif(const std::string& path, const TGifOptions& options,
     }
     const TSurvey::TPlan plan = survey.Plan();
     TOutput out(sink);
-    WriteHeader(out.Bytes(), options, plan);
     TFrameWriter writer(options, plan, out);
     TTimeline timeline([&](const TPixels& frame, std::int64_t cs, const TPixels* next) {
       writer.Show(frame, cs, next);
