@@ -242,8 +242,8 @@ class TScreen {
                        }).Empty();
     };
     if (shows(frame)) consider(TDisposal::Keep, drawn, Differences(next, frame));
-    // Before the first frame there is no picture to put back: decoders that keep none (Pillow
-    // going round the loop again) would show whatever they last had.
+    // Before the first frame decoders keep no picture to put back: Pillow, for one, leaves the
+    // frame as drawn unless it names an index that shows nothing.
     if (previousAllowed && Begun && shows(Pixels))
       consider(TDisposal::Previous, drawn, Differences(next, Pixels));
     if (Clear) {
