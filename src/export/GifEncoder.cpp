@@ -583,10 +583,16 @@ class TFrameWriter {
   // encoded at the frame's own size first, which costs a fraction of the whole; only the best of
   // those, any within half a percent of it, and the way that won the frame before (animations
   // change little from frame to frame) are encoded at the GIF's size.
+  //
+  // At scale 1 each way costs its whole encoding, and the ways that may write a pixel either way
+  // cost several times the others: they are tried only where the plain ways say they may win.
+  // With every pixel writable in its colour, preferring the colours rarely beats that, and
+  // preferring nothing rarely wins unless writing every unchanged pixel as nothing does better
+  // than writing it in colour.
   const TCandidate& Choose(const TRect& r) {
     const std::span<TCandidate> candidates(Candidates.data(), CandidateCount);
     TCandidate* best = nullptr;
-    for (TCandidate& c : candidates) {
+    const auto encode = [&](TCandidate& c) {
       // A way that writes the very pixels of one before it encodes as that one does.
       const TCandidate* twin = nullptr;
       for (const TCandidate* d = Candidates.data(); d != &c && !twin; ++d)
@@ -597,15 +603,34 @@ class TFrameWriter {
       if (twin) {
         c.Encoded = twin->Encoded;
         c.Duplicate = true;
-        continue;
+        return;
       }
       Encode(c.Pixels, c.Encoded);
       c.Duplicate = false;
       for (const TCandidate* d = Candidates.data(); d != &c && !c.Duplicate; ++d)
         c.Duplicate = !d->Duplicate && d->Encoded == c.Encoded;
       if (!c.Duplicate && (!best || c.Encoded.size() < best->Encoded.size())) best = &c;
+    };
+    if (Scale == 1) {
+      const TCandidate* plain = nullptr;
+      const TCandidate* allClear = nullptr;
+      for (TCandidate& c : candidates) {
+        if (!c.Pixels.Flexible.empty()) continue;
+        encode(c);
+        if (c.Kind == 0) plain = &c;
+        if (c.Kind == 3) allClear = &c;
+      }
+      for (TCandidate& c : candidates) {
+        if (c.Pixels.Flexible.empty()) continue;
+        if (plain &&
+            (!c.Pixels.PreferAlt || (allClear && allClear->Encoded.size() > plain->Encoded.size())))
+          continue;
+        encode(c);
+      }
+      return *best;
     }
-    if (Scale == 1 || OnePixel) return *best;
+    for (TCandidate& c : candidates) encode(c);
+    if (OnePixel) return *best;
     // Short animations are encoded every way at the GIF's size: they cost little that way, and
     // the ranking's few misses would show in so few frames.
     const bool all = EveryWayPixels < EveryWayBudget;
