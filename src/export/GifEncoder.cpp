@@ -117,6 +117,7 @@ struct TRect {
   int X = 0, Y = 0, W = 0, H = 0;
 
   bool Empty() const { return W <= 0 || H <= 0; }
+  friend bool operator==(const TRect&, const TRect&) = default;
   std::int64_t Area() const { return Empty() ? 0 : std::int64_t{W} * H; }
   TRect United(const TRect& o) const {
     if (Empty()) return o;
@@ -135,11 +136,31 @@ enum class TDisposal : std::uint8_t { Keep = 1, Background = 2, Previous = 3 };
 // so the survey of the colours draws the frames exactly as the writer does.
 class TScreen {
  public:
+  // The rectangle a frame draws of the pixels that differ in `r`: one pixel at least.
+  static TRect Drawn(const TRect& r) { return r.Empty() ? TRect{0, 0, 1, 1} : r; }
+
+  // A way to draw a frame and leave it, and what the next frame then has to draw.
+  struct TOption {
+    TRect Rect;
+    TDisposal Disposal = TDisposal::Keep;
+    TRect NextRect;
+    std::int64_t Cost = 0;  // the two rectangles' areas
+  };
+
   struct TStep {
     TRect Rect;
     TDisposal Disposal = TDisposal::Keep;
     // The frame changes nothing: a single pixel of the GIF stands for it.
     bool Nothing = false;
+    // The ways the frame may be left for the next one, the cheapest first.
+    std::array<TOption, 3> Options{};
+    int OptionCount = 0;
+
+    void Take(const TOption& option) {
+      Rect = Drawn(option.Rect);
+      Disposal = option.Disposal;
+      Nothing = option.Rect.Empty();
+    }
   };
 
   TScreen(int width, int height, std::optional<std::uint8_t> clear)
@@ -153,17 +174,33 @@ class TScreen {
   int ScreenWidth() const { return Width; }
   bool Started() const { return Begun; }
 
+  // Picks the way whose rectangles cover the least area.
   TStep Plan(const TPixels& frame, std::int64_t cs, const TPixels* next) const {
     const TRect drawn = Pixels.empty() ? TRect{0, 0, Width, Height} : Differences(frame, Pixels);
-    TStep step{drawn, TDisposal::Keep};
+    TStep step;
     // A frame longer than the delay field goes on in frames that draw nothing; the last of them
     // takes the frame away if need be, but cannot put back what was before it.
-    if (next) ChooseDisposal(frame, *next, drawn, cs <= MaxDelayCs, step);
-    if (step.Rect.Empty()) {
-      step.Rect = {0, 0, 1, 1};
-      step.Nothing = true;
+    if (next) {
+      ListDisposals(frame, *next, drawn, cs <= MaxDelayCs, step);
+    } else {
+      step.Options[0] = {drawn, TDisposal::Keep, {}, drawn.Area()};
+      step.OptionCount = 1;
     }
+    std::stable_sort(step.Options.begin(), step.Options.begin() + step.OptionCount,
+                     [](const TOption& a, const TOption& b) { return a.Cost < b.Cost; });
+    step.Take(step.Options[0]);
     return step;
+  }
+
+  // The screen as `option` leaves it after `frame`, in `scratch` where it is neither.
+  const TPixels& After(const TPixels& frame, const TOption& option, TPixels& scratch) const {
+    if (option.Disposal == TDisposal::Keep) return frame;
+    if (option.Disposal == TDisposal::Previous) return Pixels;
+    // Outside the rectangle the frame shows what the screen did.
+    scratch = frame;
+    ForRows(option.Rect,
+            [&](std::size_t at, int w) { std::fill_n(scratch.begin() + at, w, *Clear); });
+    return scratch;
   }
 
   void Apply(const TPixels& frame, const TStep& step) {
@@ -224,17 +261,13 @@ class TScreen {
                        });
   }
 
-  // Picks how `frame` leaves the screen by what the next frame then has to draw; a transparent
-  // picture must be left showing nothing wherever the next frame shows nothing.
-  void ChooseDisposal(const TPixels& frame, const TPixels& next, const TRect& drawn,
-                      bool previousAllowed, TStep& step) const {
-    std::int64_t best = -1;
+  // The ways `frame` may leave the screen, in the order they are preferred when they cost the
+  // same; a transparent picture must be left showing nothing wherever the next frame does.
+  void ListDisposals(const TPixels& frame, const TPixels& next, const TRect& drawn,
+                     bool previousAllowed, TStep& step) const {
     const auto consider = [&](TDisposal d, const TRect& r, const TRect& nextDrawn) {
-      const std::int64_t cost = r.Area() + nextDrawn.Area();
-      if (best < 0 || cost < best) {
-        best = cost;
-        step = {r, d};
-      }
+      step.Options[static_cast<std::size_t>(step.OptionCount++)] = {r, d, nextDrawn,
+                                                                    r.Area() + nextDrawn.Area()};
     };
     const auto shows = [&](const TPixels& screen) {
       return !Clear || BoundsWhere([&](std::size_t i) {
@@ -280,7 +313,6 @@ class TSurvey {
   void Add(const TPixels& frame, std::int64_t cs, const TPixels* next) {
     // The colours a frame must hold are those of the pixels it changes, drawn as the writer will.
     const TScreen::TStep step = Screen.Plan(frame, cs, next);
-    const bool first = !Screen.Started();
     const TPixels& shown = Screen.Shown();
     std::array<bool, 256> changed{};
     Screen.ForRows(step.Rect, [&](std::size_t at, int w) {
@@ -299,8 +331,9 @@ class TSurvey {
       Uses[c] += changed[c];
       if (changed[c]) set[c >> 6] |= std::uint64_t{1} << (c & 63);
     }
-    if (Clear && (seen[*Clear] || first || step.Disposal == TDisposal::Background))
-      MostNeedingClear = std::max(MostNeedingClear, colours);
+    // The writer may take any frame away to the background, and so name an index that shows
+    // nothing, whichever way the areas chose here.
+    if (Clear) MostNeedingClear = std::max(MostNeedingClear, colours);
     // Beyond so many kinds of frame the ones seen first decide; the memory stays bounded.
     if (const auto it = Sets.find(set); it != Sets.end())
       ++it->second;
@@ -345,8 +378,7 @@ class TSurvey {
     }
     for (std::size_t i = 0; i < plan.Order.size(); ++i)
       plan.Map[plan.Order[i]] = static_cast<std::uint8_t>(i);
-    // A frame that shows every colour and also nothing somewhere, or that must say which index
-    // shows nothing (TFrameWriter::WriteFrame), needs an index to spare.
+    // A frame that shows every colour and names an index that shows nothing needs one to spare.
     const int needed = count + (MostNeedingClear == count ? 1 : 0);
     while (plan.TableSize < needed) plan.TableSize *= 2;
     return plan;
@@ -436,12 +468,16 @@ class TFrameWriter {
         Out(out) {}
 
   void Show(const TPixels& frame, std::int64_t cs, const TPixels* next) {
-    const TScreen::TStep step = Screen.Plan(frame, cs, next);
+    TScreen::TStep step = Screen.Plan(frame, cs, next);
+    // What was learnt of this frame when the one before was settled.
+    TEvaluation drawn = std::move(Ahead);
+    Ahead.Valid = false;
+    if (next) Settle(frame, *next, step, drawn);
     OnePixel = step.Nothing;
     if (cs <= MaxDelayCs) {
-      WriteFrame(frame, step.Rect, step.Disposal, cs);
+      WriteFrame(frame, step.Rect, step.Disposal, cs, drawn);
     } else {
-      WriteFrame(frame, step.Rect, TDisposal::Keep, MaxDelayCs);
+      WriteFrame(frame, step.Rect, TDisposal::Keep, MaxDelayCs, drawn);
       for (std::int64_t left = cs - MaxDelayCs; left > 0; left -= MaxDelayCs) {
         const bool last = left <= MaxDelayCs;
         OnePixel = !last || step.Nothing;
@@ -453,7 +489,99 @@ class TFrameWriter {
   }
 
  private:
-  void WriteFrame(const TPixels& frame, const TRect& r, TDisposal disposal, std::int64_t cs) {
+  // A frame encoded at its own size: how many bytes the best way takes, and at scale 1 those
+  // bytes, which are then written as they are.
+  struct TEvaluation {
+    bool Valid = false;
+    TRect Rect;
+    bool NamesClear = false;
+    std::string Encoded;
+    std::optional<std::uint8_t> Clear;
+  };
+
+  // Decoders that start from the background colour, or take a frame away to it, show nothing
+  // there only when that frame names an index that shows nothing.
+  bool NamesClear(TDisposal disposal) const {
+    return Clear && (!Screen.Started() || disposal == TDisposal::Background);
+  }
+
+  void Evaluate(const TPixels& frame, const TPixels& screen, const TRect& r, bool namesClear,
+                TEvaluation& into) {
+    Prepare(frame, screen, r, namesClear);
+    const TCandidate& best = Rank();
+    into.Valid = true;
+    into.Rect = r;
+    into.NamesClear = namesClear;
+    into.Encoded = best.Encoded;
+    into.Clear = best.Clear;
+  }
+
+  // The areas misjudge the bytes now and then: pixels that stay as they were cost less than
+  // those that change, so a larger rectangle of the next frame may take fewer bytes. The ways
+  // whose areas come within a quarter of the least are weighed by the bytes of this frame and of
+  // the next as each leaves it to be drawn, encoded at the frame's size.
+  void Settle(const TPixels& frame, const TPixels& next, TScreen::TStep& step, TEvaluation& drawn) {
+    if (step.Options[0].Disposal == TDisposal::Keep) return;
+    const std::int64_t limit = step.Options[0].Cost + step.Options[0].Cost / 4;
+    int close = 1;
+    while (close < step.OptionCount && step.Options[close].Cost <= limit) ++close;
+    if (close < 2) return;
+    std::size_t least = 0;
+    int chosen = -1;
+    for (int o = 0; o < close; ++o) {
+      const TScreen::TOption& option = step.Options[o];
+      const TRect rect = TScreen::Drawn(option.Rect);
+      // Keep and Previous draw the same rectangle the same way.
+      TEvaluation& own = Trials[o];
+      const bool namesClear = NamesClear(option.Disposal);
+      const TEvaluation* same =
+          drawn.Valid && drawn.Rect == rect && drawn.NamesClear == namesClear ? &drawn : nullptr;
+      for (int p = 0; p < o && !same; ++p)
+        if (Trials[p].Valid && Trials[p].Rect == rect && Trials[p].NamesClear == namesClear)
+          same = &Trials[p];
+      if (same)
+        own = *same;
+      else
+        Evaluate(frame, Screen.Shown(), rect, namesClear, own);
+      TEvaluation& after = NextTrials[o];
+      Evaluate(next, Screen.After(frame, option, Scratch), TScreen::Drawn(option.NextRect), false,
+               after);
+      const std::size_t bytes = own.Encoded.size() + after.Encoded.size();
+      if (chosen < 0 || bytes < least) {
+        least = bytes;
+        chosen = o;
+      }
+    }
+    step.Take(step.Options[chosen]);
+    drawn = std::move(Trials[chosen]);
+    Ahead = std::move(NextTrials[chosen]);
+    for (int o = 0; o < close; ++o) Trials[o].Valid = NextTrials[o].Valid = false;
+  }
+
+  void WriteFrame(const TPixels& frame, const TRect& r, TDisposal disposal, std::int64_t cs,
+                  const TEvaluation& drawn) {
+    const bool namesClear = NamesClear(disposal);
+    std::string& out = Out.Bytes();
+    // The screen's background is the index the first frame shows nothing with.
+    const auto put = [&](const std::string& encoded, std::optional<std::uint8_t> clear) {
+      if (!Screen.Started()) WriteHeader(out, Options, Plan, Clear ? clear.value_or(0) : 0);
+      PutControl(out, disposal, cs, clear);
+      PutDescriptor(out, Scaled(r));
+      out += encoded;
+      Out.Flush(false);
+    };
+    if ((Scale == 1 || OnePixel) && drawn.Valid && drawn.Rect == r &&
+        drawn.NamesClear == namesClear) {
+      put(drawn.Encoded, drawn.Clear);
+      return;
+    }
+    Prepare(frame, Screen.Shown(), r, namesClear);
+    const TCandidate& best = Choose(r);
+    put(best.Encoded, best.Clear);
+  }
+
+  // The ways to write the pixels of `r` over `screen` as candidates.
+  void Prepare(const TPixels& frame, const TPixels& screen, const TRect& r, bool namesClear) {
     const std::size_t n = static_cast<std::size_t>(r.W) * static_cast<std::size_t>(r.H);
     Values.resize(n);
     Kinds.resize(n);
@@ -461,7 +589,6 @@ class TFrameWriter {
     bool mustBeClear = false, anyFlexible = false;
     int highest = 0, highestRequired = -1;
     std::size_t k = 0;
-    const TPixels& screen = Screen.Shown();
     const auto width = static_cast<std::size_t>(Screen.ScreenWidth());
     for (int y = r.Y; y < r.Y + r.H; ++y) {
       const std::size_t row = static_cast<std::size_t>(y) * width;
@@ -487,10 +614,6 @@ class TFrameWriter {
         }
       }
     }
-
-    // Decoders that start from the background colour, or take a frame away to it, show nothing
-    // there only when that frame names an index that shows nothing.
-    const bool namesClear = Clear && (!Screen.Started() || disposal == TDisposal::Background);
 
     // The ways to write the frame: each pixel in its colour, and, with an index that shows
     // nothing, the pixels that stay as they were in their colour or as nothing.
@@ -549,15 +672,6 @@ class TFrameWriter {
       }
     }
     if (CandidateCount == 0) throw std::logic_error("GIF frame with no index to spare");
-
-    const TCandidate& best = Choose(r);
-    std::string& out = Out.Bytes();
-    // The screen's background is the index the first frame shows nothing with.
-    if (!Screen.Started()) WriteHeader(out, Options, Plan, Clear ? best.Clear.value_or(0) : 0);
-    PutControl(out, disposal, cs, best.Clear);
-    PutDescriptor(out, Scaled(r));
-    out += best.Encoded;
-    Out.Flush(false);
   }
 
   void AddCandidate(const TLzwPixels& pixels, std::optional<std::uint8_t> clear, int kind) {
@@ -579,17 +693,14 @@ class TFrameWriter {
     }
   }
 
-  // The candidate that makes the smallest image of `r`, encoded. Scaled up, every candidate is
-  // encoded at the frame's own size first, which costs a fraction of the whole; only the best of
-  // those, any within half a percent of it, and the way that won the frame before (animations
-  // change little from frame to frame) are encoded at the GIF's size.
+  // The candidate that makes the smallest image at the frame's own size, encoded.
   //
   // At scale 1 each way costs its whole encoding, and the ways that may write a pixel either way
   // cost several times the others: they are tried only where the plain ways say they may win.
   // With every pixel writable in its colour, preferring the colours rarely beats that, and
   // preferring nothing rarely wins unless writing every unchanged pixel as nothing does better
   // than writing it in colour.
-  const TCandidate& Choose(const TRect& r) {
+  TCandidate& Rank() {
     const std::span<TCandidate> candidates(Candidates.data(), CandidateCount);
     TCandidate* best = nullptr;
     const auto encode = [&](TCandidate& c) {
@@ -630,7 +741,17 @@ class TFrameWriter {
       return *best;
     }
     for (TCandidate& c : candidates) encode(c);
-    if (OnePixel) return *best;
+    return *best;
+  }
+
+  // The candidate that makes the smallest image of `r`, encoded. Scaled up, every candidate is
+  // encoded at the frame's own size first, which costs a fraction of the whole; only the best of
+  // those, any within half a percent of it, and the way that won the frame before (animations
+  // change little from frame to frame) are encoded at the GIF's size.
+  const TCandidate& Choose(const TRect& r) {
+    const std::span<TCandidate> candidates(Candidates.data(), CandidateCount);
+    TCandidate* best = &Rank();
+    if (Scale == 1 || OnePixel) return *best;
     // Short animations are encoded every way at the GIF's size: they cost little that way, and
     // the ranking's few misses would show in so few frames.
     const bool all = EveryWayPixels < EveryWayBudget;
@@ -713,6 +834,10 @@ class TFrameWriter {
   TOutput& Out;
   TLzwEncoder Lzw;
   int LastKind = -1;
+  // The next frame as the chosen way leaves it to be drawn, and the trials of each way.
+  TEvaluation Ahead;
+  std::array<TEvaluation, 3> Trials, NextTrials;
+  TPixels Scratch;
   // How many pixels may be encoded at the GIF's size trying every way, about a tenth of a second.
   static constexpr std::int64_t EveryWayBudget = std::int64_t{1} << 21;
   std::int64_t EveryWayPixels = 0;
