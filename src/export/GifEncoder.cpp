@@ -489,14 +489,15 @@ class TFrameWriter {
   }
 
  private:
-  // A frame encoded at its own size: how many bytes the best way takes, and at scale 1 those
-  // bytes, which are then written as they are.
+  // A frame's rectangle encoded the best way, written as it is if the frame is then drawn so.
   struct TEvaluation {
     bool Valid = false;
     TRect Rect;
+    bool Nothing = false;
     bool NamesClear = false;
     std::string Encoded;
     std::optional<std::uint8_t> Clear;
+    int Kind = 0;
   };
 
   // Decoders that start from the background colour, or take a frame away to it, show nothing
@@ -505,47 +506,53 @@ class TFrameWriter {
     return Clear && (!Screen.Started() || disposal == TDisposal::Background);
   }
 
-  void Evaluate(const TPixels& frame, const TPixels& screen, const TRect& r, bool namesClear,
+  // The frame drawn over `screen` where it differs in `differs`, as TScreen::TStep::Take draws it.
+  void Evaluate(const TPixels& frame, const TPixels& screen, const TRect& differs, bool namesClear,
                 TEvaluation& into) {
+    const TRect r = TScreen::Drawn(differs);
+    OnePixel = differs.Empty();
     Prepare(frame, screen, r, namesClear);
-    const TCandidate& best = Rank();
+    const TCandidate& best = Choose(r);
     into.Valid = true;
     into.Rect = r;
+    into.Nothing = OnePixel;
     into.NamesClear = namesClear;
     into.Encoded = best.Encoded;
     into.Clear = best.Clear;
+    into.Kind = best.Kind;
   }
 
   // The areas misjudge the bytes now and then: pixels that stay as they were cost less than
-  // those that change, so a larger rectangle of the next frame may take fewer bytes. The ways
-  // whose areas come within a quarter of the least are weighed by the bytes of this frame and of
-  // the next as each leaves it to be drawn, encoded at the frame's size.
+  // those that change, so a larger rectangle of the next frame may take fewer bytes. When the
+  // areas would take the frame away or put back what was before it, the ways whose areas come
+  // within a quarter of the least are weighed by the bytes of this frame and of the next as each
+  // leaves it to be drawn.
   void Settle(const TPixels& frame, const TPixels& next, TScreen::TStep& step, TEvaluation& drawn) {
-    if (step.Options[0].Disposal == TDisposal::Keep) return;
-    const std::int64_t limit = step.Options[0].Cost + step.Options[0].Cost / 4;
+    const std::int64_t least0 = step.Options[0].Cost;
+    const std::int64_t limit = least0 + least0 / 4;
     int close = 1;
-    while (close < step.OptionCount && step.Options[close].Cost <= limit) ++close;
+    bool untied = false;
+    while (close < step.OptionCount && step.Options[close].Cost <= limit)
+      untied |= step.Options[close++].Cost != least0;
     if (close < 2) return;
+    if (step.Options[0].Disposal == TDisposal::Keep && !untied) return;
     std::size_t least = 0;
     int chosen = -1;
     for (int o = 0; o < close; ++o) {
       const TScreen::TOption& option = step.Options[o];
-      const TRect rect = TScreen::Drawn(option.Rect);
       // Keep and Previous draw the same rectangle the same way.
       TEvaluation& own = Trials[o];
       const bool namesClear = NamesClear(option.Disposal);
       const TEvaluation* same =
-          drawn.Valid && drawn.Rect == rect && drawn.NamesClear == namesClear ? &drawn : nullptr;
+          drawn.Valid && Fits(drawn, option.Rect, namesClear) ? &drawn : nullptr;
       for (int p = 0; p < o && !same; ++p)
-        if (Trials[p].Valid && Trials[p].Rect == rect && Trials[p].NamesClear == namesClear)
-          same = &Trials[p];
+        if (Trials[p].Valid && Fits(Trials[p], option.Rect, namesClear)) same = &Trials[p];
       if (same)
         own = *same;
       else
-        Evaluate(frame, Screen.Shown(), rect, namesClear, own);
+        Evaluate(frame, Screen.Shown(), option.Rect, namesClear, own);
       TEvaluation& after = NextTrials[o];
-      Evaluate(next, Screen.After(frame, option, Scratch), TScreen::Drawn(option.NextRect), false,
-               after);
+      Evaluate(next, Screen.After(frame, option, Scratch), option.NextRect, false, after);
       const std::size_t bytes = own.Encoded.size() + after.Encoded.size();
       if (chosen < 0 || bytes < least) {
         least = bytes;
@@ -556,6 +563,11 @@ class TFrameWriter {
     drawn = std::move(Trials[chosen]);
     Ahead = std::move(NextTrials[chosen]);
     for (int o = 0; o < close; ++o) Trials[o].Valid = NextTrials[o].Valid = false;
+  }
+
+  static bool Fits(const TEvaluation& e, const TRect& differs, bool namesClear) {
+    return e.Rect == TScreen::Drawn(differs) && e.Nothing == differs.Empty() &&
+           e.NamesClear == namesClear;
   }
 
   void WriteFrame(const TPixels& frame, const TRect& r, TDisposal disposal, std::int64_t cs,
@@ -570,8 +582,9 @@ class TFrameWriter {
       out += encoded;
       Out.Flush(false);
     };
-    if ((Scale == 1 || OnePixel) && drawn.Valid && drawn.Rect == r &&
+    if (drawn.Valid && drawn.Rect == r && drawn.Nothing == OnePixel &&
         drawn.NamesClear == namesClear) {
+      if (!OnePixel) LastKind = drawn.Kind;
       put(drawn.Encoded, drawn.Clear);
       return;
     }
@@ -585,35 +598,35 @@ class TFrameWriter {
     const std::size_t n = static_cast<std::size_t>(r.W) * static_cast<std::size_t>(r.H);
     Values.resize(n);
     Kinds.resize(n);
-    std::array<bool, 256> required{};
-    bool mustBeClear = false, anyFlexible = false;
-    int highest = 0, highestRequired = -1;
+    std::array<std::uint8_t, 256> required{};
+    // Every pixel is looked at once or twice a frame: without branches that depend on it.
+    std::array<std::uint8_t, 256> map = Plan.Map;
+    const int clearAt = Clear ? *Clear : 256;
+    if (Clear) map[*Clear] = 0;
+    const bool hasScreen = !screen.empty();
+    std::uint8_t mustBeClear = 0, anyFlexible = 0, highest = 0;
     std::size_t k = 0;
     const auto width = static_cast<std::size_t>(Screen.ScreenWidth());
     for (int y = r.Y; y < r.Y + r.H; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * width;
-      for (int x = r.X; x < r.X + r.W; ++x, ++k) {
-        const std::size_t i = row + static_cast<std::size_t>(x);
-        const std::uint8_t p = frame[i];
-        if (Clear && p == *Clear) {
-          Values[k] = 0;
-          Kinds[k] = MustBeClear;
-          mustBeClear = true;
-          continue;
-        }
-        const std::uint8_t v = Plan.Map[p];
+      const std::size_t row = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(r.X);
+      const std::uint8_t* from = frame.data() + row;
+      const std::uint8_t* shown = hasScreen ? screen.data() + row : from;
+      for (int x = 0; x < r.W; ++x, ++k) {
+        const std::uint8_t p = from[x];
+        const std::uint8_t v = map[p];
+        const std::uint8_t clear = p == clearAt;
+        const std::uint8_t same = hasScreen & (shown[x] == p) & !clear;
         Values[k] = v;
-        highest = std::max<int>(highest, v);
-        if (!screen.empty() && screen[i] == p) {
-          Kinds[k] = Unchanged;
-          anyFlexible = true;
-        } else {
-          Kinds[k] = Changed;
-          required[v] = true;
-          highestRequired = std::max<int>(highestRequired, v);
-        }
+        Kinds[k] = static_cast<std::uint8_t>(clear ? MustBeClear : same ? Unchanged : Changed);
+        required[v] |= static_cast<std::uint8_t>(!clear & !same);
+        mustBeClear |= clear;
+        anyFlexible |= same;
+        highest = std::max(highest, v);
       }
     }
+    int highestRequired = 255;
+    while (highestRequired >= 0 && !required[static_cast<std::size_t>(highestRequired)])
+      --highestRequired;
 
     // The ways to write the frame: each pixel in its colour, and, with an index that shows
     // nothing, the pixels that stay as they were in their colour or as nothing.
@@ -638,19 +651,16 @@ class TFrameWriter {
         const auto clear = static_cast<std::uint8_t>(t);
         const int codeSize = CodeSizeFor(std::max(highestRequired, t));
         const int limit = 1 << codeSize;
-        Flexible.assign(n, 0);
+        Flexible.resize(n);
         AllClear.resize(n);
         Runs.resize(n);
         for (std::size_t j = 0; j < n; ++j) {
-          if (Kinds[j] == MustBeClear || (Kinds[j] == Unchanged && Values[j] >= limit)) {
-            Values[j] = clear;
-            AllClear[j] = clear;
-          } else if (Kinds[j] == Unchanged) {
-            Flexible[j] = 1;
-            AllClear[j] = clear;
-          } else {
-            AllClear[j] = Values[j];
-          }
+          const std::uint8_t kind = Kinds[j], v = Values[j];
+          const bool changed = kind == Changed;
+          const bool flexible = kind == Unchanged && v < limit;
+          Values[j] = changed || flexible ? v : clear;
+          Flexible[j] = flexible;
+          AllClear[j] = changed ? v : clear;
         }
         // Runs of unchanged pixels of several colours become one run that shows nothing; a
         // run of one colour keeps it, and goes on the run of that colour beside it.
@@ -696,10 +706,8 @@ class TFrameWriter {
   // The candidate that makes the smallest image at the frame's own size, encoded.
   //
   // At scale 1 each way costs its whole encoding, and the ways that may write a pixel either way
-  // cost several times the others: they are tried only where the plain ways say they may win.
-  // With every pixel writable in its colour, preferring the colours rarely beats that, and
-  // preferring nothing rarely wins unless writing every unchanged pixel as nothing does better
-  // than writing it in colour.
+  // cost several times the others; where every pixel may be written in its colour they save a
+  // ten-thousandth of the bytes, and are not tried.
   TCandidate& Rank() {
     const std::span<TCandidate> candidates(Candidates.data(), CandidateCount);
     TCandidate* best = nullptr;
@@ -722,25 +730,9 @@ class TFrameWriter {
         c.Duplicate = !d->Duplicate && d->Encoded == c.Encoded;
       if (!c.Duplicate && (!best || c.Encoded.size() < best->Encoded.size())) best = &c;
     };
-    if (Scale == 1) {
-      const TCandidate* plain = nullptr;
-      const TCandidate* allClear = nullptr;
-      for (TCandidate& c : candidates) {
-        if (!c.Pixels.Flexible.empty()) continue;
-        encode(c);
-        if (c.Kind == 0) plain = &c;
-        if (c.Kind == 3) allClear = &c;
-      }
-      for (TCandidate& c : candidates) {
-        if (c.Pixels.Flexible.empty()) continue;
-        if (plain &&
-            (!c.Pixels.PreferAlt || (allClear && allClear->Encoded.size() > plain->Encoded.size())))
-          continue;
-        encode(c);
-      }
-      return *best;
-    }
-    for (TCandidate& c : candidates) encode(c);
+    const bool plain = candidates.front().Kind == 0;
+    for (TCandidate& c : candidates)
+      if (Scale > 1 || !plain || c.Pixels.Flexible.empty()) encode(c);
     return *best;
   }
 
