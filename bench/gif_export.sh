@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Time and peak memory of `glimmerquill-cli gif` on a script of 1,000 different frames at scale 4,
-# beside the same run on 10 frames: the export streams, so its peak should hardly grow with the
-# number of frames.
-# On the shared 2-core build machine (load 3-5), over ten rounds taken in turn with the giflib
-# encoder this one replaced (c95444d): 1,000 frames 0.34-0.62 s wall, mostly 0.35-0.45, and
-# 0.28-0.41 s of user CPU, mostly 0.30 (giflib: 0.43-0.63 s wall, 0.38-0.51 s user, mostly
-# 0.39-0.41); peak RSS about 24.9 MB (10 frames: 24.1 MB; giflib 22.7 MB).
-#   bash bench/gif_export.sh build/bin
+# Time and peak memory of `glimmerquill-cli gif`: a script of 1,000 different frames at scale 1
+# and at scale 4, the 100,000-frame sparkle of bench/gif_size.sh at scale 1, and 10 frames at
+# scale 4 beside the 1,000 (the export streams, so its peak should hardly grow with the number of
+# frames). Given the folder of another build's program (the giflib encoder's, c95444d, say), each
+# export is run in turn with it, ROUNDS times (3 unless given); each line gives the median user
+# CPU and its range, which on the shared, noisy build machine is what compares, then the median
+# wall time, the peak RSS and the GIF's size.
+#   bash bench/gif_export.sh build/bin [OTHER_BIN_DIR [ROUNDS]]
 set -euo pipefail
-bin=${1:?usage: gif_export.sh BIN_DIR}
+bin=${1:?usage: gif_export.sh BIN_DIR [OTHER_BIN_DIR [ROUNDS]]}
+other=${2:-}
+rounds=${3:-3}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -22,12 +24,36 @@ with open(sys.argv[1], 'wb') as f:
         f.write(b'name "^%dGlimmer^%dquill %d"\r\nwait 2\r\n' % (a, (a + 3) % 10, i))
 PY
 }
+make_script "$tmp/10.cfg" 10
+make_script "$tmp/1000.cfg" 1000
+"$bin/glimmerquill-cli" effect sparkle '^1Glim^2mer^4quill' --frames 100000 --delay 20 --seed 3 \
+  --output "$tmp/100000.cfg" 2>/dev/null
 
-for n in 10 1000; do
-  make_script "$tmp/$n.cfg" "$n"
-  /usr/bin/time -v "$bin/glimmerquill-cli" gif "$tmp/$n.cfg" "$tmp/$n.gif" --scale 4 \
-    2>"$tmp/time.txt" >/dev/null
-  elapsed=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$tmp/time.txt")
-  peak=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$tmp/time.txt")
-  echo "$n frames at scale 4: wall $elapsed, peak RSS $peak kB, GIF $(stat -c %s "$tmp/$n.gif") bytes"
+programs=("$bin")
+[ -n "$other" ] && programs+=("$other")
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+for run in "10 4" "1000 1" "1000 4" "100000 1"; do
+  set -- $run
+  n=$1 scale=$2
+  for i in "${!programs[@]}"; do : >"$tmp/$i.runs"; done
+  for _ in $(seq "$rounds"); do
+    for i in "${!programs[@]}"; do
+      /usr/bin/time -f '%U %e %M' -o "$tmp/time.txt" "${programs[$i]}/glimmerquill-cli" gif \
+        "$tmp/$n.cfg" "$tmp/out.gif" --scale "$scale" >/dev/null 2>&1
+      echo "$(cat "$tmp/time.txt") $(stat -c %s "$tmp/out.gif")" >>"$tmp/$i.runs"
+    done
+  done
+  for i in "${!programs[@]}"; do
+    p=${programs[$i]}
+    runs="$tmp/$i.runs"
+    user=$(cut -d' ' -f1 "$runs" | median)
+    low=$(cut -d' ' -f1 "$runs" | sort -n | head -n1)
+    high=$(cut -d' ' -f1 "$runs" | sort -n | tail -n1)
+    wall=$(cut -d' ' -f2 "$runs" | median)
+    peak=$(cut -d' ' -f3 "$runs" | sort -n | tail -n1)
+    bytes=$(cut -d' ' -f4 "$runs" | tail -n1)
+    printf '%-28s %6d frames x%d: user %5.2f s (%.2f-%.2f), wall %5.2f s, peak RSS %6d kB, GIF %9d bytes\n' \
+      "$p" "$n" "$scale" "$user" "$low" "$high" "$wall" "$peak" "$bytes"
+  done
 done

@@ -24,6 +24,7 @@ for n in short long; do
   effect fade "$name" --hold-each 2 --output "$tmp/fade-$n.cfg"
   effect flash "$name" --output "$tmp/flash-$n.cfg"
   effect scroll "$name" --width 10 --output "$tmp/scroll-$n.cfg"
+  effect scroll "$name" --width 6 --gap 2 --output "$tmp/scroll-gap-$n.cfg"
   effect sparkle "$name" --frames 200 --seed 7 --output "$tmp/sparkle-$n.cfg"
   effect gradient "$name" --frames 30 --bounce --output "$tmp/gradient-$n.cfg"
   effect sweep "$name" --bounce --output "$tmp/sweep-$n.cfg"

@@ -11,7 +11,7 @@ packages=(
   xvfb xauth openbox xdotool imagemagick xclip x11-utils
   fonts-dejavu-core
   librsvg2-bin desktop-file-utils appstream man-db dpkg-dev file lintian
-  libgif-dev gifsicle
+  libgif-dev gifsicle python3-pil chromium
 )
 # `install-deps.sh windows` adds what cross-building for Windows and testing under Wine take.
 if [ "${1:-}" = windows ]; then

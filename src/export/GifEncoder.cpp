@@ -117,6 +117,7 @@ struct TRect {
   int X = 0, Y = 0, W = 0, H = 0;
 
   bool Empty() const { return W <= 0 || H <= 0; }
+  friend bool operator==(const TRect&, const TRect&) = default;
   std::int64_t Area() const { return Empty() ? 0 : std::int64_t{W} * H; }
   TRect United(const TRect& o) const {
     if (Empty()) return o;
@@ -135,11 +136,31 @@ enum class TDisposal : std::uint8_t { Keep = 1, Background = 2, Previous = 3 };
 // so the survey of the colours draws the frames exactly as the writer does.
 class TScreen {
  public:
+  // The rectangle a frame draws of the pixels that differ in `r`: one pixel at least.
+  static TRect Drawn(const TRect& r) { return r.Empty() ? TRect{0, 0, 1, 1} : r; }
+
+  // A way to draw a frame and leave it, and what the next frame then has to draw.
+  struct TOption {
+    TRect Rect;
+    TDisposal Disposal = TDisposal::Keep;
+    TRect NextRect;
+    std::int64_t Cost = 0;  // the two rectangles' areas
+  };
+
   struct TStep {
     TRect Rect;
     TDisposal Disposal = TDisposal::Keep;
     // The frame changes nothing: a single pixel of the GIF stands for it.
     bool Nothing = false;
+    // The ways the frame may be left for the next one, the cheapest first.
+    std::array<TOption, 3> Options{};
+    int OptionCount = 0;
+
+    void Take(const TOption& option) {
+      Rect = Drawn(option.Rect);
+      Disposal = option.Disposal;
+      Nothing = option.Rect.Empty();
+    }
   };
 
   TScreen(int width, int height, std::optional<std::uint8_t> clear)
@@ -151,21 +172,39 @@ class TScreen {
   // Empty before the first frame of an opaque picture, which covers it all.
   const TPixels& Shown() const { return Pixels; }
   int ScreenWidth() const { return Width; }
+  bool Started() const { return Begun; }
 
+  // Picks the way whose rectangles cover the least area.
   TStep Plan(const TPixels& frame, std::int64_t cs, const TPixels* next) const {
     const TRect drawn = Pixels.empty() ? TRect{0, 0, Width, Height} : Differences(frame, Pixels);
-    TStep step{drawn, TDisposal::Keep};
+    TStep step;
     // A frame longer than the delay field goes on in frames that draw nothing; the last of them
     // takes the frame away if need be, but cannot put back what was before it.
-    if (next) ChooseDisposal(frame, *next, drawn, cs <= MaxDelayCs, step);
-    if (step.Rect.Empty()) {
-      step.Rect = {0, 0, 1, 1};
-      step.Nothing = true;
+    if (next) {
+      ListDisposals(frame, *next, drawn, cs <= MaxDelayCs, step);
+    } else {
+      step.Options[0] = {drawn, TDisposal::Keep, {}, drawn.Area()};
+      step.OptionCount = 1;
     }
+    std::stable_sort(step.Options.begin(), step.Options.begin() + step.OptionCount,
+                     [](const TOption& a, const TOption& b) { return a.Cost < b.Cost; });
+    step.Take(step.Options[0]);
     return step;
   }
 
+  // The screen as `option` leaves it after `frame`, in `scratch` where it is neither.
+  const TPixels& After(const TPixels& frame, const TOption& option, TPixels& scratch) const {
+    if (option.Disposal == TDisposal::Keep) return frame;
+    if (option.Disposal == TDisposal::Previous) return Pixels;
+    // Outside the rectangle the frame shows what the screen did.
+    scratch = frame;
+    ForRows(option.Rect,
+            [&](std::size_t at, int w) { std::fill_n(scratch.begin() + at, w, *Clear); });
+    return scratch;
+  }
+
   void Apply(const TPixels& frame, const TStep& step) {
+    Begun = true;
     if (step.Disposal == TDisposal::Keep) {
       if (Pixels.empty()) {
         Pixels = frame;
@@ -222,17 +261,13 @@ class TScreen {
                        });
   }
 
-  // Picks how `frame` leaves the screen by what the next frame then has to draw; a transparent
-  // picture must be left showing nothing wherever the next frame shows nothing.
-  void ChooseDisposal(const TPixels& frame, const TPixels& next, const TRect& drawn,
-                      bool previousAllowed, TStep& step) const {
-    std::int64_t best = -1;
+  // The ways `frame` may leave the screen, in the order they are preferred when they cost the
+  // same; a transparent picture must be left showing nothing wherever the next frame does.
+  void ListDisposals(const TPixels& frame, const TPixels& next, const TRect& drawn,
+                     bool previousAllowed, TStep& step) const {
     const auto consider = [&](TDisposal d, const TRect& r, const TRect& nextDrawn) {
-      const std::int64_t cost = r.Area() + nextDrawn.Area();
-      if (best < 0 || cost < best) {
-        best = cost;
-        step = {r, d};
-      }
+      step.Options[static_cast<std::size_t>(step.OptionCount++)] = {r, d, nextDrawn,
+                                                                    r.Area() + nextDrawn.Area()};
     };
     const auto shows = [&](const TPixels& screen) {
       return !Clear || BoundsWhere([&](std::size_t i) {
@@ -240,7 +275,9 @@ class TScreen {
                        }).Empty();
     };
     if (shows(frame)) consider(TDisposal::Keep, drawn, Differences(next, frame));
-    if (previousAllowed && !Pixels.empty() && shows(Pixels))
+    // Before the first frame decoders keep no picture to put back: Pillow, for one, leaves the
+    // frame as drawn unless it names an index that shows nothing.
+    if (previousAllowed && Begun && shows(Pixels))
       consider(TDisposal::Previous, drawn, Differences(next, Pixels));
     if (Clear) {
       TRect cleared = drawn.United(
@@ -262,6 +299,7 @@ class TScreen {
   const int Height;
   const std::optional<std::uint8_t> Clear;
   TPixels Pixels;
+  bool Begun = false;
 };
 
 // Which colours the frames show, and which each frame changes pixels to: the file's colour table
@@ -293,7 +331,9 @@ class TSurvey {
       Uses[c] += changed[c];
       if (changed[c]) set[c >> 6] |= std::uint64_t{1} << (c & 63);
     }
-    if (Clear && seen[*Clear]) MostWithClear = std::max(MostWithClear, colours);
+    // The writer may take any frame away to the background, and so name an index that shows
+    // nothing, whichever way the areas chose here.
+    if (Clear) MostNeedingClear = std::max(MostNeedingClear, colours);
     // Beyond so many kinds of frame the ones seen first decide; the memory stays bounded.
     if (const auto it = Sets.find(set); it != Sets.end())
       ++it->second;
@@ -338,8 +378,8 @@ class TSurvey {
     }
     for (std::size_t i = 0; i < plan.Order.size(); ++i)
       plan.Map[plan.Order[i]] = static_cast<std::uint8_t>(i);
-    // A frame that shows every colour and also nothing somewhere needs an index to spare.
-    const int needed = count + (MostWithClear == count ? 1 : 0);
+    // A frame that shows every colour and names an index that shows nothing needs one to spare.
+    const int needed = count + (MostNeedingClear == count ? 1 : 0);
     while (plan.TableSize < needed) plan.TableSize *= 2;
     return plan;
   }
@@ -359,7 +399,7 @@ class TSurvey {
   std::array<bool, 256> Present{};
   std::array<std::int64_t, 256> Uses{};
   std::unordered_map<TColourSet, std::int64_t, THash> Sets;
-  int MostWithClear = -1;
+  int MostNeedingClear = -1;
 };
 
 // Frames are put together a few bytes at a time; they reach the file in large pieces.
@@ -385,6 +425,30 @@ void PutWord(std::string& out, int value) {
   out.push_back(static_cast<char>(value >> 8 & 0xFF));
 }
 
+// The file's header and colour table; `background` is the index the screen starts from.
+void WriteHeader(std::string& out, const TGifOptions& options, const TSurvey::TPlan& plan,
+                 std::uint8_t background) {
+  out += "GIF89a";
+  PutWord(out, options.Width * options.Scale);
+  PutWord(out, options.Height * options.Scale);
+  int bits = 1;
+  while ((1 << bits) < plan.TableSize) ++bits;
+  // A global colour table of 2^bits colours, of 8 bits a channel.
+  out.push_back(static_cast<char>(0x80 | 0x70 | (bits - 1)));
+  out.push_back(static_cast<char>(background));
+  out.push_back('\0');  // square pixels
+  for (const std::uint8_t c : plan.Order) {
+    const TGifColor& colour = options.Palette[c];
+    out.push_back(static_cast<char>(colour.R));
+    out.push_back(static_cast<char>(colour.G));
+    out.push_back(static_cast<char>(colour.B));
+  }
+  out.append(static_cast<std::size_t>(plan.TableSize - static_cast<int>(plan.Order.size())) * 3,
+             '\0');
+  // NETSCAPE2.0 with a loop count of 0: play forever.
+  out += std::string_view("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+}
+
 class TFrameWriter {
   struct TCandidate {
     TLzwPixels Pixels;
@@ -396,19 +460,24 @@ class TFrameWriter {
 
  public:
   TFrameWriter(const TGifOptions& options, const TSurvey::TPlan& plan, TOutput& out)
-      : Scale(options.Scale),
+      : Options(options),
+        Scale(options.Scale),
         Clear(options.Transparent),
         Screen(options.Width, options.Height, options.Transparent),
         Plan(plan),
         Out(out) {}
 
   void Show(const TPixels& frame, std::int64_t cs, const TPixels* next) {
-    const TScreen::TStep step = Screen.Plan(frame, cs, next);
+    TScreen::TStep step = Screen.Plan(frame, cs, next);
+    // What was learnt of this frame when the one before was settled.
+    TEvaluation drawn = std::move(Ahead);
+    Ahead.Valid = false;
+    if (next) Settle(frame, *next, step, drawn);
     OnePixel = step.Nothing;
     if (cs <= MaxDelayCs) {
-      WriteFrame(frame, step.Rect, step.Disposal, cs);
+      WriteFrame(frame, step.Rect, step.Disposal, cs, drawn);
     } else {
-      WriteFrame(frame, step.Rect, TDisposal::Keep, MaxDelayCs);
+      WriteFrame(frame, step.Rect, TDisposal::Keep, MaxDelayCs, drawn);
       for (std::int64_t left = cs - MaxDelayCs; left > 0; left -= MaxDelayCs) {
         const bool last = left <= MaxDelayCs;
         OnePixel = !last || step.Nothing;
@@ -420,47 +489,160 @@ class TFrameWriter {
   }
 
  private:
-  void WriteFrame(const TPixels& frame, const TRect& r, TDisposal disposal, std::int64_t cs) {
+  // A frame's rectangle encoded the best way, written as it is if the frame is then drawn so.
+  struct TEvaluation {
+    bool Valid = false;
+    TRect Rect;
+    bool Nothing = false;
+    bool NamesClear = false;
+    std::string Encoded;
+    std::optional<std::uint8_t> Clear;
+    int Kind = 0;
+  };
+
+  // Decoders that start from the background colour, or take a frame away to it, show nothing
+  // there only when that frame names an index that shows nothing.
+  bool NamesClear(TDisposal disposal) const {
+    return Clear && (!Screen.Started() || disposal == TDisposal::Background);
+  }
+
+  // The frame drawn over `screen` where it differs in `differs`, as TScreen::TStep::Take draws it.
+  void Evaluate(const TPixels& frame, const TPixels& screen, const TRect& differs, bool namesClear,
+                TEvaluation& into) {
+    const TRect r = TScreen::Drawn(differs);
+    OnePixel = differs.Empty();
+    Prepare(frame, screen, r, namesClear);
+    const TCandidate& best = Choose(r);
+    into.Valid = true;
+    into.Rect = r;
+    into.Nothing = OnePixel;
+    into.NamesClear = namesClear;
+    into.Encoded = best.Encoded;
+    into.Clear = best.Clear;
+    into.Kind = best.Kind;
+  }
+
+  // The areas misjudge the bytes now and then: pixels that stay as they were cost less than
+  // those that change, so a larger rectangle of the next frame may take fewer bytes. When the
+  // areas would take the frame away or put back what was before it, the ways whose areas come
+  // within a quarter of the least are weighed by the bytes of this frame and of the next as each
+  // leaves it to be drawn.
+  void Settle(const TPixels& frame, const TPixels& next, TScreen::TStep& step, TEvaluation& drawn) {
+    const std::int64_t least0 = step.Options[0].Cost;
+    const std::int64_t limit = least0 + least0 / 4;
+    int close = 1;
+    bool untied = false;
+    while (close < step.OptionCount && step.Options[close].Cost <= limit)
+      untied |= step.Options[close++].Cost != least0;
+    if (close < 2) return;
+    if (step.Options[0].Disposal == TDisposal::Keep && !untied) return;
+    std::size_t least = 0;
+    int chosen = -1;
+    for (int o = 0; o < close; ++o) {
+      const TScreen::TOption& option = step.Options[o];
+      // Keep and Previous draw the same rectangle the same way.
+      TEvaluation& own = Trials[o];
+      const bool namesClear = NamesClear(option.Disposal);
+      const TEvaluation* same =
+          drawn.Valid && Fits(drawn, option.Rect, namesClear) ? &drawn : nullptr;
+      for (int p = 0; p < o && !same; ++p)
+        if (Trials[p].Valid && Fits(Trials[p], option.Rect, namesClear)) same = &Trials[p];
+      if (same)
+        own = *same;
+      else
+        Evaluate(frame, Screen.Shown(), option.Rect, namesClear, own);
+      TEvaluation& after = NextTrials[o];
+      Evaluate(next, Screen.After(frame, option, Scratch), option.NextRect, false, after);
+      const std::size_t bytes = own.Encoded.size() + after.Encoded.size();
+      if (chosen < 0 || bytes < least) {
+        least = bytes;
+        chosen = o;
+      }
+    }
+    step.Take(step.Options[chosen]);
+    drawn = std::move(Trials[chosen]);
+    Ahead = std::move(NextTrials[chosen]);
+    for (int o = 0; o < close; ++o) Trials[o].Valid = NextTrials[o].Valid = false;
+  }
+
+  static bool Fits(const TEvaluation& e, const TRect& differs, bool namesClear) {
+    return e.Rect == TScreen::Drawn(differs) && e.Nothing == differs.Empty() &&
+           e.NamesClear == namesClear;
+  }
+
+  void WriteFrame(const TPixels& frame, const TRect& r, TDisposal disposal, std::int64_t cs,
+                  const TEvaluation& drawn) {
+    const bool namesClear = NamesClear(disposal);
+    std::string& out = Out.Bytes();
+    // The screen's background is the index the first frame shows nothing with.
+    const auto put = [&](const std::string& encoded, std::optional<std::uint8_t> clear) {
+      if (!Screen.Started()) WriteHeader(out, Options, Plan, Clear ? clear.value_or(0) : 0);
+      PutControl(out, disposal, cs, clear);
+      PutDescriptor(out, Scaled(r));
+      out += encoded;
+      Out.Flush(false);
+    };
+    if (drawn.Valid && drawn.Rect == r && drawn.Nothing == OnePixel &&
+        drawn.NamesClear == namesClear) {
+      if (!OnePixel) LastKind = drawn.Kind;
+      put(drawn.Encoded, drawn.Clear);
+      return;
+    }
+    Prepare(frame, Screen.Shown(), r, namesClear);
+    const TCandidate& best = Choose(r);
+    put(best.Encoded, best.Clear);
+  }
+
+  // The ways to write the pixels of `r` over `screen` as candidates.
+  void Prepare(const TPixels& frame, const TPixels& screen, const TRect& r, bool namesClear) {
     const std::size_t n = static_cast<std::size_t>(r.W) * static_cast<std::size_t>(r.H);
     Values.resize(n);
     Kinds.resize(n);
-    std::array<bool, 256> required{};
-    bool mustBeClear = false, anyFlexible = false;
-    int highest = 0, highestRequired = -1;
+    std::array<std::uint8_t, 256> required{};
+    // Every pixel is looked at once or twice a frame: without branches that depend on it.
+    std::array<std::uint8_t, 256> map = Plan.Map;
+    const int clearAt = Clear ? *Clear : 256;
+    if (Clear) map[*Clear] = 0;
+    const bool hasScreen = !screen.empty();
+    std::uint8_t mustBeClear = 0, anyFlexible = 0, highest = 0;
     std::size_t k = 0;
-    const TPixels& screen = Screen.Shown();
     const auto width = static_cast<std::size_t>(Screen.ScreenWidth());
     for (int y = r.Y; y < r.Y + r.H; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * width;
-      for (int x = r.X; x < r.X + r.W; ++x, ++k) {
-        const std::size_t i = row + static_cast<std::size_t>(x);
-        const std::uint8_t p = frame[i];
-        if (Clear && p == *Clear) {
-          Values[k] = 0;
-          Kinds[k] = MustBeClear;
-          mustBeClear = true;
-          continue;
-        }
-        const std::uint8_t v = Plan.Map[p];
+      const std::size_t row = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(r.X);
+      const std::uint8_t* from = frame.data() + row;
+      const std::uint8_t* shown = hasScreen ? screen.data() + row : from;
+      for (int x = 0; x < r.W; ++x, ++k) {
+        const std::uint8_t p = from[x];
+        const std::uint8_t v = map[p];
+        const std::uint8_t clear = p == clearAt;
+        const std::uint8_t same = hasScreen & (shown[x] == p) & !clear;
         Values[k] = v;
-        highest = std::max<int>(highest, v);
-        if (!screen.empty() && screen[i] == p) {
-          Kinds[k] = Unchanged;
-          anyFlexible = true;
-        } else {
-          Kinds[k] = Changed;
-          required[v] = true;
-          highestRequired = std::max<int>(highestRequired, v);
-        }
+        Kinds[k] = static_cast<std::uint8_t>(clear ? MustBeClear : same ? Unchanged : Changed);
+        required[v] |= static_cast<std::uint8_t>(!clear & !same);
+        mustBeClear |= clear;
+        anyFlexible |= same;
+        highest = std::max(highest, v);
       }
     }
+    int highestRequired = 255;
+    while (highestRequired >= 0 && !required[static_cast<std::size_t>(highestRequired)])
+      --highestRequired;
 
     // The ways to write the frame: each pixel in its colour, and, with an index that shows
     // nothing, the pixels that stay as they were in their colour or as nothing.
     CandidateCount = 0;
     if (!mustBeClear) {
       Plain = Values;
-      AddCandidate({Plain, {}, 0, CodeSizeFor(highest), true}, std::nullopt, 0);
+      std::optional<std::uint8_t> unused;
+      if (namesClear) {
+        std::array<bool, 256> used{};
+        for (const std::uint8_t v : Plain) used[v] = true;
+        int t = 0;
+        while (t < Plan.TableSize && used[t]) ++t;
+        if (t < Plan.TableSize) unused = static_cast<std::uint8_t>(t);
+      }
+      if (!namesClear || unused)
+        AddCandidate({Plain, {}, 0, CodeSizeFor(highest), true}, unused, 0);
     }
     if (mustBeClear || anyFlexible) {
       int t = 0;
@@ -469,19 +651,16 @@ class TFrameWriter {
         const auto clear = static_cast<std::uint8_t>(t);
         const int codeSize = CodeSizeFor(std::max(highestRequired, t));
         const int limit = 1 << codeSize;
-        Flexible.assign(n, 0);
+        Flexible.resize(n);
         AllClear.resize(n);
         Runs.resize(n);
         for (std::size_t j = 0; j < n; ++j) {
-          if (Kinds[j] == MustBeClear || (Kinds[j] == Unchanged && Values[j] >= limit)) {
-            Values[j] = clear;
-            AllClear[j] = clear;
-          } else if (Kinds[j] == Unchanged) {
-            Flexible[j] = 1;
-            AllClear[j] = clear;
-          } else {
-            AllClear[j] = Values[j];
-          }
+          const std::uint8_t kind = Kinds[j], v = Values[j];
+          const bool changed = kind == Changed;
+          const bool flexible = kind == Unchanged && v < limit;
+          Values[j] = changed || flexible ? v : clear;
+          Flexible[j] = flexible;
+          AllClear[j] = changed ? v : clear;
         }
         // Runs of unchanged pixels of several colours become one run that shows nothing; a
         // run of one colour keeps it, and goes on the run of that colour beside it.
@@ -503,13 +682,6 @@ class TFrameWriter {
       }
     }
     if (CandidateCount == 0) throw std::logic_error("GIF frame with no index to spare");
-
-    const TCandidate& best = Choose(r);
-    std::string& out = Out.Bytes();
-    PutControl(out, disposal, cs, best.Clear);
-    PutDescriptor(out, Scaled(r));
-    out += best.Encoded;
-    Out.Flush(false);
   }
 
   void AddCandidate(const TLzwPixels& pixels, std::optional<std::uint8_t> clear, int kind) {
@@ -531,14 +703,15 @@ class TFrameWriter {
     }
   }
 
-  // The candidate that makes the smallest image of `r`, encoded. Scaled up, every candidate is
-  // encoded at the frame's own size first, which costs a fraction of the whole; only the best of
-  // those, any within half a percent of it, and the way that won the frame before (animations
-  // change little from frame to frame) are encoded at the GIF's size.
-  const TCandidate& Choose(const TRect& r) {
+  // The candidate that makes the smallest image at the frame's own size, encoded.
+  //
+  // At scale 1 each way costs its whole encoding, and the ways that may write a pixel either way
+  // cost several times the others; where every pixel may be written in its colour they save a
+  // ten-thousandth of the bytes, and are not tried.
+  TCandidate& Rank() {
     const std::span<TCandidate> candidates(Candidates.data(), CandidateCount);
     TCandidate* best = nullptr;
-    for (TCandidate& c : candidates) {
+    const auto encode = [&](TCandidate& c) {
       // A way that writes the very pixels of one before it encodes as that one does.
       const TCandidate* twin = nullptr;
       for (const TCandidate* d = Candidates.data(); d != &c && !twin; ++d)
@@ -549,14 +722,27 @@ class TFrameWriter {
       if (twin) {
         c.Encoded = twin->Encoded;
         c.Duplicate = true;
-        continue;
+        return;
       }
       Encode(c.Pixels, c.Encoded);
       c.Duplicate = false;
       for (const TCandidate* d = Candidates.data(); d != &c && !c.Duplicate; ++d)
         c.Duplicate = !d->Duplicate && d->Encoded == c.Encoded;
       if (!c.Duplicate && (!best || c.Encoded.size() < best->Encoded.size())) best = &c;
-    }
+    };
+    const bool plain = candidates.front().Kind == 0;
+    for (TCandidate& c : candidates)
+      if (Scale > 1 || !plain || c.Pixels.Flexible.empty()) encode(c);
+    return *best;
+  }
+
+  // The candidate that makes the smallest image of `r`, encoded. Scaled up, every candidate is
+  // encoded at the frame's own size first, which costs a fraction of the whole; only the best of
+  // those, any within half a percent of it, and the way that won the frame before (animations
+  // change little from frame to frame) are encoded at the GIF's size.
+  const TCandidate& Choose(const TRect& r) {
+    const std::span<TCandidate> candidates(Candidates.data(), CandidateCount);
+    TCandidate* best = &Rank();
     if (Scale == 1 || OnePixel) return *best;
     // Short animations are encoded every way at the GIF's size: they cost little that way, and
     // the ranking's few misses would show in so few frames.
@@ -630,6 +816,7 @@ class TFrameWriter {
 
   enum : std::uint8_t { Changed, Unchanged, MustBeClear };
 
+  const TGifOptions& Options;
   const int Scale;
   // The frame being written is a single pixel of the GIF, whatever the scale.
   bool OnePixel = false;
@@ -639,6 +826,10 @@ class TFrameWriter {
   TOutput& Out;
   TLzwEncoder Lzw;
   int LastKind = -1;
+  // The next frame as the chosen way leaves it to be drawn, and the trials of each way.
+  TEvaluation Ahead;
+  std::array<TEvaluation, 3> Trials, NextTrials;
+  TPixels Scratch;
   // How many pixels may be encoded at the GIF's size trying every way, about a tenth of a second.
   static constexpr std::int64_t EveryWayBudget = std::int64_t{1} << 21;
   std::int64_t EveryWayPixels = 0;
@@ -649,28 +840,6 @@ class TFrameWriter {
       ScaledFlexible;
   std::string Trial, Other;
 };
-
-void WriteHeader(std::string& out, const TGifOptions& options, const TSurvey::TPlan& plan) {
-  out += "GIF89a";
-  PutWord(out, options.Width * options.Scale);
-  PutWord(out, options.Height * options.Scale);
-  int bits = 1;
-  while ((1 << bits) < plan.TableSize) ++bits;
-  // A global colour table of 2^bits colours, of 8 bits a channel.
-  out.push_back(static_cast<char>(0x80 | 0x70 | (bits - 1)));
-  out.push_back('\0');  // the background's index: no page shows it
-  out.push_back('\0');  // square pixels
-  for (const std::uint8_t c : plan.Order) {
-    const TGifColor& colour = options.Palette[c];
-    out.push_back(static_cast<char>(colour.R));
-    out.push_back(static_cast<char>(colour.G));
-    out.push_back(static_cast<char>(colour.B));
-  }
-  out.append(static_cast<std::size_t>(plan.TableSize - static_cast<int>(plan.Order.size())) * 3,
-             '\0');
-  // NETSCAPE2.0 with a loop count of 0: play forever.
-  out += std::string_view("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-}
 
 // The pixels are looked at once, on the first pass; the second must give the same frames.
 void Validate(const TGifImage& image, const TGifOptions& options, bool pixels) {
@@ -708,7 +877,6 @@ void WriteGif(const std::string& path, const TGifOptions& options,
     }
     const TSurvey::TPlan plan = survey.Plan();
     TOutput out(sink);
-    WriteHeader(out.Bytes(), options, plan);
     TFrameWriter writer(options, plan, out);
     TTimeline timeline([&](const TPixels& frame, std::int64_t cs, const TPixels* next) {
       writer.Show(frame, cs, next);

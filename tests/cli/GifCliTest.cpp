@@ -10,9 +10,8 @@
 #include <fstream>
 
 #include "support/GifDecode.h"
+#include "support/OtherDecoders.h"
 #include "support/TempFolderTest.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -209,6 +208,47 @@ TEST_F(GifCli, TheBackgroundIsGreyDarkOrTransparent) {
     ASSERT_TRUE(gif.Ok);
     EXPECT_EQ(gif.Shown().at(0).Rgb.at(0), corner);
   }
+}
+
+// Names whose GIFs came out on an opaque box in decoders that start from the screen's background
+// colour: the first ink a solid block, dots that go one by one, a blank frame between two names.
+// Pillow and ImageMagick show every picture as giflib drawn by a browser's rules does, with the
+// background chosen in its corner.
+TEST_F(GifCli, EveryDecoderShowsTheBackgroundInEveryFrame) {
+  const std::pair<const char*, std::string> scripts[] = {
+      {"bar", "name \"^1_\"\nwait 30\nname \"^2Hi\"\nwait 30\n"},
+      {"dots",
+       "name \"^1....\"\nwait 9\nname \"^1...\"\nwait 9\nname \"^1..\"\nwait 9\n"
+       "name \"^1.\"\nwait 9\nname \" \"\nwait 9\n"},
+      {"blank", "name \"^1Hi\"\nwait 15\nname \" \"\nwait 15\nname \"^2Hi\"\nwait 15\n"},
+  };
+  const std::pair<const char*, std::uint32_t> backgrounds[] = {
+      {"grey", 0xAFAFAF}, {"dark", 0x181A20}, {"transparent", gq::ShowsNothing}};
+  std::vector<std::string> gifs;
+  std::vector<std::vector<gq::TShownPicture>> shown;
+  for (const auto& [name, script] : scripts) {
+    const std::string in = Put((std::string(name) + ".cfg").c_str(), script);
+    for (const auto& [background, corner] : backgrounds) {
+      for (const char* scale : {"1", "3"}) {
+        const std::string out = Path(std::string(name) + "-" + background + scale + ".gif");
+        SCOPED_TRACE(out);
+        const TRun run = Gif({in, out, "--background", background, "--scale", scale});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const gq::TDecodedGif gif = gq::DecodeGif(out);
+        ASSERT_TRUE(gif.Ok);
+        shown.push_back(gif.Shown());
+        for (const gq::TShownPicture& picture : shown.back()) EXPECT_EQ(picture.Rgb[0], corner);
+        const gq::TDecoderPictures magick = gq::MagickPictures(out, Path("magick.rgba"));
+        ASSERT_EQ(magick.Error, "");
+        EXPECT_EQ(gq::DifferenceInTime(magick.Gifs[0], shown.back()), "") << "ImageMagick";
+        gifs.push_back(out);
+      }
+    }
+  }
+  const gq::TDecoderPictures pillow = gq::PillowPictures(gifs, Path("pillow.bin"));
+  ASSERT_EQ(pillow.Error, "");
+  for (std::size_t g = 0; g < gifs.size(); ++g)
+    EXPECT_EQ(gq::DifferenceInTime(pillow.Gifs[g], shown[g]), "") << "Pillow, " << gifs[g];
 }
 
 TEST_F(GifCli, AFontFileIsDrawnWith) {

@@ -10,6 +10,7 @@
 #include "export/GifLzw.h"
 #include "script/ScriptError.h"
 #include "support/GifDecode.h"
+#include "support/OtherDecoders.h"
 #include "support/TempFolderTest.h"
 
 namespace gq {
@@ -64,8 +65,9 @@ std::vector<TShownPicture> Expected(const std::vector<std::pair<TGifImage, std::
 class GifEncoderTest : public TTempFolderTest {
  protected:
   TDecodedGif Write(const TGifOptions& options,
-                    const std::vector<std::pair<TGifImage, std::int64_t>>& frames) {
-    const std::string out = Path("a.gif");
+                    const std::vector<std::pair<TGifImage, std::int64_t>>& frames,
+                    const std::string& name = "a.gif") {
+    const std::string out = Path(name);
     WriteGif(out, options, [&](const TGifFrameSink& sink) {
       for (const auto& [image, delay] : frames) sink(image, delay);
     });
@@ -209,11 +211,70 @@ TEST_F(GifEncoderTest, ATransparentPictureShowsNothingWhereTheBackgroundIs) {
   for (const std::uint32_t c : gif.Palette) EXPECT_NE(c, 0xAFAFAFu);
 }
 
+// Pillow, ImageMagick and gifsicle's unoptimiser start from the screen's background colour and
+// take frames away to it unless the frame names an index that shows nothing: each shows every
+// picture as a browser does, on a background or none, for the cases where a transparent picture
+// came out on an opaque one: a first frame that is a solid block, dots that go one by one, a
+// blank frame between two others.
+TEST_F(GifEncoderTest, EveryDecoderShowsThePicturesOnEveryBackground) {
+  const struct {
+    const char* What;
+    std::vector<std::pair<TGifImage, std::int64_t>> Frames;
+  } animations[] = {
+      {"solid block first", Painted({{2, 4, 4, 1, 1}, {2, 4, 4, 1, 0, 1, 1, 3, 2, 2}})},
+      {"dots that go", Painted({{1, 2, 1, 1, 1, 3, 2, 1, 1, 1, 5, 2, 1, 1, 1},
+                                {5, 2, 1, 1, 0},
+                                {3, 2, 1, 1, 0},
+                                {1, 2, 1, 1, 0}})},
+      {"blank between", Painted({{1, 1, 5, 3, 1}, {0, 0, 8, 6, 0}, {1, 1, 5, 3, 2}})},
+  };
+  std::vector<std::string> paths;
+  std::vector<std::vector<TShownPicture>> expected;
+  for (const auto& a : animations) {
+    for (const std::optional<std::uint8_t> transparent : {std::optional<std::uint8_t>(), {0}}) {
+      for (const int scale : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << a.What << ", scale " << scale
+                                        << (transparent ? ", transparent" : ", opaque"));
+        const TGifOptions options{8, 6, scale, Five, transparent};
+        const std::string name = std::to_string(paths.size()) + ".gif";
+        const TDecodedGif gif = Write(options, a.Frames, name);
+        ASSERT_TRUE(gif.Ok);
+        const std::vector<TShownPicture> pictures = Expected(a.Frames, options);
+        EXPECT_EQ(DifferenceInTime(gif.Shown(), pictures), "");
+        if (transparent) {
+          // The first frame says which index shows nothing, the screen's background is that
+          // index, and no frame puts back a picture from before the first.
+          EXPECT_GE(gif.Frames[0].Transparent, 0);
+          EXPECT_EQ(gif.Background, gif.Frames[0].Transparent);
+          EXPECT_NE(gif.Frames[0].Disposal, 3);
+          for (const TDecodedFrame& f : gif.Frames)
+            EXPECT_TRUE(f.Disposal != 2 || f.Transparent >= 0);
+        }
+        const TDecoderPictures magick = MagickPictures(Path(name), Path("magick.rgba"));
+        ASSERT_EQ(magick.Error, "");
+        EXPECT_EQ(DifferenceInTime(magick.Gifs[0], pictures), "") << "ImageMagick";
+        ASSERT_TRUE(RunTool({"gifsicle", "-U", Path(name), "-o", Path("whole.gif")}))
+            << "gifsicle (Debian package gifsicle)";
+        EXPECT_EQ(DifferenceInTime(DecodeGif(Path("whole.gif")).Shown(), pictures), "")
+            << "gifsicle -U";
+        paths.push_back(Path(name));
+        expected.push_back(pictures);
+      }
+    }
+  }
+  const TDecoderPictures pillow = PillowPictures(paths, Path("pillow.bin"));
+  ASSERT_EQ(pillow.Error, "");
+  for (std::size_t g = 0; g < paths.size(); ++g)
+    EXPECT_EQ(DifferenceInTime(pillow.Gifs[g], expected[g]), "") << "Pillow, " << paths[g];
+}
+
 // Pictures of noise, half of them repainted each frame, large enough that the dictionary of codes
-// fills up and starts again, some in the transparent kind: read back, every hundredth shows what
-// was given.
+// fills up and starts again, some in the transparent kind: read back by giflib, Pillow and
+// ImageMagick, every hundredth shows what was given.
 TEST_F(GifEncoderTest, RandomAnimationsShowTheirPicturesAtEveryTime) {
   std::mt19937 random(20240531);
+  std::vector<std::string> paths;
+  std::vector<std::vector<TShownPicture>> expected;
   for (int round = 0; round < 24; ++round) {
     SCOPED_TRACE(round);
     const int width = 1 + static_cast<int>(random() % (round < 20 ? 40 : 400));
@@ -246,10 +307,20 @@ TEST_F(GifEncoderTest, RandomAnimationsShowTheirPicturesAtEveryTime) {
         }
       frames.emplace_back(image, 20 + static_cast<int>(random() % 300));
     }
-    const TDecodedGif gif = Write(options, frames);
+    const std::string name = std::to_string(round) + ".gif";
+    const TDecodedGif gif = Write(options, frames, name);
     ASSERT_TRUE(gif.Ok);
-    EXPECT_EQ(DifferenceInTime(gif.Shown(), Expected(frames, options)), "");
+    expected.push_back(Expected(frames, options));
+    EXPECT_EQ(DifferenceInTime(gif.Shown(), expected.back()), "");
+    const TDecoderPictures magick = MagickPictures(Path(name), Path("magick.rgba"));
+    ASSERT_EQ(magick.Error, "");
+    EXPECT_EQ(DifferenceInTime(magick.Gifs[0], expected.back()), "") << "ImageMagick";
+    paths.push_back(Path(name));
   }
+  const TDecoderPictures pillow = PillowPictures(paths, Path("pillow.bin"));
+  ASSERT_EQ(pillow.Error, "");
+  for (std::size_t g = 0; g < paths.size(); ++g)
+    EXPECT_EQ(DifferenceInTime(pillow.Gifs[g], expected[g]), "") << "Pillow, round " << g;
 }
 
 // Codes of both kinds of full dictionary, wrapped in a GIF of one frame and read back by giflib:

@@ -39,6 +39,7 @@ struct TDecodedGif {
   bool Ok = false;
   std::string Signature;  // "GIF89a"
   int Width = 0, Height = 0;
+  int Background = -1;  // the screen's background index
   bool GlobalPalette = false;
   std::vector<std::uint32_t> Palette;  // the global colour table, 0xRRGGBB
   bool LoopsForever = false;
@@ -100,6 +101,7 @@ inline TDecodedGif DecodeGif(const std::string& path) {
   };
   result.Width = gif->SWidth;
   result.Height = gif->SHeight;
+  result.Background = gif->SBackGroundColor;
   result.GlobalPalette = gif->SColorMap != nullptr;
   if (gif->SColorMap)
     for (int i = 0; i < gif->SColorMap->ColorCount; ++i)
