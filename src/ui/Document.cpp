@@ -45,7 +45,7 @@ QString PartList(const TPartNames& names, int count) {
     files << FileNameText(names.Path(part));
   }
   const QString last = files.takeLast();
-  return files.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+  return TDocument::tr("%1 and %2").arg(files.join(QStringLiteral(", ")), last);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void TDocument::ReplaceFrames(TFrameEdit edit, int index, int count,
 void TDocument::InsertEffect(int index, const std::vector<TCfg>& frames,
                              const std::string& effectName) {
   PushReplace(
-      QStringLiteral("Insert effect %1 (%2)")
+      tr("Insert effect %1 (%2)")
           .arg(QString::fromStdString(effectName), FramesText(static_cast<int>(frames.size()))),
       TFrameEdit::Paste, index, 0, frames);
 }
@@ -107,8 +107,8 @@ void TDocument::EditDelays(TDelayEdit kind, int first, int count,
   for (int i = 0; i < count; ++i) old[static_cast<std::size_t>(i)] = FCfgs.Delay(first + i);
   if (!edit(FCfgs)) return;
   const QString text = kind == TDelayEdit::ModifyDelay
-                           ? QStringLiteral("Modify delay of ") + FramesText(count)
-                           : QStringLiteral("New duration of ") + FramesText(count);
+                           ? tr("Modify delay of %1").arg(FramesText(count))
+                           : tr("New duration of %1").arg(FramesText(count));
   FUndoStack->push(new TDelaysCommand(*this, text, first, std::move(old)));
 }
 
@@ -144,23 +144,24 @@ TFileDialogOptions TDocument::ScriptDialog(const QString& title, const QString& 
   TFileDialogOptions options;
   options.Title = title;
   options.InitialDir = initialDir;
-  options.Filter = QStringLiteral("Config files (*.cfg);;All files (*)");
+  options.Filter = tr("Config files (*.cfg);;All files (*)");
   options.DefaultSuffix = QStringLiteral("cfg");
   return options;
 }
 
-int TDocument::FileModified() {
-  if (!Modified()) return 0;
-  const int answer = Prompts.MessageBox(
-      QStringLiteral("File was modified. Do you want save changes?"),
-      QStringLiteral("Confirmation"), TMsgButtons::YesNoCancel, TMsgIcon::Question);
-  if (answer != IDYES) return answer;
+TUnsavedAnswer TDocument::FileModified() {
+  if (!Modified()) return TUnsavedAnswer::NothingUnsaved;
+  const int answer =
+      Prompts.MessageBox(tr("File was modified. Do you want save changes?"), tr("Confirmation"),
+                         TMsgButtons::YesNoCancel, TMsgIcon::Question);
+  if (answer == IDNO) return TUnsavedAnswer::Discarded;
+  if (answer != IDYES) return TUnsavedAnswer::Cancelled;
   const bool saved = FPath.empty() ? SaveAs() : Save();
-  return saved ? IDYES : IDCANCEL;
+  return saved ? TUnsavedAnswer::Saved : TUnsavedAnswer::Cancelled;
 }
 
 bool TDocument::New() {
-  if (FileModified() == IDCANCEL) return false;
+  if (FileModified() == TUnsavedAnswer::Cancelled) return false;
   Clear(true);
   return true;
 }
@@ -301,11 +302,11 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
 }
 
 bool TDocument::SaveAs() {
-  return SaveAsIn(TSaveForm::Ask, FPath.empty() ? QStringLiteral("noname") : FileName());
+  return SaveAsIn(TSaveForm::Ask, FPath.empty() ? tr("noname") : FileName());
 }
 
 bool TDocument::SaveAsIn(TSaveForm form, const QString& proposed) {
-  TFileDialogOptions options = ScriptDialog(QStringLiteral("Save as"), FSaveDialogDir);
+  TFileDialogOptions options = ScriptDialog(tr("Save as"), FSaveDialogDir);
   options.FileName = proposed;
   if (FSaveDialogDir.isEmpty()) options.InitialDir = FSaveDialogDir = FOpenDialogDir;
   for (;;) {
@@ -333,9 +334,9 @@ bool TDocument::SaveAsIn(TSaveForm form, const QString& proposed) {
 }
 
 bool TDocument::Load() {
-  if (FileModified() == IDCANCEL) return false;
+  if (FileModified() == TUnsavedAnswer::Cancelled) return false;
   const std::optional<QString> chosen =
-      Prompts.OpenFileName(ScriptDialog(QStringLiteral("Load"), FOpenDialogDir));
+      Prompts.OpenFileName(ScriptDialog(tr("Load"), FOpenDialogDir));
   if (!chosen) return false;
   LoadFromPath(*chosen);
   return true;
@@ -346,7 +347,7 @@ bool TDocument::Open(const QString& path) {
 }
 
 bool TDocument::OpenNativePath(const std::string& path) {
-  if (FileModified() == IDCANCEL) return false;
+  if (FileModified() == TUnsavedAnswer::Cancelled) return false;
   // Made absolute on the bytes: QFileInfo would pass them through a QString.
   std::error_code error;
   const std::filesystem::path given(std::u8string(path.begin(), path.end()));
@@ -363,32 +364,30 @@ TReadOptions TDocument::ReadOptions() {
   if (!FPath.empty())
     readOptions.GameFolder = FGameFolders.Find(FolderOfPath(FPath)).value_or(std::string());
   readOptions.AskIgnoreUnknown = [this](const TUnknownCommand& command) {
-    return Prompts.MessageBox(QStringLiteral("Unknown command: ") + BytesToText(command.Token) +
-                                  QStringLiteral("\n\nDo you want ignore all unknown commands?"),
-                              QStringLiteral("Warning"), TMsgButtons::YesNo,
-                              TMsgIcon::Warning) == IDYES;
+    return Prompts.MessageBox(tr("Unknown command: %1\n\nDo you want ignore all unknown commands?")
+                                  .arg(BytesToText(command.Token)),
+                              tr("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning) == IDYES;
   };
 
   readOptions.OnExecLoop = [this](const TExecLoop& loop) {
-    Prompts.MessageBox(QStringLiteral("The script \"%1\" runs \"%2\" again, which was read "
-                                      "already: the animation is read up to there.")
+    Prompts.MessageBox(tr("The script \"%1\" runs \"%2\" again, which was read already: the "
+                          "animation is read up to there.")
                            .arg(FileNameText(loop.Script), FileNameText(loop.Target)),
-                       QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+                       tr("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
   readOptions.OnExecFromRoot = [this, folder = readOptions.GameFolder](const TExecLoop& exec) {
-    Prompts.MessageBox(QStringLiteral("The script \"%1\" runs %2 from the game's script folder, "
-                                      "not from %3/: the game stops there. Saved in parts "
-                                      "again, the animation runs whole from %3/.")
+    Prompts.MessageBox(tr("The script \"%1\" runs %2 from the game's script folder, not from "
+                          "%3/: the game stops there. Saved in parts again, the animation runs "
+                          "whole from %3/.")
                            .arg(FileNameText(exec.Script), PathText(exec.Target), PathText(folder)),
-                       QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+                       tr("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
   readOptions.OnExecTooLong = [this](const TExecLoop& exec) {
     Prompts.MessageBox(
-        QStringLiteral("The script \"%1\" runs \"%2\", a name longer than the %3 "
-                       "characters the game's console takes: the game stops "
-                       "there, and so does the animation read.")
+        tr("The script \"%1\" runs \"%2\", a name longer than the %3 characters the game's "
+           "console takes: the game stops there, and so does the animation read.")
             .arg(FileNameText(exec.Script), PathText(exec.Target), QString::number(MaxExecPath)),
-        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+        tr("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
   return readOptions;
 }
@@ -404,18 +403,17 @@ int TDocument::PasteScript(int index, std::string_view text) {
   if (result.GaveUp) return 0;
   TFrameList& read = result.Frames;
   if (read.Empty()) {
-    Prompts.MessageBox(QStringLiteral("The clipboard holds no frames of a script: no name "
-                                      "command to make one of."),
-                       QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
+    Prompts.MessageBox(
+        tr("The clipboard holds no frames of a script: no name command to make one of."),
+        QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
     return 0;
   }
   // The last frame's least delay, as Load gives it.
   const int last = read.CfgCount() - 1;
   if (read.Delay(last) < FMinDelay) read.SetDelay(last, FMinDelay);
   const int count = read.CfgCount();
-  FUndoStack->push(
-      new TReplaceFramesCommand(*this, QStringLiteral("Paste script (%1)").arg(FramesText(count)),
-                                TFrameEdit::Paste, index, 0, std::move(read)));
+  FUndoStack->push(new TReplaceFramesCommand(*this, tr("Paste script (%1)").arg(FramesText(count)),
+                                             TFrameEdit::Paste, index, 0, std::move(read)));
   return count;
 }
 
@@ -482,11 +480,10 @@ void TDocument::LoadFromNativePath(const std::string& path) {
   if (failure) ShowErrorBox(Prompts, *failure);
   // What was read may be only the start of a save that did not finish.
   for (const std::string& copy : copies) {
-    Prompts.MessageBox(QStringLiteral("A save of this script did not finish: it may hold only "
-                                      "the start of what was saved. The script as it was before "
-                                      "that save is in \"%1\".")
+    Prompts.MessageBox(tr("A save of this script did not finish: it may hold only the start of "
+                          "what was saved. The script as it was before that save is in \"%1\".")
                            .arg(PathText(copy)),
-                       QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+                       tr("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   }
 }
 

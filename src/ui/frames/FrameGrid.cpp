@@ -63,20 +63,18 @@ void TFrameGrid::Init() {
     return action;
   };
   // Delete with a modifier deletes too; the menu shows the plain key.
-  mniCut = item("mniCut", QStringLiteral("Cut"), {Qt::CTRL | Qt::Key_X}, &TFrameGrid::GridCut);
-  mniCopy = item("mniCopy", QStringLiteral("Copy"), {Qt::CTRL | Qt::Key_C}, &TFrameGrid::GridCopy);
-  mniPaste =
-      item("mniPaste", QStringLiteral("Paste"), {Qt::CTRL | Qt::Key_V}, &TFrameGrid::GridPaste);
-  mniDelete = item("mniDelete", QStringLiteral("Delete"),
+  mniCut = item("mniCut", tr("Cut"), {Qt::CTRL | Qt::Key_X}, &TFrameGrid::GridCut);
+  mniCopy = item("mniCopy", tr("Copy"), {Qt::CTRL | Qt::Key_C}, &TFrameGrid::GridCopy);
+  mniPaste = item("mniPaste", tr("Paste"), {Qt::CTRL | Qt::Key_V}, &TFrameGrid::GridPaste);
+  mniDelete = item("mniDelete", tr("Delete"),
                    {Qt::Key_Delete, Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_Delete},
                    &TFrameGrid::GridDelete);
   popGrid->addSeparator();
-  mniDelay = item("mniDelay", QStringLiteral("Modify delay..."), {}, &TFrameGrid::DelayRequested);
-  mniDuration =
-      item("mniDuration", QStringLiteral("New duration..."), {}, &TFrameGrid::DurationRequested);
+  mniDelay = item("mniDelay", tr("Modify delay..."), {}, &TFrameGrid::DelayRequested);
+  mniDuration = item("mniDuration", tr("New duration..."), {}, &TFrameGrid::DurationRequested);
   // In the window's Edit menu, not in the popup.
   FSelectAll = item("actSelectAll", {}, {Qt::CTRL | Qt::Key_A}, &TFrameGrid::SelectAll);
-  FSelectAll->setText(QStringLiteral("Select all"));
+  FSelectAll->setText(tr("Select all"));
   FSelectAll->setEnabled(true);
   // Scrolling on while a drag holds still past an edge, as list views do, so that a long list
   // can be selected with the mouse alone.
@@ -241,7 +239,7 @@ void TFrameGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rec
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setClipRect(rect);
     painter.drawText(rect.left() + 2, rect.top() + 1 + TGlyphWidths::For(font).Ascent(),
-                     col == 0 ? QStringLiteral("Name") : QStringLiteral("Delay"));
+                     col == 0 ? tr("Name") : tr("Delay"));
     painter.setClipping(false);
     return;
   }
