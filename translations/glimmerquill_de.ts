@@ -156,6 +156,77 @@ Alle unbekannten Befehle überspringen?</translation>
         <source>A save of this script did not finish: it may hold only the start of what was saved. The script as it was before that save is in &quot;%1&quot;.</source>
         <translation>Ein Speichern dieses Skripts wurde nicht beendet: Es enthält vielleicht nur den Anfang des Gespeicherten. Das Skript, wie es vor diesem Speichern war, liegt in „%1“.</translation>
     </message>
+    <message>
+        <source>This script is %1 bytes; the game&apos;s console runs at most %2 bytes at a time. Save it as %3 scripts that run one after the other?</source>
+        <translation>Dieses Skript hat %1 Bytes; die Konsole des Spiels führt höchstens %2 Bytes auf einmal aus. Als %3 Skripte speichern, die nacheinander laufen?</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot; in parts: %2.
+
+Choose a shorter name.</source>
+        <translation>„%1“ kann nicht in Teilen gespeichert werden: %2.
+
+Wählen Sie einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot; in parts: %2.
+
+Choose another name.</source>
+        <translation>„%1“ kann nicht in Teilen gespeichert werden: %2.
+
+Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The parts of &quot;%1&quot; take the names of a file that is no part of the animation saved there:
+
+%2
+
+Replace it?</source>
+        <translation>Die Teile von „%1“ nehmen den Namen einer Datei an, die zu keinem Teil der dort gespeicherten Animation gehört:
+
+%2
+
+Sie ersetzen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The parts of &quot;%1&quot; take the names of files that are no part of the animation saved there:
+
+%2
+
+Replace them?</source>
+        <translation>
+            <numerusform>Die Teile von „%1“ nehmen die Namen von Dateien an, die zu keinem Teil der dort gespeicherten Animation gehören:
+
+%2
+
+Sie ersetzen?</numerusform>
+            <numerusform>Die Teile von „%1“ nehmen die Namen von Dateien an, die zu keinem Teil der dort gespeicherten Animation gehören:
+
+%2
+
+Sie ersetzen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your config file containts non-supported commands.
+All of them will be deleted.
+Do you really wish rewrite this config?</source>
+        <translation>Ihre Konfigurationsdatei enthält nicht unterstützte Befehle.
+Sie werden alle gelöscht.
+Diese Konfiguration wirklich überschreiben?</translation>
+    </message>
+    <message>
+        <source>, and removed %1, left from the earlier save</source>
+        <translation> und %1 entfernt, übrig vom früheren Speichern</translation>
+    </message>
+    <message>
+        <source>Saved as %1 scripts that run one after the other: %2%3. They run from %4: keep them there and run exec %5.</source>
+        <translation>Als %1 Skripte gespeichert, die nacheinander laufen: %2%3. Sie laufen aus %4: Lassen Sie sie dort und führen Sie exec %5 aus.</translation>
+    </message>
+    <message>
+        <source>Saved %1 as one script%2.</source>
+        <translation>%1 als ein Skript gespeichert%2.</translation>
+    </message>
 </context>
 <context>
     <name>gq::TEditPanel</name>

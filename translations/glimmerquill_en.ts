@@ -154,6 +154,67 @@ Do you want ignore all unknown commands?</source>
         <source>A save of this script did not finish: it may hold only the start of what was saved. The script as it was before that save is in &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This script is %1 bytes; the game&apos;s console runs at most %2 bytes at a time. Save it as %3 scripts that run one after the other?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot; in parts: %2.
+
+Choose a shorter name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot; in parts: %2.
+
+Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parts of &quot;%1&quot; take the names of a file that is no part of the animation saved there:
+
+%2
+
+Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The parts of &quot;%1&quot; take the names of files that are no part of the animation saved there:
+
+%2
+
+Replace them?</source>
+        <translation>
+            <numerusform>The parts of &quot;%1&quot; take the names of files that are no part of the animation saved there:
+
+%2
+
+Replace them?</numerusform>
+            <numerusform>The parts of &quot;%1&quot; take the names of files that are no part of the animation saved there:
+
+%2
+
+Replace them?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your config file containts non-supported commands.
+All of them will be deleted.
+Do you really wish rewrite this config?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and removed %1, left from the earlier save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved as %1 scripts that run one after the other: %2%3. They run from %4: keep them there and run exec %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 as one script%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>gq::TEditPanel</name>

@@ -157,6 +157,82 @@ Do you want ignore all unknown commands?</source>
         <source>A save of this script did not finish: it may hold only the start of what was saved. The script as it was before that save is in &quot;%1&quot;.</source>
         <translation>Сохранение этого скрипта не завершилось: в нём может быть только начало сохранённого. Скрипт в том виде, каким он был до этого сохранения, лежит в «%1».</translation>
     </message>
+    <message>
+        <source>This script is %1 bytes; the game&apos;s console runs at most %2 bytes at a time. Save it as %3 scripts that run one after the other?</source>
+        <translation>Этот скрипт занимает %1 Б, а консоль игры выполняет за раз не больше %2 Б. Сохранить его как несколько скриптов (%3), которые выполняются один за другим?</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot; in parts: %2.
+
+Choose a shorter name.</source>
+        <translation>Не удаётся сохранить «%1» по частям: %2.
+
+Выберите имя покороче.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot; in parts: %2.
+
+Choose another name.</source>
+        <translation>Не удаётся сохранить «%1» по частям: %2.
+
+Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>The parts of &quot;%1&quot; take the names of a file that is no part of the animation saved there:
+
+%2
+
+Replace it?</source>
+        <translation>Части «%1» получат имя файла, который не относится к сохранённой там анимации:
+
+%2
+
+Заменить его?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The parts of &quot;%1&quot; take the names of files that are no part of the animation saved there:
+
+%2
+
+Replace them?</source>
+        <translation>
+            <numerusform>Части «%1» получат имена файлов, которые не относятся к сохранённой там анимации:
+
+%2
+
+Заменить их?</numerusform>
+            <numerusform>Части «%1» получат имена файлов, которые не относятся к сохранённой там анимации:
+
+%2
+
+Заменить их?</numerusform>
+            <numerusform>Части «%1» получат имена файлов, которые не относятся к сохранённой там анимации:
+
+%2
+
+Заменить их?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your config file containts non-supported commands.
+All of them will be deleted.
+Do you really wish rewrite this config?</source>
+        <translation>В вашем файле конфигурации есть неподдерживаемые команды.
+Все они будут удалены.
+Вы действительно хотите перезаписать этот файл?</translation>
+    </message>
+    <message>
+        <source>, and removed %1, left from the earlier save</source>
+        <translation>, и удалено: %1 — осталось от прошлого сохранения</translation>
+    </message>
+    <message>
+        <source>Saved as %1 scripts that run one after the other: %2%3. They run from %4: keep them there and run exec %5.</source>
+        <translation>Сохранено как несколько скриптов (%1), которые выполняются один за другим: %2%3. Они запускаются из %4: держите их там и выполняйте exec %5.</translation>
+    </message>
+    <message>
+        <source>Saved %1 as one script%2.</source>
+        <translation>%1 сохранён одним скриптом%2.</translation>
+    </message>
 </context>
 <context>
     <name>gq::TEditPanel</name>

@@ -16,6 +16,7 @@
 #include "script/ScriptWriter.h"
 #include "ui/DocumentCommands.h"
 #include "ui/dialogs/uGameFolder.h"
+#include "ui/widgets/TextLocale.h"
 
 namespace gq {
 
@@ -29,7 +30,7 @@ std::string FolderOfPath(const std::string& path) {
   return path.substr(0, platform::FileNameStart(path));
 }
 
-QString Grouped(std::uint64_t number) { return QString::fromStdString(GroupedNumber(number)); }
+QString Grouped(std::uint64_t number) { return NumberText(number); }
 
 QString FileNameText(const std::string& path) { return QFileInfo(PathText(path)).fileName(); }
 
@@ -204,10 +205,10 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
         save->InParts(PartBytes(FConsoleLimit), place.value_or(FLoadedExecFolder));
         if (form == TSaveForm::Ask) {
           const int answer = Prompts.MessageBox(
-              QStringLiteral("This script is %1 bytes; the game's console runs at most %2 bytes at "
-                             "a time. Save it as %3 scripts that run one after the other?")
+              tr("This script is %1 bytes; the game's console runs at most %2 bytes at a time. "
+                 "Save it as %3 scripts that run one after the other?")
                   .arg(Grouped(size), Grouped(FConsoleLimit), QString::number(save->Count())),
-              QStringLiteral("Warning"), TMsgButtons::YesNoCancel, TMsgIcon::Warning);
+              tr("Warning"), TMsgButtons::YesNoCancel, TMsgIcon::Warning);
           if (answer != IDYES && answer != IDNO) return TSaveOutcome::Cancelled;
           form = answer == IDYES ? TSaveForm::Parts : TSaveForm::Whole;
         }
@@ -229,10 +230,10 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
   if (const std::string problem = save->ChainProblem(); !problem.empty()) {
     // A chain whose exec the console cuts short would stop part way in the game.
     const bool tooLong = names.ExecPath(count).size() > MaxExecPath;
-    Prompts.MessageBox(QStringLiteral("Cannot save \"%1\" in parts: %2.\n\nChoose %3 name.")
-                           .arg(FileNameText(FPath), PathText(problem),
-                                tooLong ? QStringLiteral("a shorter") : QStringLiteral("another")),
-                       QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+    Prompts.MessageBox((tooLong ? tr("Cannot save \"%1\" in parts: %2.\n\nChoose a shorter name.")
+                                : tr("Cannot save \"%1\" in parts: %2.\n\nChoose another name."))
+                           .arg(FileNameText(FPath), PathText(problem)),
+                       tr("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
     return TSaveOutcome::NeedsName;
   }
   if (!save->Others().empty()) {
@@ -240,23 +241,21 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
     QStringList others;
     for (const std::string& other : save->Others()) others << FileNameText(other);
     const int answer = Prompts.MessageBox(
-        QStringLiteral("The parts of \"%1\" take the names of %2 that %3 no part of the "
-                       "animation saved there:\n\n%4\n\nReplace %5?")
-            .arg(FileNameText(FPath),
-                 others.size() == 1 ? QStringLiteral("a file") : QStringLiteral("files"),
-                 others.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-                 others.join(QLatin1Char('\n')),
-                 others.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
-        QStringLiteral("Confirmation"), TMsgButtons::YesNo, TMsgIcon::Warning);
+        (others.size() == 1 ? tr("The parts of \"%1\" take the names of a file that is no part of "
+                                 "the animation saved there:\n\n%2\n\nReplace it?")
+                            : tr("The parts of \"%1\" take the names of files that are no part of "
+                                 "the animation saved there:\n\n%2\n\nReplace them?",
+                                 nullptr, static_cast<int>(others.size())))
+            .arg(FileNameText(FPath), others.join(QLatin1Char('\n'))),
+        tr("Confirmation"), TMsgButtons::YesNo, TMsgIcon::Warning);
     if (answer != IDYES) return TSaveOutcome::Cancelled;
   }
 
   if (FIgnoreUnknown) {
-    const int answer =
-        Prompts.MessageBox(QStringLiteral("Your config file containts non-supported commands.\n"
-                                          "All of them will be deleted.\n"
-                                          "Do you really wish rewrite this config?"),
-                           QStringLiteral("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning);
+    const int answer = Prompts.MessageBox(tr("Your config file containts non-supported commands.\n"
+                                             "All of them will be deleted.\n"
+                                             "Do you really wish rewrite this config?"),
+                                          tr("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning);
     if (answer != IDYES) return TSaveOutcome::Declined;
     // Every script the save replaces or removes keeps a copy.
     BackupScript(FPath);
@@ -280,22 +279,23 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
   if (!result.Removed.empty()) {
     QStringList files;
     for (const std::string& path : result.Removed) files << FileNameText(path);
-    removed = QStringLiteral(", and removed %1, left from the earlier save")
-                  .arg(files.size() == 1 ? files.front()
-                                         : files.mid(0, files.size() - 1).join(", ") +
-                                               QStringLiteral(" and ") + files.back());
+    removed =
+        tr(", and removed %1, left from the earlier save")
+            .arg(
+                files.size() == 1
+                    ? files.front()
+                    : tr("%1 and %2").arg(files.mid(0, files.size() - 1).join(", "), files.back()));
   }
   if (form == TSaveForm::Parts) {
     Prompts.MessageBox(
-        QStringLiteral("Saved as %1 scripts that run one after the other: %2%3. They run "
-                       "from %4: keep them there and run exec %5.")
+        tr("Saved as %1 scripts that run one after the other: %2%3. They run from %4: keep them "
+           "there and run exec %5.")
             .arg(QString::number(count), PartList(names, count), removed,
                  PathText(names.GamePlace()), PathText(names.ExecPath(1))),
         QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
   } else if (!removed.isEmpty()) {
-    Prompts.MessageBox(
-        QStringLiteral("Saved %1 as one script%2.").arg(FileNameText(FPath), removed),
-        QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
+    Prompts.MessageBox(tr("Saved %1 as one script%2.").arg(FileNameText(FPath), removed),
+                       QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
   }
   SetModified(false);
   return TSaveOutcome::Saved;
