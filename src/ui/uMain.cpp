@@ -272,6 +272,15 @@ void TfmMain::FormShow() {
   editor.UpdateCursor();
 }
 
+void TfmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Activated, the window stands where the window manager placed it, frame and all.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FPlaced) {
+    FPlaced = true;
+    FShownPlace = saveGeometry();
+  }
+}
+
 bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Client && event->type() == QEvent::Resize) FormResize();
   return QMainWindow::eventFilter(watched, event);

@@ -116,6 +116,7 @@ class TfmMain : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -211,10 +212,11 @@ class TfmMain : public QMainWindow {
   TfmDelay* fmDelay = nullptr;
   TfmDuration* fmDuration = nullptr;
   bool FControlsEnabled = true;
-  // The window's place as the settings file had it, and as it was first shown: it is written
-  // back only once the user has moved or sized the window.
+  // The window's place as the settings file had it, and as it was first shown and placed by the
+  // window manager: it is written back only once the user has moved or sized the window.
   QByteArray FWindowPlace;
   QByteArray FShownPlace;
+  bool FPlaced = false;
   bool FShown = false;
   bool FClosed = false;
 };
