@@ -526,7 +526,7 @@ Diese Konfiguration wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation>Verzögerung</translation>
+        <translation>Dauer</translation>
     </message>
 </context>
 <context>

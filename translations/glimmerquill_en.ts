@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished">&amp;Load</translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>Unknown command: %1
@@ -331,7 +331,7 @@ Do you really wish rewrite this config?</source>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">&amp;New</translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Another random sparkle</source>
@@ -682,7 +682,7 @@ Do you really wish rewrite this config?</source>
     <name>gq::TfmAbout</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished">&amp;About...</translation>
+        <translation>About...</translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -927,7 +927,7 @@ Do you really wish rewrite this config?</source>
     <name>gq::TfmFPS</name>
     <message>
         <source>Game FPS</source>
-        <translation type="unfinished">Game &amp;FPS</translation>
+        <translation>Game FPS</translation>
     </message>
     <message>
         <source>Enter your game FPS:</source>

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "render/NameFont.h"
 #include "support/Child.h"
 #include "ui/Document.h"
 #include "ui/DocumentCommands.h"
@@ -18,6 +19,7 @@
 #include "ui/MainParts.h"
 #include "ui/effects/uEffect.h"
 #include "ui/frames/CountText.h"
+#include "ui/frames/FrameGrid.h"
 #include "ui/settings/Language.h"
 #include "ui/uMain.h"
 #include "ui/widgets/TextLocale.h"
@@ -106,6 +108,10 @@ TEST_P(LanguageWindowTest, MenusBoxesAndQuestionsSpeakTheLanguage) {
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
         << label->text().toStdString();
   EXPECT_LT(ui.btnAdd->fontMetrics().horizontalAdvance(ui.btnAdd->text()), ui.btnAdd->width() - 4);
+  QFont header = NameFont();
+  header.setBold(false);
+  EXPECT_LE(QFontMetrics(header).horizontalAdvance(TFrameGrid::tr("Delay")) + 4,
+            ui.Grid->DelayColWidth());
   const QRect lastMenu = fm.menuBar()->actionGeometry(fm.menuBar()->actions().last());
   EXPECT_LE(lastMenu.right(), fm.menuBar()->width());
 

@@ -18,8 +18,9 @@ namespace gq {
 namespace {
 
 constexpr int Pitch = TFrameGrid::RowHeight + TFrameGrid::LineWidth;
-// Left margin of a delay's text in its cell.
+// Left margin of a delay's text in its cell, and of a column's title.
 constexpr int DelayTextLeft = 4;
+constexpr int HeaderTextLeft = 2;
 
 }  // namespace
 
@@ -86,9 +87,13 @@ void TFrameGrid::Init() {
 }
 
 void TFrameGrid::UpdateColumns() {
-  // Room for the widest delay a frame can be given, with the text's left margin on both sides.
+  // Room for the widest delay a frame can be given, with the text's left margin on both sides,
+  // and for the column's title in the window's language.
   const int text = QFontMetrics(NameFont()).horizontalAdvance(QStringLiteral("60000"));
-  FDelayColWidth = std::max<int>(MinDelayColWidth, DelayTextLeft + text + DelayTextLeft);
+  QFont header = NameFont();
+  header.setBold(false);
+  const int title = QFontMetrics(header).horizontalAdvance(tr("Delay")) + 2 * HeaderTextLeft;
+  FDelayColWidth = std::max({MinDelayColWidth, DelayTextLeft + text + DelayTextLeft, title});
 }
 
 QList<QAction*> TFrameGrid::EditActions() const {
@@ -238,7 +243,8 @@ void TFrameGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rec
     painter.fillRect(rect, palette().color(QPalette::Button));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setClipRect(rect);
-    painter.drawText(rect.left() + 2, rect.top() + 1 + TGlyphWidths::For(font).Ascent(),
+    painter.drawText(rect.left() + HeaderTextLeft,
+                     rect.top() + 1 + TGlyphWidths::For(font).Ascent(),
                      col == 0 ? tr("Name") : tr("Delay"));
     painter.setClipping(false);
     return;
