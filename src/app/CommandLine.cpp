@@ -40,7 +40,8 @@ constexpr TQtOption QtOptions[] = {
     {"icon", "icon", "The same as --qwindowicon (X11)."},
 };
 
-// `withQtOptions` shows Qt's own options in the help; they are known either way.
+// `withQtOptions` shows Qt's own options in the help; they are known either way. The help is
+// English, as the command-line program's is: it answers before any window or translation starts.
 void Describe(QCommandLineParser& parser, bool withQtOptions) {
   // Qt's options are single words after one dash ("-platform"), not runs of letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -180,6 +180,13 @@ void TfmMain::CreateMenus() {
     connect(action, &QAction::triggered, this, [this] { Grid->setFocus(Qt::OtherFocusReason); });
   }
   mnuEdit->insertSeparator(mniCopyScript);
+  // F10 opens the menus, as Alt alone does where the platform has it.
+  auto* menusKey = new QAction(this);
+  menusKey->setShortcut(Qt::Key_F10);
+  addAction(menusKey);
+  connect(menusKey, &QAction::triggered, this, [this] {
+    if (FControlsEnabled) menuBar()->setActiveAction(mnuFile->menuAction());
+  });
   pnlEdit->AddPopupAction(mniColorGradient);
   // At the top of the grid's popup, so that the frame commands keep their places from the bottom.
   Grid->InsertPopupActions({mniEffect});

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The window in English, Russian and German on a real X server, started with --language from a
 # copy of the program with its translations beside it. In each: Alt and a menu's letter, then an
-# item's letter, open the Game FPS, Effect and About boxes, titled in the language, and Save as
-# (a dialog of Qt's own, in the language too); Space on the grid plays (the menus rest: Ctrl+Shift+S
+# item's letter, open the Game FPS, Effect and About boxes, titled in the language, Save as (a
+# dialog of Qt's own, in the language too; F10 opens its menu as well) and copy the script; Space on the grid plays (the menus rest: Ctrl+Shift+S
 # opens nothing) and Space again stops; maximised, the window and its grid take the screen.
 # With E2E_SHOTS=FOLDER each language's window is pictured there with its File menu open.
 #
@@ -10,12 +10,12 @@
 source "$(dirname "$0")/lib.sh"
 bin_dir=$1
 
-# Per language: code, the File, Options, Frames and Help menus' letters, the letters of Save as,
-# Game FPS, Effect and About in them, and the titles of their boxes.
+# Per language: code, the File, Edit, Options, Frames and Help menus' letters, the letters of
+# Save as, Copy as script, Game FPS, Effect and About in them, and the titles of their boxes.
 languages=(
-  "en|f|o|r|h|a|f|e|a|Save as|Game FPS|Effect|About..."
-  "ru|Cyrillic_ef|Cyrillic_en|Cyrillic_ka|Cyrillic_es|Cyrillic_ka|Cyrillic_che|Cyrillic_e|Cyrillic_o|Сохранить как|Частота кадров игры|Эффект|О программе"
-  "de|d|o|f|h|u|f|e|udiaeresis|Speichern unter|Spiel-FPS|Effekt|Über..."
+  "en|f|e|o|r|h|a|s|f|e|a|Save as|Game FPS|Effect|About..."
+  "ru|Cyrillic_ef|Cyrillic_pe|Cyrillic_en|Cyrillic_ka|Cyrillic_es|Cyrillic_ka|Cyrillic_es|Cyrillic_che|Cyrillic_e|Cyrillic_o|Сохранить как|Частота кадров игры|Эффект|О программе"
+  "de|d|b|o|f|h|u|s|f|e|udiaeresis|Speichern unter|Spiel-FPS|Effekt|Über..."
 )
 
 # The program's window ids once a box titled $1 is up, and that box closed with Escape.
@@ -38,7 +38,7 @@ menu_key() {
 }
 
 run_language() {
-  IFS='|' read -r lang file options frames help save_as game_fps effect about \
+  IFS='|' read -r lang file edit options frames help save_as copy_script game_fps effect about \
     t_save t_fps t_effect t_about <<<"$1"
   e2e_log "--- $lang"
   E2E_APP_DIR="$E2E_TMP/app-$lang"
@@ -76,8 +76,14 @@ run_language() {
   expect_box "$t_effect"
   menu_key "$help" "$about"
   expect_box "$t_about"
-  menu_key "$file" "$save_as"
+  # F10 opens the File menu too.
+  xdotool key F10
+  sleep 0.4
+  xdotool key --delay 80 "$save_as"
   expect_box "$t_save"
+  menu_key "$edit" "$copy_script"
+  [ "$(xclip -o -selection clipboard)" = "$(printf 'name "Glim"\nwait 1\nname "mer"\nwait 1')" ] ||
+    e2e_fail "$lang: Edit > Copy as script put [$(xclip -o -selection clipboard)] on the clipboard"
 
   # Space on the grid plays: the File menu's keys rest meanwhile; Space again stops.
   e2e_click 150 107

@@ -96,15 +96,15 @@ TEditPanel::TEditPanel(QWidget* parent)
     return action;
   };
   mniEditCut =
-      command("mniEditCut", tr("Cut"), QKeySequence::fromString("Ctrl+X"), &TNameEditor::Cut);
+      command("mniEditCut", tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), &TNameEditor::Cut);
   mniEditCopy =
-      command("mniEditCopy", tr("Copy"), QKeySequence::fromString("Ctrl+C"), &TNameEditor::Copy);
+      command("mniEditCopy", tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &TNameEditor::Copy);
   mniEditPaste =
-      command("mniEditPaste", tr("Paste"), QKeySequence::fromString("Ctrl+V"), &TNameEditor::Paste);
-  mniEditDelete = command("mniEditDelete", tr("Delete"), QKeySequence::fromString("Del"),
+      command("mniEditPaste", tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &TNameEditor::Paste);
+  mniEditDelete = command("mniEditDelete", tr("Delete"), QKeySequence(Qt::Key_Delete),
                           &TNameEditor::DeleteCommand);
   mniUndo =
-      command("mniUndo", tr("Undo"), QKeySequence::fromString("Ctrl+Z"), &TNameEditor::DoUndo);
+      command("mniUndo", tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &TNameEditor::DoUndo);
   FPopEdit->addSeparator();
   QAction* mniSymbol =
       FPopEdit->addAction(tr("Add symbol..."), this, [this] { emit SymbolRequested(); });

@@ -45,7 +45,7 @@ TGifExportCommand::TGifExportCommand(QWidget* window)
       }) {
   mniExportGif = new QAction(tr("Export GIF..."), this);
   mniExportGif->setObjectName(QStringLiteral("mniExportGif"));
-  mniExportGif->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+  mniExportGif->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   mniExportGif->setEnabled(false);
 }
 
