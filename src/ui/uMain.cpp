@@ -265,6 +265,7 @@ void TfmMain::showEvent(QShowEvent* event) {
 void TfmMain::FormShow() {
   if (FWindowPlace.isEmpty() || !restoreGeometry(FWindowPlace)) CenterOnScreen(*this);
   FShownPlace = saveGeometry();
+  FShownSize = size();
   mniNewClick();
   // The colour-7 panel shows pressed without a mark being inserted, and the caret starts.
   TNameEditor& editor = pnlEdit->Editor();
@@ -274,10 +275,11 @@ void TfmMain::FormShow() {
 
 void TfmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  // Activated, the window stands where the window manager placed it, frame and all.
+  // Activated at its first size, the window stands where the window manager placed it, frame
+  // and all; a size of the user's own is theirs to keep.
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FPlaced) {
     FPlaced = true;
-    FShownPlace = saveGeometry();
+    if (size() == FShownSize) FShownPlace = saveGeometry();
   }
 }
 

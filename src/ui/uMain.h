@@ -216,6 +216,7 @@ class TfmMain : public QMainWindow {
   // window manager: it is written back only once the user has moved or sized the window.
   QByteArray FWindowPlace;
   QByteArray FShownPlace;
+  QSize FShownSize;
   bool FPlaced = false;
   bool FShown = false;
   bool FClosed = false;
