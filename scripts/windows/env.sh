@@ -40,6 +40,15 @@ gq_deploy() {
   cp -u "$GQ_WINDOWS_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$dest/styles/"
   # shellcheck disable=SC2046
   cp -u $(gq_runtime_dlls) "$dest/"
+  # Qt's own translations for the window's languages, from Debian's qt6-translations-l10n (.qm
+  # files are the same on every system), beside the program's in translations/.
+  mkdir -p "$dest/translations"
+  local ts language
+  for ts in "$GQ_REPO_ROOT"/translations/glimmerquill_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#glimmerquill_}
+    [ "$language" = en ] || cp -u "/usr/share/qt6/translations/qtbase_$language.qm" "$dest/translations/"
+  done
   # Plugins beside the program, wherever it is unpacked.
   printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$dest/qt.conf"
 }

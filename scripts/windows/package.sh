@@ -16,6 +16,9 @@ rm -rf "$build/package"
 mkdir -p "$stage" "$dist"
 
 cp "$build/bin/glimmerquill.exe" "$build/bin/glimmerquill-cli.exe" "$stage/"
+# The window's translations, which gq_deploy joins with Qt's own.
+mkdir -p "$stage/translations"
+cp "$build/bin/translations"/glimmerquill_*.qm "$stage/translations/"
 gq_deploy "$stage"
 "$GQ_TRIPLE-strip" --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 

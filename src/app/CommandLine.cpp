@@ -40,7 +40,8 @@ constexpr TQtOption QtOptions[] = {
     {"icon", "icon", "The same as --qwindowicon (X11)."},
 };
 
-// `withQtOptions` shows Qt's own options in the help; they are known either way.
+// `withQtOptions` shows Qt's own options in the help; they are known either way. The help is
+// English, as the command-line program's is: it answers before any window or translation starts.
 void Describe(QCommandLineParser& parser, bool withQtOptions) {
   // Qt's options are single words after one dash ("-platform"), not runs of letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -49,6 +50,10 @@ void Describe(QCommandLineParser& parser, bool withQtOptions) {
                      "scripts."));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption({QStringLiteral("language"),
+                    QStringLiteral("The language of the window, such as en, ru or de; by default "
+                                   "the one chosen in Options > Language, else the system's."),
+                    QStringLiteral("code")});
   for (const TQtOption& o : QtOptions) {
     QCommandLineOption option(QString::fromLatin1(o.Name), QString::fromLatin1(o.Description));
     if (o.ValueName) option.setValueName(QString::fromLatin1(o.ValueName));
@@ -69,7 +74,7 @@ void Report(const QByteArray& message) {
 }  // namespace
 
 std::optional<int> JudgeCommandLine(const std::vector<std::string>& given,
-                                    std::optional<std::string>& file) {
+                                    std::optional<std::string>& file, QString* language) {
   // Latin-1 turns every byte into one character and back, so a file name that is not valid in
   // the system's encoding reaches the open call unchanged; the options are all ASCII.
   QStringList arguments;
@@ -97,6 +102,7 @@ std::optional<int> JudgeCommandLine(const std::vector<std::string>& given,
     return ExitUsage;
   }
   if (!files.isEmpty()) file = files.front().toLatin1().toStdString();
+  if (language) *language = parser.value(QStringLiteral("language"));
   return std::nullopt;
 }
 

@@ -16,6 +16,7 @@
 #include "script/ScriptWriter.h"
 #include "ui/DocumentCommands.h"
 #include "ui/dialogs/uGameFolder.h"
+#include "ui/widgets/TextLocale.h"
 
 namespace gq {
 
@@ -29,7 +30,7 @@ std::string FolderOfPath(const std::string& path) {
   return path.substr(0, platform::FileNameStart(path));
 }
 
-QString Grouped(std::uint64_t number) { return QString::fromStdString(GroupedNumber(number)); }
+QString Grouped(std::uint64_t number) { return NumberText(number); }
 
 QString FileNameText(const std::string& path) { return QFileInfo(PathText(path)).fileName(); }
 
@@ -45,7 +46,7 @@ QString PartList(const TPartNames& names, int count) {
     files << FileNameText(names.Path(part));
   }
   const QString last = files.takeLast();
-  return files.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+  return TDocument::tr("%1 and %2").arg(files.join(QStringLiteral(", ")), last);
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ void TDocument::ReplaceFrames(TFrameEdit edit, int index, int count,
 void TDocument::InsertEffect(int index, const std::vector<TCfg>& frames,
                              const std::string& effectName) {
   PushReplace(
-      QStringLiteral("Insert effect %1 (%2)")
+      tr("Insert effect %1 (%2)")
           .arg(QString::fromStdString(effectName), FramesText(static_cast<int>(frames.size()))),
       TFrameEdit::Paste, index, 0, frames);
 }
@@ -107,8 +108,8 @@ void TDocument::EditDelays(TDelayEdit kind, int first, int count,
   for (int i = 0; i < count; ++i) old[static_cast<std::size_t>(i)] = FCfgs.Delay(first + i);
   if (!edit(FCfgs)) return;
   const QString text = kind == TDelayEdit::ModifyDelay
-                           ? QStringLiteral("Modify delay of ") + FramesText(count)
-                           : QStringLiteral("New duration of ") + FramesText(count);
+                           ? tr("Modify delay of %1").arg(FramesText(count))
+                           : tr("New duration of %1").arg(FramesText(count));
   FUndoStack->push(new TDelaysCommand(*this, text, first, std::move(old)));
 }
 
@@ -144,23 +145,24 @@ TFileDialogOptions TDocument::ScriptDialog(const QString& title, const QString& 
   TFileDialogOptions options;
   options.Title = title;
   options.InitialDir = initialDir;
-  options.Filter = QStringLiteral("Config files (*.cfg);;All files (*)");
+  options.Filter = tr("Config files (*.cfg);;All files (*)");
   options.DefaultSuffix = QStringLiteral("cfg");
   return options;
 }
 
-int TDocument::FileModified() {
-  if (!Modified()) return 0;
-  const int answer = Prompts.MessageBox(
-      QStringLiteral("File was modified. Do you want save changes?"),
-      QStringLiteral("Confirmation"), TMsgButtons::YesNoCancel, TMsgIcon::Question);
-  if (answer != IDYES) return answer;
+TUnsavedAnswer TDocument::FileModified() {
+  if (!Modified()) return TUnsavedAnswer::NothingUnsaved;
+  const int answer =
+      Prompts.MessageBox(tr("File was modified. Do you want save changes?"), tr("Confirmation"),
+                         TMsgButtons::YesNoCancel, TMsgIcon::Question);
+  if (answer == IDNO) return TUnsavedAnswer::Discarded;
+  if (answer != IDYES) return TUnsavedAnswer::Cancelled;
   const bool saved = FPath.empty() ? SaveAs() : Save();
-  return saved ? IDYES : IDCANCEL;
+  return saved ? TUnsavedAnswer::Saved : TUnsavedAnswer::Cancelled;
 }
 
 bool TDocument::New() {
-  if (FileModified() == IDCANCEL) return false;
+  if (FileModified() == TUnsavedAnswer::Cancelled) return false;
   Clear(true);
   return true;
 }
@@ -203,10 +205,10 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
         save->InParts(PartBytes(FConsoleLimit), place.value_or(FLoadedExecFolder));
         if (form == TSaveForm::Ask) {
           const int answer = Prompts.MessageBox(
-              QStringLiteral("This script is %1 bytes; the game's console runs at most %2 bytes at "
-                             "a time. Save it as %3 scripts that run one after the other?")
+              tr("This script is %1 bytes; the game's console runs at most %2 bytes at a time. "
+                 "Save it as %3 scripts that run one after the other?")
                   .arg(Grouped(size), Grouped(FConsoleLimit), QString::number(save->Count())),
-              QStringLiteral("Warning"), TMsgButtons::YesNoCancel, TMsgIcon::Warning);
+              tr("Warning"), TMsgButtons::YesNoCancel, TMsgIcon::Warning);
           if (answer != IDYES && answer != IDNO) return TSaveOutcome::Cancelled;
           form = answer == IDYES ? TSaveForm::Parts : TSaveForm::Whole;
         }
@@ -228,10 +230,10 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
   if (const std::string problem = save->ChainProblem(); !problem.empty()) {
     // A chain whose exec the console cuts short would stop part way in the game.
     const bool tooLong = names.ExecPath(count).size() > MaxExecPath;
-    Prompts.MessageBox(QStringLiteral("Cannot save \"%1\" in parts: %2.\n\nChoose %3 name.")
-                           .arg(FileNameText(FPath), PathText(problem),
-                                tooLong ? QStringLiteral("a shorter") : QStringLiteral("another")),
-                       QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+    Prompts.MessageBox((tooLong ? tr("Cannot save \"%1\" in parts: %2.\n\nChoose a shorter name.")
+                                : tr("Cannot save \"%1\" in parts: %2.\n\nChoose another name."))
+                           .arg(FileNameText(FPath), PathText(problem)),
+                       tr("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
     return TSaveOutcome::NeedsName;
   }
   if (const std::vector<std::string> found = save->Others(); !found.empty()) {
@@ -239,23 +241,21 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
     QStringList others;
     for (const std::string& other : found) others << FileNameText(other);
     const int answer = Prompts.MessageBox(
-        QStringLiteral("The parts of \"%1\" take the names of %2 that %3 no part of the "
-                       "animation saved there:\n\n%4\n\nReplace %5?")
-            .arg(FileNameText(FPath),
-                 others.size() == 1 ? QStringLiteral("a file") : QStringLiteral("files"),
-                 others.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-                 others.join(QLatin1Char('\n')),
-                 others.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
-        QStringLiteral("Confirmation"), TMsgButtons::YesNo, TMsgIcon::Warning);
+        (others.size() == 1 ? tr("The parts of \"%1\" take the names of a file that is no part of "
+                                 "the animation saved there:\n\n%2\n\nReplace it?")
+                            : tr("The parts of \"%1\" take the names of files that are no part of "
+                                 "the animation saved there:\n\n%2\n\nReplace them?",
+                                 nullptr, static_cast<int>(others.size())))
+            .arg(FileNameText(FPath), others.join(QLatin1Char('\n'))),
+        tr("Confirmation"), TMsgButtons::YesNo, TMsgIcon::Warning);
     if (answer != IDYES) return TSaveOutcome::Cancelled;
   }
 
   if (FIgnoreUnknown) {
-    const int answer =
-        Prompts.MessageBox(QStringLiteral("Your config file containts non-supported commands.\n"
-                                          "All of them will be deleted.\n"
-                                          "Do you really wish rewrite this config?"),
-                           QStringLiteral("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning);
+    const int answer = Prompts.MessageBox(tr("Your config file containts non-supported commands.\n"
+                                             "All of them will be deleted.\n"
+                                             "Do you really wish rewrite this config?"),
+                                          tr("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning);
     if (answer != IDYES) return TSaveOutcome::Declined;
     // Every script the save replaces or removes keeps a copy.
     BackupScript(FPath);
@@ -280,39 +280,35 @@ TDocument::TSaveOutcome TDocument::WriteScriptFile(TSaveForm& form) {
     for (const std::string& path : paths) files << FileNameText(path);
     return files.size() == 1
                ? files.front()
-               : files.mid(0, files.size() - 1).join(", ") + QStringLiteral(" and ") + files.back();
+               : tr("%1 and %2").arg(files.mid(0, files.size() - 1).join(", "), files.back());
   };
   QString removed;
   if (!result.Removed.empty())
-    removed =
-        QStringLiteral(", and removed %1, left from the earlier save").arg(listed(result.Removed));
+    removed = tr(", and removed %1, left from the earlier save").arg(listed(result.Removed));
   if (!result.Kept.empty())
-    removed += QStringLiteral(
-                   ", and kept %1, parts of an earlier save that changed since this save "
-                   "began")
+    removed += tr(", and kept %1, parts of an earlier save that changed since this save began")
                    .arg(listed(result.Kept));
   if (form == TSaveForm::Parts) {
     Prompts.MessageBox(
-        QStringLiteral("Saved as %1 scripts that run one after the other: %2%3. They run "
-                       "from %4: keep them there and run exec %5.")
+        tr("Saved as %1 scripts that run one after the other: %2%3. They run from %4: keep them "
+           "there and run exec %5.")
             .arg(QString::number(count), PartList(names, count), removed,
                  PathText(names.GamePlace()), PathText(names.ExecArgument(1))),
         QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
   } else if (!removed.isEmpty()) {
-    Prompts.MessageBox(
-        QStringLiteral("Saved %1 as one script%2.").arg(FileNameText(FPath), removed),
-        QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
+    Prompts.MessageBox(tr("Saved %1 as one script%2.").arg(FileNameText(FPath), removed),
+                       QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
   }
   SetModified(false);
   return TSaveOutcome::Saved;
 }
 
 bool TDocument::SaveAs() {
-  return SaveAsIn(TSaveForm::Ask, FPath.empty() ? QStringLiteral("noname") : FileName());
+  return SaveAsIn(TSaveForm::Ask, FPath.empty() ? tr("noname") : FileName());
 }
 
 bool TDocument::SaveAsIn(TSaveForm form, const QString& proposed) {
-  TFileDialogOptions options = ScriptDialog(QStringLiteral("Save as"), FSaveDialogDir);
+  TFileDialogOptions options = ScriptDialog(tr("Save as"), FSaveDialogDir);
   options.FileName = proposed;
   if (FSaveDialogDir.isEmpty()) options.InitialDir = FSaveDialogDir = FOpenDialogDir;
   for (;;) {
@@ -340,9 +336,9 @@ bool TDocument::SaveAsIn(TSaveForm form, const QString& proposed) {
 }
 
 bool TDocument::Load() {
-  if (FileModified() == IDCANCEL) return false;
+  if (FileModified() == TUnsavedAnswer::Cancelled) return false;
   const std::optional<QString> chosen =
-      Prompts.OpenFileName(ScriptDialog(QStringLiteral("Load"), FOpenDialogDir));
+      Prompts.OpenFileName(ScriptDialog(tr("Load"), FOpenDialogDir));
   if (!chosen) return false;
   LoadFromPath(*chosen);
   return true;
@@ -353,7 +349,7 @@ bool TDocument::Open(const QString& path) {
 }
 
 bool TDocument::OpenNativePath(const std::string& path) {
-  if (FileModified() == IDCANCEL) return false;
+  if (FileModified() == TUnsavedAnswer::Cancelled) return false;
   // Made absolute on the bytes: QFileInfo would pass them through a QString.
   std::error_code error;
   const std::filesystem::path given(std::u8string(path.begin(), path.end()));
@@ -369,40 +365,38 @@ TReadOptions TDocument::ReadOptions() {
   readOptions.MinDelay = FMinDelay;
   if (!FPath.empty()) readOptions.GameFolder = FGameFolders.Find(FolderOfPath(FPath));
   readOptions.AskIgnoreUnknown = [this](const TUnknownCommand& command) {
-    return Prompts.MessageBox(QStringLiteral("Unknown command: ") + BytesToText(command.Token) +
-                                  QStringLiteral("\n\nDo you want ignore all unknown commands?"),
-                              QStringLiteral("Warning"), TMsgButtons::YesNo,
-                              TMsgIcon::Warning) == IDYES;
+    return Prompts.MessageBox(tr("Unknown command: %1\n\nDo you want ignore all unknown commands?")
+                                  .arg(BytesToText(command.Token)),
+                              tr("Warning"), TMsgButtons::YesNo, TMsgIcon::Warning) == IDYES;
   };
 
   readOptions.OnExecLoop = [this](const TExecLoop& loop) {
-    Prompts.MessageBox(QStringLiteral("The script \"%1\" runs \"%2\" again, which was read "
-                                      "already: the animation is read up to there.")
+    Prompts.MessageBox(tr("The script \"%1\" runs \"%2\" again, which was read already: the "
+                          "animation is read up to there.")
                            .arg(FileNameText(loop.Script), FileNameText(loop.Target)),
-                       QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+                       tr("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
   readOptions.OnExecFromRoot = [this, folder = readOptions.GameFolder.value_or(std::string())](
                                    const TExecLoop& exec) {
-    Prompts.MessageBox(QStringLiteral("The script \"%1\" runs %2 from the game's script folder, "
-                                      "not from %3/: the game stops there. Saved in parts "
-                                      "again, the animation runs whole from %3/.")
+    Prompts.MessageBox(tr("The script \"%1\" runs %2 from the game's script folder, not from "
+                          "%3/: the game stops there. Saved in parts again, the animation runs "
+                          "whole from %3/.")
                            .arg(FileNameText(exec.Script), PathText(exec.Target), PathText(folder)),
-                       QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+                       tr("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
   readOptions.OnExecTooLong = [this](const TExecLoop& exec) {
     Prompts.MessageBox(
-        QStringLiteral("The script \"%1\" runs \"%2\", a name longer than the %3 "
-                       "characters the game's console takes: the game stops "
-                       "there, and so does the animation read.")
+        tr("The script \"%1\" runs \"%2\", a name longer than the %3 characters the game's "
+           "console takes: the game stops there, and so does the animation read.")
             .arg(FileNameText(exec.Script), PathText(exec.Target), QString::number(MaxExecPath)),
-        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+        tr("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
   readOptions.OnExecNotRead = [this](const TExecLoop& exec, const std::string& why) {
     Prompts.MessageBox(
-        QStringLiteral("The script \"%1\" runs \"%2\", which is not read: %3. "
-                       "The animation is read up to there.")
+        tr("The script \"%1\" runs \"%2\", which is not read: %3. The animation is read up to "
+           "there.")
             .arg(FileNameText(exec.Script), PathText(exec.Target), QString::fromStdString(why)),
-        QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+        tr("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   };
   return readOptions;
 }
@@ -418,18 +412,17 @@ int TDocument::PasteScript(int index, std::string_view text) {
   if (result.GaveUp) return 0;
   TFrameList& read = result.Frames;
   if (read.Empty()) {
-    Prompts.MessageBox(QStringLiteral("The clipboard holds no frames of a script: no name "
-                                      "command to make one of."),
-                       QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
+    Prompts.MessageBox(
+        tr("The clipboard holds no frames of a script: no name command to make one of."),
+        QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
     return 0;
   }
   // The last frame's least delay, as Load gives it.
   const int last = read.CfgCount() - 1;
   if (read.Delay(last) < FMinDelay) read.SetDelay(last, FMinDelay);
   const int count = read.CfgCount();
-  FUndoStack->push(
-      new TReplaceFramesCommand(*this, QStringLiteral("Paste script (%1)").arg(FramesText(count)),
-                                TFrameEdit::Paste, index, 0, std::move(read)));
+  FUndoStack->push(new TReplaceFramesCommand(*this, tr("Paste script (%1)").arg(FramesText(count)),
+                                             TFrameEdit::Paste, index, 0, std::move(read)));
   return count;
 }
 
@@ -501,20 +494,18 @@ void TDocument::LoadFromNativePath(const std::string& path) {
   if (!foreign.empty() && !failure && !FPath.empty()) {
     QStringList files;
     for (const std::string& path : foreign) files << PathText(path);
-    Prompts.MessageBox(QStringLiteral("\"%1\" runs scripts that are not parts this program wrote:"
-                                      "\n\n%2\n\nTheir frames are read as part of the animation. "
-                                      "A save keeps these files as they are and no longer runs "
-                                      "them.")
+    Prompts.MessageBox(tr("\"%1\" runs scripts that are not parts this program wrote:\n\n%2\n\n"
+                          "Their frames are read as part of the animation. A save keeps these "
+                          "files as they are and no longer runs them.")
                            .arg(FileNameText(FPath), files.join(QLatin1Char('\n'))),
                        QString::fromLatin1(ProductName), TMsgButtons::Ok, TMsgIcon::Information);
   }
   // What was read may be only the start of a save that did not finish.
   for (const std::string& copy : copies) {
-    Prompts.MessageBox(QStringLiteral("A save of this script did not finish: it may hold only "
-                                      "the start of what was saved. The script as it was before "
-                                      "that save is in \"%1\".")
+    Prompts.MessageBox(tr("A save of this script did not finish: it may hold only the start of "
+                          "what was saved. The script as it was before that save is in \"%1\".")
                            .arg(PathText(copy)),
-                       QStringLiteral("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
+                       tr("Warning"), TMsgButtons::Ok, TMsgIcon::Warning);
   }
 }
 

@@ -24,6 +24,10 @@ namespace gq {
 class TDelaysCommand;
 class TReplaceFramesCommand;
 
+// The answer to the question about unsaved changes, as the command that asked goes on: with
+// nothing to ask, after a save, with the changes given up, or not at all.
+enum class TUnsavedAnswer { NothingUnsaved, Saved, Discarded, Cancelled };
+
 // The two dialogs that change the delays of the selected frames.
 enum class TDelayEdit { ModifyDelay, NewDuration };
 
@@ -100,10 +104,9 @@ class TDocument : public QObject, public IFrameStore {
                   const std::function<bool(TFrameList&)>& edit);
 
   // --- File commands. ---
-  // Asks about unsaved changes: 0 when there are none, else IDYES, IDNO or IDCANCEL. A Yes whose
-  // save did not happen (dialog cancelled, warning declined, error) counts as IDCANCEL, so the
-  // caller stops and nothing is lost.
-  int FileModified();
+  // Asks about unsaved changes, when there are some. A Yes whose save did not happen (dialog
+  // cancelled, warning declined, error) is Cancelled, so the caller stops and nothing is lost.
+  TUnsavedAnswer FileModified();
   // New after the question; false when it was cancelled.
   bool New();
   // The question, the open dialog, then LoadFromPath; false when either was cancelled.

@@ -9,31 +9,39 @@ namespace {
 // Qt merges only steps of one id; an Add asks to join the take-back before it.
 constexpr int TakeBackAddId = 1;
 
+// A step's text with, after a line break, the Edit menu's form of it, where a '&' (an effect's
+// name) must be doubled to show rather than mark the menu's key.
+QString StepText(const QString& text) {
+  if (!text.contains(QLatin1Char('&'))) return text;
+  return text + QLatin1Char('\n') + QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 }  // namespace
 
 QString FramesText(int count) {
-  return count == 1 ? QStringLiteral("1 frame") : QStringLiteral("%1 frames").arg(count);
+  return count == 1 ? TReplaceFramesCommand::tr("1 frame")
+                    : TReplaceFramesCommand::tr("%n frames", nullptr, count);
 }
 
 QString FrameEditText(TFrameEdit edit, int count) {
   switch (edit) {
     case TFrameEdit::Add:
-      return QStringLiteral("Add frame");
+      return TReplaceFramesCommand::tr("Add frame");
     case TFrameEdit::TakeBack:
-      return QStringLiteral("Take back frame");
+      return TReplaceFramesCommand::tr("Take back frame");
     case TFrameEdit::Delete:
-      return QStringLiteral("Delete ") + FramesText(count);
+      return TReplaceFramesCommand::tr("Delete %1").arg(FramesText(count));
     case TFrameEdit::Cut:
-      return QStringLiteral("Cut ") + FramesText(count);
+      return TReplaceFramesCommand::tr("Cut %1").arg(FramesText(count));
     case TFrameEdit::Paste:
-      return QStringLiteral("Paste ") + FramesText(count);
+      return TReplaceFramesCommand::tr("Paste %1").arg(FramesText(count));
   }
   return {};
 }
 
 TReplaceFramesCommand::TReplaceFramesCommand(TDocument& doc, const QString& text, TFrameEdit edit,
                                              int index, int count, TFrameList frames)
-    : QUndoCommand(text), Doc(doc), Edit(edit) {
+    : QUndoCommand(StepText(text)), Doc(doc), Edit(edit) {
   const bool asOne = edit == TFrameEdit::Add || edit == TFrameEdit::TakeBack;
   Steps.push_back({index, count, std::move(frames), asOne});
 }
@@ -50,7 +58,7 @@ bool TReplaceFramesCommand::mergeWith(const QUndoCommand* other) {
   const TStep& step = add->Steps.front();
   Steps.push_back({step.Index, step.OutCount, {}, true});
   Edit = TFrameEdit::Add;
-  setText(add->text());
+  setText(StepText(add->text()));
   return true;
 }
 
@@ -74,7 +82,7 @@ void TReplaceFramesCommand::undo() {
 
 TDelaysCommand::TDelaysCommand(TDocument& doc, const QString& text, int first,
                                std::vector<std::int32_t> oldDelays)
-    : QUndoCommand(text), Doc(doc), First(first), Other(std::move(oldDelays)) {}
+    : QUndoCommand(StepText(text)), Doc(doc), First(first), Other(std::move(oldDelays)) {}
 
 void TDelaysCommand::Swap() {
   Doc.SwapDelays(First, Other);

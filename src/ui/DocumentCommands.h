@@ -3,6 +3,7 @@
 // The undo steps of the document. Each holds only what is out of the document while it stands:
 // the frames it took out (or has yet to put in), or the other delays of the rows it changed.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUndoCommand>
 #include <cstdint>
@@ -23,6 +24,8 @@ QString FrameEditText(TFrameEdit edit, int count);
 // Takes frames out at one place and puts others in: Add, Take back, Delete, Cut, Paste and an
 // effect's frames. A frame taken back into the editor and added again is one step, named Add.
 class TReplaceFramesCommand : public QUndoCommand {
+  Q_DECLARE_TR_FUNCTIONS(gq::TReplaceFramesCommand)
+
  public:
   TReplaceFramesCommand(TDocument& doc, const QString& text, TFrameEdit edit, int index, int count,
                         TFrameList frames);

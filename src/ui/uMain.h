@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -115,14 +116,22 @@ class TfmMain : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // A command of the menus: made from one row of CreateMenus' table, with its rule.
+  struct TCommand {
+    QAction* Action;
+    std::function<bool()> Enabled;
+  };
+
   void CreateComponents();
   void CreateMenus();
+  QMenu* AddMenu(const char* name, const QString& caption);
   void FormCreate(const TMainOptions& options);
   void FormShow();
   void FormResize();
@@ -131,12 +140,13 @@ class TfmMain : public QMainWindow {
   void SetCaption(const QString& fileName);
   // A new frame list (New, Load): the editor emptied, the delay field and the grid reset.
   void DocumentReset();
-  // The total, the Play button and the Save items follow the frames and the modified flag.
+  // The total and the size of the script in the band above the grid, at its right edge.
   void UpdateDuration();
-  void EnableAdd();
-  void EnableMenu();
-  // Undo and Redo name the step they would take, and rest while playing.
-  void EnableUndo();
+  // The one place that enables the commands and the Add and Play buttons, from the frames, the
+  // file, the name being typed and whether the preview plays.
+  void UpdateActions();
+  // The name being typed shows a character, which Add and the gradient need.
+  bool HasCharacter() const;
   void UpdateRecentMenu();
   // A change of the frames made: they are selected in the grid, which takes the focus, so that
   // Ctrl+Z takes the change back.
@@ -146,7 +156,7 @@ class TfmMain : public QMainWindow {
   void speDelayKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
   // --- Components, named and placed as the window's layout gives them. ---
-  QWidget* Client = nullptr;  // the 412 x 334 client area below the menu bar
+  QWidget* Client = nullptr;  // the client area below the menu bar, 412 x 334 at first
   QLabel* Label1 = nullptr;
   std::array<TColorPanel*, 10> ColorPanels{};
   TEditPanel* pnlEdit = nullptr;
@@ -183,6 +193,7 @@ class TfmMain : public QMainWindow {
   // Options > "Console buffer" and the size of the script beside the total.
   TConsoleBufferCommand* ConsoleBuffer = nullptr;
 
+  std::vector<TCommand> FCommands;
   QString FAppDir;  // the program's folder, with a trailing separator
   QString FPresetsPath;
   QString FBaseCaption;  // the product name
@@ -201,6 +212,12 @@ class TfmMain : public QMainWindow {
   TfmDelay* fmDelay = nullptr;
   TfmDuration* fmDuration = nullptr;
   bool FControlsEnabled = true;
+  // The window's place as the settings file had it, and as it was first shown and placed by the
+  // window manager: it is written back only once the user has moved or sized the window.
+  QByteArray FWindowPlace;
+  QByteArray FShownPlace;
+  QSize FShownSize;
+  bool FPlaced = false;
   bool FShown = false;
   bool FClosed = false;
 };

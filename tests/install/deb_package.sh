@@ -25,6 +25,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 grep -q 'colour-coded player names' <<<"$(field Description)" || fail "no Description"
 depends=$(field Depends)
+grep -q 'qt6-translations-l10n' <<<"$(field Recommends)" ||
+  fail "Recommends lacks Qt's translations: $(field Recommends)"
 # The libraries the two programs link, each by the Debian package that holds it.
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   grep -qxF "$package" <<<"$(tr ',' '\n' <<<"$depends" | cut -d'(' -f1 | tr -d ' ')" ||
@@ -39,7 +41,9 @@ for f in ./usr/bin/glimmerquill ./usr/bin/glimmerquill-cli \
   ./usr/share/icons/hicolor/16x16/apps/glimmerquill.png \
   ./usr/share/icons/hicolor/256x256/apps/glimmerquill.png \
   ./usr/share/man/man1/glimmerquill.1.gz ./usr/share/man/man1/glimmerquill-cli.1.gz \
-  ./usr/share/glimmerquill/README; do
+  ./usr/share/glimmerquill/README ./usr/share/glimmerquill/translations/glimmerquill_ru.qm \
+  ./usr/share/glimmerquill/translations/glimmerquill_de.qm \
+  ./usr/share/glimmerquill/translations/glimmerquill_en.qm; do
   grep -qx -- "$f" "$out/files" || fail "$f is not in the package"
 done
 if grep -q '^\./usr/local' "$out/files"; then fail "files under /usr/local"; fi

@@ -25,7 +25,8 @@ done
 for f in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
   share/icons/hicolor/scalable/apps/glimmerquill.svg share/man/man1/glimmerquill.1.gz \
   share/man/man1/glimmerquill-cli.1.gz share/glimmerquill/README share/doc/glimmerquill/copyright \
-  share/doc/glimmerquill/changelog.gz; do
+  share/doc/glimmerquill/changelog.gz share/glimmerquill/translations/glimmerquill_ru.qm \
+  share/glimmerquill/translations/glimmerquill_de.qm share/glimmerquill/translations/glimmerquill_en.qm; do
   [ -f "$usr/$f" ] || fail "$f is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do

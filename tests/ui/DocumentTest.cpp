@@ -97,7 +97,7 @@ TEST_F(DocumentTest, YesWhoseSaveDidNotHappenCountsAsCancel) {
   AddTwoFrames();
   Prompts.Answers = {IDYES};
   Prompts.SaveAnswers = {std::nullopt};
-  EXPECT_EQ(Doc.FileModified(), IDCANCEL);
+  EXPECT_EQ(Doc.FileModified(), TUnsavedAnswer::Cancelled);
   ASSERT_EQ(Prompts.SaveDialogs.size(), 1u);
   EXPECT_EQ(Prompts.SaveDialogs[0].FileName, "noname");
   EXPECT_EQ(Prompts.SaveDialogs[0].DefaultSuffix, "cfg");

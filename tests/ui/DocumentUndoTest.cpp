@@ -216,8 +216,8 @@ TEST_F(DocumentUndoTest, ModifiedFollowsTheStepsFromTheStateLastSaved) {
   EXPECT_TRUE(Doc.Modified());
   Stack.undo();  // back to the saved frames
   EXPECT_FALSE(Doc.Modified());
-  EXPECT_EQ(Doc.FileModified(), 0);  // nothing to ask on close
-  Stack.undo();                      // past them
+  EXPECT_EQ(Doc.FileModified(), TUnsavedAnswer::NothingUnsaved);  // nothing to ask on close
+  Stack.undo();                                                   // past them
   EXPECT_TRUE(Doc.Modified());
   Stack.redo();
   EXPECT_FALSE(Doc.Modified());

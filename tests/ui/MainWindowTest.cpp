@@ -300,6 +300,52 @@ TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedOnceAndTheWindowStillCl
   EXPECT_EQ(Prompts.Messages[0].Icon, TMsgIcon::Error);
 }
 
+// Larger, the grid and the name editor take the room and the rest keeps to its edge; the size is
+// kept, and the next start opens at it.
+TEST_F(MainWindowTest, TheWindowGrowsAndOpensAgainAtItsSize) {
+  fm->resize(700, 600);
+  QApplication::processEvents();
+  const int width = ui.Client->width();
+  EXPECT_EQ(ui.pnlEdit->width(), width - 137);
+  EXPECT_EQ(ui.btnAdd->geometry().right(), width - 9);
+  EXPECT_EQ(ui.Grid->width(), width);
+  EXPECT_EQ(ui.Grid->height(), ui.Client->height() - 82);
+  EXPECT_EQ(ui.pnlAnim->geometry().bottom(), ui.Client->height() - 1);
+  EXPECT_EQ(ui.lblDuration->geometry().right(), width - 5);
+  EXPECT_TRUE(fm->close());
+  EXPECT_TRUE(Slurp(IniPath()).contains("\nWindowPlace="));
+  Start();
+  EXPECT_EQ(fm->size(), QSize(700, 600));
+}
+
+// Space on the grid plays and, on Stop where it leaves the focus, stops; Tab goes on from the
+// grid to Play, Stop and Loop.
+TEST_F(MainWindowTest, TheKeyboardPlaysAndStops) {
+  AddFrame("a", 1000);
+  AddFrame("b", 1000);
+  fm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fm.get()));
+  ui.Grid->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(ui.Grid, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), ui.btnPlay);
+  QTest::keyClick(ui.btnPlay, Qt::Key_Tab);  // Stop rests while nothing plays
+  EXPECT_EQ(QApplication::focusWidget(), ui.btnLoop);
+  EXPECT_TRUE(
+      ui.btnPlay->toolTip().contains(QKeySequence(Qt::Key_F5).toString(QKeySequence::NativeText)));
+
+  ui.Grid->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(ui.Grid, Qt::Key_Space);
+  EXPECT_TRUE(ui.pnlAnim->Playing());
+  EXPECT_EQ(QApplication::focusWidget(), ui.btnStop);
+  QTest::keyClick(ui.btnStop, Qt::Key_Space);
+  EXPECT_FALSE(ui.pnlAnim->Playing());
+  EXPECT_EQ(QApplication::focusWidget(), ui.Grid);
+  QTest::keyClick(fm.get(), Qt::Key_F5);
+  EXPECT_TRUE(ui.pnlAnim->Playing());
+  QTest::keyClick(fm.get(), Qt::Key_F5, Qt::ShiftModifier);
+  EXPECT_FALSE(ui.pnlAnim->Playing());
+}
+
 TEST(ErrorText, AppendsAFullStopOnlyAfterCharactersThatSortAfterIt) {
   const std::pair<const char*, const char*> cases[] = {
       {"Disk full", "Disk full."},

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # glimmerquill.exe under Wine on a private X server, driven as a player would: a red and a
 # green name typed and added, Save as (the bytes as the Linux program writes them), New, Load of
-# the saved script, Export GIF. With GQ_SCREENSHOT=FILE it leaves a picture of the window there.
+# the saved script, Export GIF; then in Russian, its boxes titled in Russian. With
+# GQ_SCREENSHOT=FILE it leaves a picture of the window there.
 #
 #   window_e2e.sh WINDOWS_BIN_DIR LINUX_BIN_DIR
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -10,7 +11,8 @@ winBin=$(cd "$1" && pwd)
 linuxBin=$(cd "$2" && pwd)
 
 mkdir -p "$E2E_APP_DIR"
-cp -r "$winBin"/*.exe "$winBin"/*.dll "$winBin"/qt.conf "$winBin"/platforms "$winBin"/styles "$E2E_APP_DIR/"
+cp -r "$winBin"/*.exe "$winBin"/*.dll "$winBin"/qt.conf "$winBin"/platforms "$winBin"/styles \
+  "$winBin"/translations "$E2E_APP_DIR/"
 winpath() { winepath -w "$1" 2>/dev/null; }
 
 e2e_start_x
@@ -87,4 +89,32 @@ frames=$(identify -format '%T ' "$gif" 2>/dev/null | wc -w)
 e2e_focus "$E2E_WIN"
 xdotool key alt+F4
 e2e_wait_exit 20
+
+# In Russian: the Effect box (Ctrl+E) and the Options menu (Alt and its Cyrillic letter, then the
+# Game FPS item's) open titled in Russian; with GQ_SCREENSHOT_RU=FILE the window is pictured
+# there with its File menu open.
+(cd "$E2E_APP_DIR" && exec wine glimmerquill.exe --language ru >"$E2E_TMP/app-ru.log" 2>&1 </dev/null) &
+E2E_APP_PID=$!
+E2E_WIN=$(e2e_find_window '^Glimmerquill$' 90) || e2e_fail "the Russian window did not appear"
+e2e_focus "$E2E_WIN"
+sleep 1
+e2e_type "Red"
+e2e_key ctrl+e
+e2e_wait_dialog '^Эффект$' >/dev/null
+e2e_key Escape
+e2e_focus "$E2E_WIN"
+xdotool key --delay 80 alt+Cyrillic_en
+sleep 0.5
+xdotool key --delay 80 Cyrillic_che
+e2e_wait_dialog '^Частота кадров игры$' >/dev/null
+e2e_key Escape
+e2e_focus "$E2E_WIN"
+if [ -n "${GQ_SCREENSHOT_RU:-}" ]; then
+  xdotool key --delay 80 alt+Cyrillic_ef
+  sleep 0.5
+  e2e_screenshot "$GQ_SCREENSHOT_RU"
+  e2e_key Escape
+fi
+e2e_stop "$E2E_APP_PID"
+E2E_APP_PID=""
 e2e_log "ok"

@@ -14,6 +14,8 @@
 #include "ui/frames/CountText.h"
 #include "ui/settings/Settings.h"
 #include "ui/widgets/FitText.h"
+#include "ui/widgets/MessageColor.h"
+#include "ui/widgets/TextLocale.h"
 
 namespace gq {
 
@@ -26,22 +28,22 @@ constexpr int Gap = 6;
 
 struct TBufferChoice {
   const char* ObjectName;
-  const char* Caption;
+  const char* Caption;  // its %1 the buffer's bytes
   std::uint64_t Buffer;
 };
 
 constexpr std::array<TBufferChoice, 3> Choices = {{
-    {"mniBufferClassic", "Classic (16,384 bytes)", ClassicConsoleBuffer},
-    {"mniBufferModern", "Modern (131,072 bytes)", ModernConsoleBuffer},
-    {"mniBufferNone", "No limit", NoConsoleLimit},
+    {"mniBufferClassic", QT_TRANSLATE_NOOP("gq::TConsoleBufferCommand", "Classic (%1 bytes)"),
+     ClassicConsoleBuffer},
+    {"mniBufferModern", QT_TRANSLATE_NOOP("gq::TConsoleBufferCommand", "Modern (%1 bytes)"),
+     ModernConsoleBuffer},
+    {"mniBufferNone", QT_TRANSLATE_NOOP("gq::TConsoleBufferCommand", "No limit"), NoConsoleLimit},
 }};
 
 bool IsChoice(std::uint64_t buffer) {
   return std::any_of(Choices.begin(), Choices.end(),
                      [buffer](const TBufferChoice& c) { return c.Buffer == buffer; });
 }
-
-QString Grouped(std::uint64_t number) { return QString::fromStdString(GroupedNumber(number)); }
 
 }  // namespace
 
@@ -70,11 +72,13 @@ TConsoleBufferCommand::TConsoleBufferCommand(TDocument& doc, QWidget* client, QL
   lblScriptSize->setObjectName(QStringLiteral("lblScriptSize"));
   lblScriptSize->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  mnuConsoleBuffer = new QMenu(QStringLiteral("Console buffer"), window);
+  mnuConsoleBuffer = new QMenu(tr("Console buffer"), window);
   mnuConsoleBuffer->setObjectName(QStringLiteral("mnuConsoleBuffer"));
   FBufferGroup = new QActionGroup(this);
   for (const TBufferChoice& choice : Choices) {
-    QAction* action = mnuConsoleBuffer->addAction(QString::fromLatin1(choice.Caption));
+    QString caption = tr(choice.Caption);
+    if (choice.Buffer != NoConsoleLimit) caption = caption.arg(NumberText(choice.Buffer));
+    QAction* action = mnuConsoleBuffer->addAction(caption);
     action->setObjectName(QString::fromLatin1(choice.ObjectName));
     action->setCheckable(true);
     FBufferGroup->addAction(action);
@@ -117,27 +121,24 @@ void TConsoleBufferCommand::SetBuffer(std::uint64_t buffer) {
 
 void TConsoleBufferCommand::Refresh() {
   const std::uint64_t size = FSize.Bytes(Doc.GameFPS());
-  const QString bytes = Grouped(size) + QStringLiteral(" bytes");
+  const QString bytes = BytesText(size);
   const bool passes = PassesConsoleLimit(size, FBuffer);
   QPalette palette = lblScriptSize->palette();
-  palette.setColor(QPalette::WindowText,
-                   passes ? QColor(Qt::red) : Total->palette().color(QPalette::WindowText));
+  palette.setColor(QPalette::WindowText, passes ? MessageColor(palette, Qt::red)
+                                                : Total->palette().color(QPalette::WindowText));
   lblScriptSize->setPalette(palette);
   QString tip;
   if (passes) {
-    tip = QStringLiteral(
-              "%1: the game's console runs a script only when all of it, and a byte "
-              "more, fits in its buffer of %2 bytes (Options > Console buffer): this "
-              "one would do nothing there. Save offers to save it as scripts that run "
-              "one after the other.")
-              .arg(bytes, Grouped(FBuffer));
+    tip = tr("%1: the game's console runs a script only when all of it, and a byte more, fits in "
+             "its buffer of %2 bytes (Options > Console buffer): this one would do nothing "
+             "there. Save offers to save it as scripts that run one after the other.")
+              .arg(bytes, NumberText(FBuffer));
   } else if (FBuffer == NoConsoleLimit) {
-    tip = QStringLiteral("%1: the size of the script when saved").arg(bytes);
+    tip = tr("%1: the size of the script when saved").arg(bytes);
   } else {
-    tip = QStringLiteral(
-              "%1: the size of the script when saved; the game's console runs at most "
-              "%2 bytes at a time")
-              .arg(bytes, Grouped(FBuffer));
+    tip = tr("%1: the size of the script when saved; the game's console runs at most %2 bytes at "
+             "a time")
+              .arg(bytes, NumberText(FBuffer));
   }
   // As rich text the tip is wrapped to a width that reads, not laid out on one long line.
   lblScriptSize->setToolTip(QStringLiteral("<p>") + tip.toHtmlEscaped() + QStringLiteral("</p>"));
@@ -147,8 +148,7 @@ void TConsoleBufferCommand::Refresh() {
   const QRect total = Total->geometry();
   const int right = total.right() + 1 - Total->fontMetrics().horizontalAdvance(Total->text()) - Gap;
   const QFontMetrics metrics = lblScriptSize->fontMetrics();
-  lblScriptSize->setText(
-      FitText(metrics, {bytes, QString::fromStdString(ShortBytesText(size))}, right - FLeftBound));
+  lblScriptSize->setText(FitText(metrics, {bytes, ShortBytesText(size)}, right - FLeftBound));
   const int width = metrics.horizontalAdvance(lblScriptSize->text());
   lblScriptSize->setGeometry(right - width, total.top(), width, total.height());
 }

@@ -2,23 +2,28 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <algorithm>
+#include <QVBoxLayout>
 
 #include "ui/WindowFont.h"
 
 namespace gq {
 
-QLabel* SetUpHeadedBox(QDialog& box, const QString& title, const QString& heading, QPoint headingAt,
-                       QSize size) {
+QVBoxLayout* SetUpHeadedBox(QDialog& box, const QString& title, const QString& heading) {
   box.setWindowTitle(title);
   box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);
   box.setFont(WindowFont());
-  auto* label = new QLabel(heading, &box);
-  label->move(headingAt);
-  label->adjustSize();
-  box.setFixedSize(std::max(size.width(), label->x() + label->width() + 8), size.height());
-  return label;
+  auto* column = new QVBoxLayout(&box);
+  column->setContentsMargins(8, 6, 8, 6);
+  column->addWidget(new QLabel(heading, &box));
+  return column;
+}
+
+void FixHeadedBoxSize(QDialog& box, QSize size) {
+  box.layout()->activate();
+  box.setFixedSize(box.layout()->totalSizeHint().expandedTo(size));
+  // Placed now, not at the first showing, so that the box reads the same before it is shown.
+  box.layout()->setGeometry(box.rect());
 }
 
 }  // namespace gq

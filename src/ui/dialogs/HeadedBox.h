@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QPoint>
 #include <QSize>
 #include <QString>
 
 class QDialog;
-class QLabel;
+class QVBoxLayout;
 
 namespace gq {
 
-// Sets up a fixed-size box in the window font with a heading at `headingAt`. The heading is shown
-// whole: the box is `size`, or wider when the window font needs more for the heading.
-QLabel* SetUpHeadedBox(QDialog& box, const QString& title, const QString& heading, QPoint headingAt,
-                       QSize size);
+// Sets up a box in the window font, its heading at the top of the column of its rows, which it
+// returns for the rest of them.
+QVBoxLayout* SetUpHeadedBox(QDialog& box, const QString& title, const QString& heading);
+
+// Fixes the box's size: the system's `size`, or larger when its texts need more room.
+void FixHeadedBoxSize(QDialog& box, QSize size);
 
 }  // namespace gq

@@ -1,13 +1,15 @@
 #include "ui/dialogs/uAbout.h"
 
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "ui/WindowFont.h"
-#include "ui/settings/Prompts.h"
 #include "ui/widgets/WindowPlacement.h"
 
 namespace gq {
@@ -31,13 +33,42 @@ void SetTextColor(QLabel* label, const QColor& color) {
 }  // namespace
 
 TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About..."));
+  setWindowTitle(tr("About..."));
   setFont(WindowFont());
-  setFixedSize(217, 144);
 
+  // The raised panel holds the title, drawn over it at the system's places, and the texts below,
+  // laid out so that a longer translation widens the box.
   auto* bevel2 = new QFrame(this);
   bevel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  bevel2->setGeometry(8, 8, 201, 97);
+  Label2 = new QLabel(tr("Version: %1").arg(QString::fromLatin1(ProductVersion)), bevel2);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  lblLicense = new QLabel(tr("MIT License"), bevel2);
+  lblLicense->setObjectName(QStringLiteral("lblLicense"));
+  lblCredit = new QLabel(tr("by the Glimmerquill makers"), bevel2);
+  lblCredit->setObjectName(QStringLiteral("lblCredit"));
+  auto* texts = new QGridLayout(bevel2);
+  texts->setContentsMargins(20, 48, 4, 2);
+  texts->setVerticalSpacing(0);
+  texts->setColumnMinimumWidth(0, 50);
+  texts->addWidget(Label2, 0, 1);
+  texts->addWidget(lblLicense, 1, 1);
+  // Anchored at the right inside the panel, so a longer credit grows to the left.
+  texts->addWidget(lblCredit, 2, 0, 1, 2, Qt::AlignRight);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  buttons->setCenterButtons(true);
+  Button1 = buttons->button(QDialogButtonBox::Ok);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setText(tr("OK"));
+  Button1->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(8, 8, 8, 7);
+  column->setSpacing(7);
+  column->addWidget(bevel2, 1);
+  column->addWidget(buttons);
+  column->activate();
+  setFixedSize(column->totalSizeHint().expandedTo(QSize(217, 144)));
 
   const QString title = QString::fromLatin1(ProductName);
   const QFont titleFont = TitleFont();
@@ -65,28 +96,6 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
     letter->setGeometry(x, 17, metrics.horizontalAdvance(title.mid(i, 1)) + 4, 30);
     FLetters[static_cast<std::size_t>(i)].Lbl = letter;
   }
-
-  Label2 = new QLabel(QStringLiteral("Version: ") + QString::fromLatin1(ProductVersion), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->adjustSize();
-  Label2->move(78, 58);
-
-  lblLicense = new QLabel(QStringLiteral("MIT License"), this);
-  lblLicense->setObjectName(QStringLiteral("lblLicense"));
-  lblLicense->adjustSize();
-  lblLicense->move(78, 73);
-
-  lblCredit = new QLabel(QStringLiteral("by the Glimmerquill makers"), this);
-  lblCredit->setObjectName(QStringLiteral("lblCredit"));
-  lblCredit->adjustSize();
-  // Anchored at the top right inside the frame, so a longer credit grows to the left.
-  lblCredit->move(205 - lblCredit->width(), 88);
-
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(71, 112, 75, 25);
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, [this] { done(IDOK); });
 
   tmrAnim = new QTimer(this);
   tmrAnim->setObjectName(QStringLiteral("tmrAnim"));

@@ -1,11 +1,15 @@
 #include "ui/dialogs/uDelay.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "ui/dialogs/HeadedBox.h"
@@ -24,8 +28,13 @@ std::string FromText(const QString& s) { return s.toStdString(); }
 }  // namespace
 
 TfmDelay::TfmDelay(int minValue, int maxValue, int value, QWidget* parent) : QDialog(parent) {
-  SetUpHeadedBox(*this, QStringLiteral("Modify delay"),
-                 QStringLiteral("Modify delay of selected elements:"), {8, 6}, {183, 205});
+  QVBoxLayout* column =
+      SetUpHeadedBox(*this, tr("Modify delay"), tr("Modify delay of selected elements:"));
+  // A row a sign: its field, "ms" for the millisecond fields, and its own OK.
+  auto* rows = new QGridLayout;
+  rows->setHorizontalSpacing(4);
+  rows->setVerticalSpacing(6);
+  column->addLayout(rows);
 
   QFont signFont(QStringLiteral("Arial Black"));
   signFont.setPixelSize(13);
@@ -34,27 +43,26 @@ TfmDelay::TfmDelay(int minValue, int maxValue, int value, QWidget* parent) : QDi
   const char* rowNames[] = {"Plus", "Minus", "Multiply", "Divide", "Equal"};
   QPushButton** buttons[] = {&btnPlus, &btnMinus, &btnMultiply, &btnDivide, &btnEqual};
   for (int row = 0; row < 5; ++row) {
-    const int y = 28 + row * 29;
     auto* sign = new QLabel(QString::fromLatin1(signs[row]), this);
     sign->setFont(signFont);
-    sign->setGeometry(8, y + 2, 14, 18);
-    if (row != 2 && row != 3) {
-      auto* unit = new QLabel(QStringLiteral("ms"), this);
-      unit->setGeometry(100, y + 3, 20, 16);
-    }
-    *buttons[row] = new QPushButton(QStringLiteral("OK"), this);
+    sign->setFixedWidth(14);
+    rows->addWidget(sign, row, 0);
+    if (row != 2 && row != 3) rows->addWidget(new QLabel(tr("ms"), this), row, 2);
+    *buttons[row] = new QPushButton(tr("OK"), this);
     (*buttons[row])->setObjectName(QStringLiteral("btn") + QLatin1String(rowNames[row]));
-    (*buttons[row])->setGeometry(124, y, 50, 23);
+    (*buttons[row])->setMinimumWidth(50);
+    rows->addWidget(*buttons[row], row, 3);
     connect(*buttons[row], &QPushButton::clicked, this, [this, row] { done(DelayPlus + row); });
   }
 
   auto makeSpin = [&](int row) {
     auto* spin = new TSpinEdit(this);
     spin->setObjectName(QStringLiteral("spe") + QLatin1String(rowNames[row]));
-    spin->setGeometry(24, 28 + row * 29, 72, 22);
+    spin->setFixedSize(72, 22);
     spin->SetMinValue(minValue);
     spin->SetMaxValue(maxValue);
     spin->SetValue(value);
+    rows->addWidget(spin, row, 1);
     QPushButton* button = *buttons[row];
     connect(spin, &TSpinEdit::KeyDown, this, [button](int key, Qt::KeyboardModifiers) {
       if (key == Qt::Key_Return || key == Qt::Key_Enter) button->click();
@@ -64,11 +72,16 @@ TfmDelay::TfmDelay(int minValue, int maxValue, int value, QWidget* parent) : QDi
   auto makeFactor = [&](int row, TSpinButton*& arrows) {
     auto* edit = new QLineEdit(QStringLiteral("1"), this);
     edit->setObjectName(QStringLiteral("ed") + QLatin1String(rowNames[row]));
-    edit->setGeometry(24, 28 + row * 29, 57, 22);
+    edit->setFixedSize(57, 22);
     edit->installEventFilter(this);
     arrows = new TSpinButton(this);
     arrows->setObjectName(QStringLiteral("spb") + QLatin1String(rowNames[row]));
-    arrows->setGeometry(81, 28 + row * 29, 15, 22);
+    arrows->setFixedSize(15, 22);
+    auto* field = new QHBoxLayout;
+    field->setSpacing(0);
+    field->addWidget(edit);
+    field->addWidget(arrows);
+    rows->addLayout(field, row, 1);
     connect(arrows, &TSpinButton::UpClick, this, [this, edit] { UpClick(edit); });
     connect(arrows, &TSpinButton::DownClick, this, [this, edit] { DownClick(edit); });
     return edit;
@@ -79,10 +92,13 @@ TfmDelay::TfmDelay(int minValue, int maxValue, int value, QWidget* parent) : QDi
   edDivide = makeFactor(3, spbDivide);
   speEqual = makeSpin(4);
 
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* cancel = new QDialogButtonBox(this);
+  cancel->setCenterButtons(true);
+  btnCancel = cancel->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  btnCancel->setGeometry(58, 174, 67, 23);
-  connect(btnCancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+  connect(cancel, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  column->addWidget(cancel);
+  FixHeadedBoxSize(*this, {183, 205});
 
   QWidget* order[] = {spePlus,  btnPlus,   speMinus, btnMinus, edMultiply, btnMultiply,
                       edDivide, btnDivide, speEqual, btnEqual, btnCancel};

@@ -1,7 +1,10 @@
 #include "ui/dialogs/uDuration.h"
 
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "ui/dialogs/HeadedBox.h"
 #include "ui/frames/DelayRules.h"
@@ -11,28 +14,33 @@
 namespace gq {
 
 TfmDuration::TfmDuration(QWidget* parent) : QDialog(parent) {
-  SetUpHeadedBox(*this, QStringLiteral("New duration"),
-                 QStringLiteral("Set time duration for selected elements:"), {8, 8}, {286, 89});
+  QVBoxLayout* column =
+      SetUpHeadedBox(*this, tr("New duration"), tr("Set time duration for selected elements:"));
   speDuration = new TSpinEdit(this);
   speDuration->setObjectName(QStringLiteral("speDuration"));
-  speDuration->setGeometry(8, 30, 90, 22);
+  speDuration->setFixedSize(90, 22);
   speDuration->SetMinValue(0);
   speDuration->SetMaxValue(MaxDuration);
-  auto* unit = new QLabel(QStringLiteral("ms"), this);
-  unit->setGeometry(104, 33, 20, 16);
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  auto* field = new QHBoxLayout;
+  field->addWidget(speDuration);
+  field->addWidget(new QLabel(tr("ms"), this));
+  field->addStretch(1);
+  column->addLayout(field);
+
+  auto* buttons = new QDialogButtonBox(this);
+  btnOK = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
   btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setGeometry(122, 60, 75, 23);
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  btnCancel->setGeometry(203, 60, 75, 23);
-  connect(btnOK, &QPushButton::clicked, this, [this] { done(IDOK); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  column->addWidget(buttons);
   connect(speDuration, &TSpinEdit::KeyDown, this, [this](int key, Qt::KeyboardModifiers) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) done(IDOK);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) accept();
   });
   setTabOrder(speDuration, btnOK);
   setTabOrder(btnOK, btnCancel);
+  FixHeadedBoxSize(*this, {286, 89});
 }
 
 void TfmDuration::SetField(int minValue, int maxValue, int value) {

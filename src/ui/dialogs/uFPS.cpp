@@ -1,45 +1,55 @@
 #include "ui/dialogs/uFPS.h"
 
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "model/Constants.h"
 #include "ui/WindowFont.h"
-#include "ui/settings/Prompts.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/WindowPlacement.h"
 
 namespace gq {
 
 TfmFPS::TfmFPS(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Game FPS"));
+  setWindowTitle(tr("Game FPS"));
   setFont(WindowFont());
-  setFixedSize(197, 105);
 
-  Label1 = new QLabel(QStringLiteral("Enter your game FPS:"), this);
+  Label1 = new QLabel(tr("Enter your game FPS:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->adjustSize();
-  Label1->move(14, 24);
-
   speGameFPS = new TSpinEdit(this);
   speGameFPS->setObjectName(QStringLiteral("speGameFPS"));
-  speGameFPS->setGeometry(126, 16, 57, 22);
+  speGameFPS->setFixedSize(57, 22);
   speGameFPS->SetMinValue(MinGameFPS);
   speGameFPS->SetMaxValue(MaxGameFPS);
   speGameFPS->SetValue(DefaultGameFPS);
   connect(speGameFPS, &TSpinEdit::KeyDown, this, &TfmFPS::speGameFPSKeyDown);
 
-  Button2 = new QPushButton(QStringLiteral("OK"), this);
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->setCenterButtons(true);
+  Button2 = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
   Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(28, 63, 60, 25);
   Button2->setDefault(true);
-  connect(Button2, &QPushButton::clicked, this, [this] { done(IDOK); });
-
-  Button1 = new QPushButton(QStringLiteral("Cancel"), this);
+  Button1 = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
   Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(108, 64, 60, 25);
   Button1->setAutoDefault(false);
-  connect(Button1, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* field = new QHBoxLayout;
+  field->addWidget(Label1);
+  field->addSpacing(8);
+  field->addWidget(speGameFPS);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(8, 16, 8, 12);
+  column->addLayout(field);
+  column->addStretch(1);
+  column->addWidget(buttons);
+  // The system's box is 197 x 105; a longer text makes it wider.
+  column->activate();
+  setFixedSize(column->totalSizeHint().expandedTo(QSize(197, 105)));
 }
 
 void TfmFPS::SetGameFPS(int gameFps) { speGameFPS->SetValue(gameFps); }
@@ -54,7 +64,7 @@ void TfmFPS::showEvent(QShowEvent* event) {
 }
 
 void TfmFPS::speGameFPSKeyDown(int key, Qt::KeyboardModifiers) {
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) done(IDOK);
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) accept();
 }
 
 }  // namespace gq

@@ -14,27 +14,27 @@
 #include "script/GameFolder.h"
 #include "ui/WindowFont.h"
 #include "ui/settings/Prompts.h"
+#include "ui/widgets/MessageColor.h"
 
 namespace gq {
 
 TfmGameFolder::TfmGameFolder(const QString& folder, const std::string& place,
                              const std::string& proposal, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Game folder"));
+  setWindowTitle(tr("Game folder"));
   setFont(WindowFont());
 
   auto* question = new QLabel(
-      QStringLiteral("The game's console opens every script a part runs by its path from the "
-                     "game's folder for scripts. Where does the game find the scripts saved "
-                     "in\n%1?")
+      tr("The game's console opens every script a part runs by its path from the game's folder "
+         "for scripts. Where does the game find the scripts saved in\n%1?")
           .arg(folder),
       this);
   question->setObjectName(QStringLiteral("lblQuestion"));
   question->setWordWrap(true);
 
-  rbRoot = new QRadioButton(QStringLiteral("Run from the game's script folder itself"), this);
+  rbRoot = new QRadioButton(tr("Run from the game's script folder itself"), this);
   rbRoot->setObjectName(QStringLiteral("rbRoot"));
-  rbSubfolder = new QRadioButton(QStringLiteral("from its subfolder:"), this);
+  rbSubfolder = new QRadioButton(tr("from its subfolder:"), this);
   rbSubfolder->setObjectName(QStringLiteral("rbSubfolder"));
   edSubfolder = new QLineEdit(this);
   edSubfolder->setObjectName(QStringLiteral("edSubfolder"));
@@ -45,16 +45,14 @@ TfmGameFolder::TfmGameFolder(const QString& folder, const std::string& place,
   lblProblem = new QLabel(this);
   lblProblem->setObjectName(QStringLiteral("lblProblem"));
   lblProblem->setWordWrap(true);
-  QPalette red = lblProblem->palette();
-  red.setColor(QPalette::WindowText, Qt::darkRed);
-  lblProblem->setPalette(red);
+  SetMessageColor(*lblProblem, Qt::darkRed);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   btnOK = buttons->button(QDialogButtonBox::Ok);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
-  connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(IDOK); });
-  connect(buttons, &QDialogButtonBox::rejected, this, [this] { done(IDCANCEL); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* subfolder = new QHBoxLayout;
   subfolder->addWidget(rbSubfolder);
@@ -78,21 +76,23 @@ TfmGameFolder::TfmGameFolder(const QString& folder, const std::string& place,
 }
 
 void TfmGameFolder::Check() {
-  std::string problem;
   std::optional<std::string> place;
+  QString problem;
   if (rbRoot->isChecked()) {
     place = std::string();
   } else {
-    place = CleanGameFolder(PathToBytes(edSubfolder->text()), problem);
-    if (place && place->empty()) problem = "type the subfolder's path, such as names";
+    std::string refused;
+    place = CleanGameFolder(PathToBytes(edSubfolder->text()), refused);
+    if (!refused.empty()) problem = PathText(refused);
+    if (place && place->empty()) problem = tr("type the subfolder's path, such as names");
     // The folder alone must leave room for a part's file name in the console's exec.
     if (place && place->size() + 1 >= MaxExecPath)
-      problem = "the game's console takes at most " + std::to_string(MaxExecPath) +
-                " characters of a script's path after exec";
-    if (!problem.empty()) place.reset();
+      problem = tr("the game's console takes at most %1 characters of a script's path after exec")
+                    .arg(MaxExecPath);
+    if (!problem.isEmpty()) place.reset();
   }
   FPlace = place.value_or(std::string());
-  lblProblem->setText(problem.empty() ? QString() : PathText(problem) + QStringLiteral("."));
+  lblProblem->setText(problem.isEmpty() ? QString() : problem + QStringLiteral("."));
   btnOK->setEnabled(place.has_value());
 }
 

@@ -17,7 +17,7 @@ constexpr int ButtonCount = 64;
 
 TfmSymbol::TfmSymbol(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmSymbol"));
-  setWindowTitle(QStringLiteral("Add Symbol"));
+  setWindowTitle(tr("Add Symbol"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
                  Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
   setFixedSize(193, 193);

@@ -95,19 +95,19 @@ TEditPanel::TEditPanel(QWidget* parent)
     FPopEdit->addAction(action);
     return action;
   };
-  mniEditCut = command("mniEditCut", QStringLiteral("Cut"), QKeySequence::fromString("Ctrl+X"),
-                       &TNameEditor::Cut);
-  mniEditCopy = command("mniEditCopy", QStringLiteral("Copy"), QKeySequence::fromString("Ctrl+C"),
-                        &TNameEditor::Copy);
-  mniEditPaste = command("mniEditPaste", QStringLiteral("Paste"),
-                         QKeySequence::fromString("Ctrl+V"), &TNameEditor::Paste);
-  mniEditDelete = command("mniEditDelete", QStringLiteral("Delete"),
-                          QKeySequence::fromString("Del"), &TNameEditor::DeleteCommand);
-  mniUndo = command("mniUndo", QStringLiteral("Undo"), QKeySequence::fromString("Ctrl+Z"),
-                    &TNameEditor::DoUndo);
+  mniEditCut =
+      command("mniEditCut", tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), &TNameEditor::Cut);
+  mniEditCopy =
+      command("mniEditCopy", tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &TNameEditor::Copy);
+  mniEditPaste =
+      command("mniEditPaste", tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &TNameEditor::Paste);
+  mniEditDelete = command("mniEditDelete", tr("Delete"), QKeySequence(Qt::Key_Delete),
+                          &TNameEditor::DeleteCommand);
+  mniUndo =
+      command("mniUndo", tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &TNameEditor::DoUndo);
   FPopEdit->addSeparator();
-  QAction* mniSymbol = FPopEdit->addAction(QStringLiteral("Add symbol..."), this,
-                                           [this] { emit SymbolRequested(); });
+  QAction* mniSymbol =
+      FPopEdit->addAction(tr("Add symbol..."), this, [this] { emit SymbolRequested(); });
   mniSymbol->setObjectName(QStringLiteral("mniSymbol"));
   mniEditPaste->setEnabled(false);
   UpdateActions();

@@ -66,49 +66,48 @@ TEffectOptionsPanel::TEffectOptionsPanel(
 
   Palette = new TPaletteEditor(this);
   Palette->setObjectName(QStringLiteral("Palette"));
-  row(TEffectOption::Palette, QStringLiteral("Palette:"), Palette);
+  row(TEffectOption::Palette, tr("Palette:"), Palette);
 
   cmbColor = new QComboBox(this);
   cmbColor->setObjectName(QStringLiteral("cmbColor"));
-  cmbColor->addItem(QStringLiteral("default"));
+  cmbColor->addItem(tr("default"));
   for (int code = 0; code <= 9; ++code) cmbColor->addItem(ColorIcon(code), QString::number(code));
-  row(TEffectOption::Color, QStringLiteral("Colour:"), cmbColor);
+  row(TEffectOption::Color, tr("Colour:"), cmbColor);
 
-  speWidth = number(TEffectOption::Width, true, "speWidth", QStringLiteral("Width:"));
-  speWidth->setSpecialValueText(QStringLiteral("default"));
+  speWidth = number(TEffectOption::Width, true, "speWidth", tr("Width:"));
+  speWidth->setSpecialValueText(tr("default"));
 
-  chkBounce = new QCheckBox(QStringLiteral("Run back again"), this);
+  chkBounce = new QCheckBox(tr("Run back again"), this);
   chkBounce->setObjectName(QStringLiteral("chkBounce"));
-  row(TEffectOption::Bounce, QStringLiteral("Bounce:"), chkBounce);
+  row(TEffectOption::Bounce, tr("Bounce:"), chkBounce);
 
-  chkReverse = new QCheckBox(QStringLiteral("Colours run toward the start"), this);
+  chkReverse = new QCheckBox(tr("Colours run toward the start"), this);
   chkReverse->setObjectName(QStringLiteral("chkReverse"));
-  row(TEffectOption::Reverse, QStringLiteral("Reverse:"), chkReverse);
+  row(TEffectOption::Reverse, tr("Reverse:"), chkReverse);
 
   edCursor = new QLineEdit(this);
   edCursor->setObjectName(QStringLiteral("edCursor"));
   edCursor->setMaxLength(1);
-  edCursor->setPlaceholderText(QStringLiteral("none"));
+  edCursor->setPlaceholderText(tr("none"));
   edCursor->setFixedWidth(40);
-  row(TEffectOption::Cursor, QStringLiteral("Cursor:"), edCursor);
+  row(TEffectOption::Cursor, tr("Cursor:"), edCursor);
 
-  speBlink = number(TEffectOption::Blink, false, "speBlink", QStringLiteral("Blinks:"));
-  speBlink->setToolTip(QStringLiteral("Times the cursor blinks once the name is typed"));
-  speHold = number(TEffectOption::Hold, false, "speHold", QStringLiteral("Last frame:"),
-                   QStringLiteral(" ms"));
-  speGap = number(TEffectOption::Gap, false, "speGap", QStringLiteral("Gap:"));
-  speFrames = number(TEffectOption::Frames, true, "speFrames", QStringLiteral("Frames:"));
-  speRounds = number(TEffectOption::Rounds, false, "speRounds", QStringLiteral("Rounds:"));
-  speRounds->setToolTip(QStringLiteral("Times the palette goes round"));
-  speHoldEach = number(TEffectOption::HoldEach, false, "speHoldEach", QStringLiteral("Hold each:"));
-  speHoldEach->setToolTip(QStringLiteral("Frames each colour stays"));
+  speBlink = number(TEffectOption::Blink, false, "speBlink", tr("Blinks:"));
+  speBlink->setToolTip(tr("Times the cursor blinks once the name is typed"));
+  speHold = number(TEffectOption::Hold, false, "speHold", tr("Last frame:"), tr(" ms"));
+  speGap = number(TEffectOption::Gap, false, "speGap", tr("Gap:"));
+  speFrames = number(TEffectOption::Frames, true, "speFrames", tr("Frames:"));
+  speRounds = number(TEffectOption::Rounds, false, "speRounds", tr("Rounds:"));
+  speRounds->setToolTip(tr("Times the palette goes round"));
+  speHoldEach = number(TEffectOption::HoldEach, false, "speHoldEach", tr("Hold each:"));
+  speHoldEach->setToolTip(tr("Frames each colour stays"));
 
   speChance = new QDoubleSpinBox(this);
   speChance->setObjectName(QStringLiteral("speChance"));
   speChance->setRange(0.0, 1.0);
   speChance->setSingleStep(0.05);
   speChance->setDecimals(2);
-  row(TEffectOption::Chance, QStringLiteral("Chance:"), speChance);
+  row(TEffectOption::Chance, tr("Chance:"), speChance);
 
   auto* seedBox = new QWidget(this);
   auto* seedRow = new QHBoxLayout(seedBox);
@@ -116,16 +115,15 @@ TEffectOptionsPanel::TEffectOptionsPanel(
   speSeed = new QSpinBox(seedBox);
   speSeed->setObjectName(QStringLiteral("speSeed"));
   speSeed->setRange(0, std::numeric_limits<int>::max());
-  btnNewSeed = new QPushButton(QStringLiteral("New"), seedBox);
+  btnNewSeed = new QPushButton(tr("New"), seedBox);
   btnNewSeed->setObjectName(QStringLiteral("btnNewSeed"));
-  btnNewSeed->setToolTip(QStringLiteral("Another random sparkle"));
+  btnNewSeed->setToolTip(tr("Another random sparkle"));
   btnNewSeed->setAutoDefault(false);
   seedRow->addWidget(speSeed, 1);
   seedRow->addWidget(btnNewSeed);
-  row(TEffectOption::Seed, QStringLiteral("Seed:"), seedBox);
+  row(TEffectOption::Seed, tr("Seed:"), seedBox);
 
-  speDelay = number(TEffectOption::Delay, false, "speDelay", QStringLiteral("Delay:"),
-                    QStringLiteral(" ms"));
+  speDelay = number(TEffectOption::Delay, false, "speDelay", tr("Delay:"), tr(" ms"));
 
   // The labels keep one width whichever rows an effect shows, so that its fields stay in place.
   int labelWidth = 0;
@@ -164,15 +162,15 @@ void TEffectOptionsPanel::ShowLargestPalette() {
 void TEffectOptionsPanel::ShowOptionsOf(TEffectKind kind, const std::string& source) {
   ShowRowsOf(kind);
   const bool scroll = kind == TEffectKind::Scroll;
-  speWidth->setSpecialValueText(scroll ? QStringLiteral("whole name") : QStringLiteral("1"));
+  speWidth->setSpecialValueText(scroll ? tr("whole name") : QStringLiteral("1"));
   speWidth->SetDefault(scroll ? std::max(1, NameChars(source)) : 1);
   const int frames = EffectFrames(kind, {}, NameChars(source));
   speFrames->setSpecialValueText(kind == TEffectKind::Gradient
-                                     ? QStringLiteral("one a character (%1)").arg(frames)
+                                     ? tr("one a character (%1)").arg(frames)
                                      : QString::number(frames));
   speFrames->SetDefault(frames);
   const int color = kind == TEffectKind::Flash ? 0 : SweepDefaultColor(source);
-  cmbColor->setItemText(0, QStringLiteral("default (%1)").arg(color));
+  cmbColor->setItemText(0, tr("default (%1)").arg(color));
 }
 
 void TEffectOptionsPanel::Load(const TEffectOptions& o) {

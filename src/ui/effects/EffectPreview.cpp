@@ -13,14 +13,10 @@
 #include "ui/frames/CountText.h"
 #include "ui/frames/FrameGrid.h"
 #include "ui/frames/PreviewStrip.h"
+#include "ui/widgets/MessageColor.h"
+#include "ui/widgets/TextLocale.h"
 
 namespace gq {
-
-namespace {
-
-QString Grouped(std::uint64_t number) { return QString::fromStdString(GroupedNumber(number)); }
-
-}  // namespace
 
 TEffectPreview::TEffectPreview(QWidget* parent) : QWidget(parent) {
   // The preview is a preview strip of its own, over frames that only this box sees.
@@ -62,12 +58,12 @@ TEffectPreview::TEffectPreview(QWidget* parent) : QWidget(parent) {
   messageColumn->setContentsMargins(0, 0, 0, 0);
   lblWarning = new QLabel(messages);
   lblWarning->setObjectName(QStringLiteral("lblWarning"));
-  lblWarning->setStyleSheet(QStringLiteral("color: #8a5a00"));
+  SetMessageColor(*lblWarning, QColor(0x8a, 0x5a, 0x00));
   lblWarning->setWordWrap(true);
   messageColumn->addWidget(lblWarning);
   lblError = new QLabel(messages);
   lblError->setObjectName(QStringLiteral("lblError"));
-  lblError->setStyleSheet(QStringLiteral("color: #b00000"));
+  SetMessageColor(*lblError, QColor(0xb0, 0x00, 0x00));
   lblError->setWordWrap(true);
   messageColumn->addWidget(lblError);
   messageColumn->addStretch();
@@ -85,11 +81,11 @@ void TEffectPreview::Show(const TEffectResult& result, bool play) {
   if (!result.Frames.empty() && play) pnlAnim->btnPlayClick();
 
   lblFrames->setText(FramesText(static_cast<int>(result.Frames.size())) + QLatin1Char(','));
-  lblDuration->setText(QString::fromStdString(DurationText(result.TotalDuration)));
+  lblDuration->setText(DurationText(result.TotalDuration));
   // Characters, as the editor's limit counts them; the caret codes are what the game is sent.
-  lblLongest->setText(QStringLiteral("longest name %1 characters (%2 bytes in caret codes)")
-                          .arg(result.LongestChars)
-                          .arg(result.LongestName));
+  lblLongest->setText(tr("longest name %1 characters (%2 bytes in caret codes)")
+                          .arg(NumberText(static_cast<std::uint64_t>(result.LongestChars)),
+                               NumberText(static_cast<std::uint64_t>(result.LongestName))));
   lblLongest->setVisible(!result.Frames.empty());
   lblError->setText(QString::fromStdString(result.Error));
   lblError->setVisible(!result.Error.empty());
@@ -109,19 +105,19 @@ void TEffectPreview::ShowScriptSize(const TEffectResult& result, const TEffectTa
   after.InsertFrames(index, result.Frames);
   const std::uint64_t before = ScriptBytes(*target.Frames, target.GameFPS);
   const std::uint64_t size = ScriptBytes(after, target.GameFPS);
-  QString text = QStringLiteral("adds %1 bytes to the script (%2 bytes in all")
-                     .arg(Grouped(size - std::min(size, before)), Grouped(size));
+  const std::uint64_t added = size - std::min(size, before);
+  QString text = tr("adds %1 bytes to the script (%2 bytes in all", nullptr, PluralCount(added))
+                     .arg(NumberText(added), NumberText(size));
   if (PassesConsoleLimit(size, target.Buffer)) {
     try {
       const std::size_t parts =
           SplitScript(after, target.GameFPS, PartBytes(target.Buffer), TPartNames(target.Path))
               .size();
-      text += QStringLiteral(": more than the console's %1, so Save offers %2 parts")
-                  .arg(Grouped(target.Buffer))
-                  .arg(parts);
+      text += tr(": more than the console's %1, so Save offers %2 parts")
+                  .arg(NumberText(target.Buffer), NumberText(parts));
     } catch (const TFileError&) {
       // A frame too long for any part: Save will say so.
-      text += QStringLiteral(": more than the console's %1").arg(Grouped(target.Buffer));
+      text += tr(": more than the console's %1").arg(NumberText(target.Buffer));
     }
   }
   lblScript->setText(text + QLatin1Char(')'));

@@ -25,7 +25,7 @@ constexpr int SwatchesPerRow = 16;
 TSwatch::TSwatch(int code, QWidget* parent) : QAbstractButton(parent), FCode(code) {
   setFixedSize(22, 22);
   setCursor(Qt::PointingHandCursor);
-  setToolTip(QStringLiteral("Colour %1").arg(code));
+  setToolTip(tr("Colour %1").arg(code));
 }
 
 void TSwatch::SetCode(int code) {
@@ -76,10 +76,10 @@ TPaletteEditor::TPaletteEditor(QWidget* parent) : QWidget(parent) {
 
   auto* tools = new QHBoxLayout;
   tools->setSpacing(1);
-  tools->addWidget(new QLabel(QStringLiteral("Add:"), this));
+  tools->addWidget(new QLabel(tr("Add:"), this));
   for (int code = 0; code <= 9; ++code) {
     auto* button = new TSwatch(code, this);
-    button->setToolTip(QStringLiteral("Add colour %1").arg(code));
+    button->setToolTip(tr("Add colour %1").arg(code));
     // The digit keys on the chosen swatch add colours: ten more tab stops would only be in the way.
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &TSwatch::clicked, this, [this, code] { AddColor(code); });
@@ -89,13 +89,13 @@ TPaletteEditor::TPaletteEditor(QWidget* parent) : QWidget(parent) {
   tools->addSpacing(8);
   btnLeft = new QPushButton(QStringLiteral("<"), this);
   btnLeft->setObjectName(QStringLiteral("btnLeft"));
-  btnLeft->setToolTip(QStringLiteral("Move the chosen colour left"));
+  btnLeft->setToolTip(tr("Move the chosen colour left"));
   btnRight = new QPushButton(QStringLiteral(">"), this);
   btnRight->setObjectName(QStringLiteral("btnRight"));
-  btnRight->setToolTip(QStringLiteral("Move the chosen colour right"));
-  btnRemove = new QPushButton(QStringLiteral("Remove"), this);
+  btnRight->setToolTip(tr("Move the chosen colour right"));
+  btnRemove = new QPushButton(tr("Remove"), this);
   btnRemove->setObjectName(QStringLiteral("btnRemove"));
-  btnRemove->setToolTip(QStringLiteral("Remove the chosen colour"));
+  btnRemove->setToolTip(tr("Remove the chosen colour"));
   for (QPushButton* b : {btnLeft, btnRight}) b->setFixedWidth(24);
   for (QPushButton* b : {btnLeft, btnRight, btnRemove}) {
     b->setAutoDefault(false);
@@ -187,9 +187,8 @@ void TPaletteEditor::Rebuild() {
     if (i < n) {
       swatch->SetCode(FPalette[static_cast<std::size_t>(i)]);
       swatch->setToolTip(
-          QStringLiteral("Colour %1: click to choose; on the chosen colour the arrow "
-                         "keys choose another, 0 to 9 add one after it and Delete "
-                         "removes it")
+          tr("Colour %1: click to choose; on the chosen colour the arrow keys choose another, "
+             "0 to 9 add one after it and Delete removes it")
               .arg(swatch->Code()));
     }
     swatch->setChecked(i == FChosen);

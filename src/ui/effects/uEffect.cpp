@@ -24,7 +24,7 @@ namespace gq {
 
 // The delays' bounds are the effect table's, the same as the window's minimum delay.
 TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Effect"));
+  setWindowTitle(tr("Effect"));
   setFont(WindowFont());
   setModal(true);
   // The box keeps the size its contents give it: no maximise button.
@@ -45,31 +45,31 @@ TfmEffect::TfmEffect([[maybe_unused]] int minDelay, QWidget* parent) : QDialog(p
   cmbEffect = new QComboBox(this);
   cmbEffect->setObjectName(QStringLiteral("cmbEffect"));
   cmbEffect->setMaxVisibleItems(20);
-  FOptionsPanel = new TEffectOptionsPanel(
-      {{QStringLiteral("Name:"), imgSource}, {QStringLiteral("Effect:"), cmbEffect}}, this);
+  FOptionsPanel =
+      new TEffectOptionsPanel({{tr("Name:"), imgSource}, {tr("Effect:"), cmbEffect}}, this);
   top->addWidget(FOptionsPanel, 1);
 
   FPreview = new TEffectPreview(this);
   column->addWidget(FPreview);
 
   auto* buttonRow = new QHBoxLayout;
-  btnSavePreset = new QPushButton(QStringLiteral("Save as preset..."), this);
+  btnSavePreset = new QPushButton(tr("Save as preset..."), this);
   btnSavePreset->setObjectName(QStringLiteral("btnSavePreset"));
-  btnSavePreset->setToolTip(QStringLiteral("Keep these steps under a name in the effect list"));
-  btnDeletePreset = new QPushButton(QStringLiteral("Delete preset"), this);
+  btnSavePreset->setToolTip(tr("Keep these steps under a name in the effect list"));
+  btnDeletePreset = new QPushButton(tr("Delete preset"), this);
   btnDeletePreset->setObjectName(QStringLiteral("btnDeletePreset"));
   for (QPushButton* button : {btnSavePreset, btnDeletePreset}) {
     button->setAutoDefault(false);
     buttonRow->addWidget(button);
   }
   auto* buttons = new QDialogButtonBox(this);
-  btnOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  btnCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  btnOK = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+  btnCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   btnOK->setDefault(true);
-  connect(btnOK, &QPushButton::clicked, this, [this] { done(IDOK); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   buttonRow->addWidget(buttons, 1);
   column->addLayout(buttonRow);
 
@@ -138,8 +138,8 @@ void TfmEffect::EnableButtons() {
   btnDeletePreset->setEnabled(!FPresetsPath.isEmpty() && preset && !preset->BuiltIn);
   btnDeletePreset->setToolTip(
       preset && !preset->BuiltIn
-          ? QStringLiteral("Delete the preset \"%1\"").arg(QString::fromStdString(preset->Name))
-          : QStringLiteral("Delete the preset chosen in the effect list"));
+          ? tr("Delete the preset \"%1\"").arg(QString::fromStdString(preset->Name))
+          : tr("Delete the preset chosen in the effect list"));
 }
 
 void TfmEffect::GiveSeeds() {
@@ -256,7 +256,7 @@ void TfmEffect::UpdateFrames() {
   StopPreview();
   if (FFieldError.empty()) {
     // Thousands of sparkle frames take seconds: the box then shows their progress, with Cancel.
-    TProgressRun run(isVisible() ? this : parentWidget(), QStringLiteral("Making the frames..."));
+    TProgressRun run(isVisible() ? this : parentWidget(), tr("Making the frames..."));
     FResult = MakeSequence(FSource, FSteps, run.Callback());
   } else {
     FResult = {};

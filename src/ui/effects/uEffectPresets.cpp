@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "render/PathText.h"
+#include "ui/effects/EffectTexts.h"
 #include "ui/effects/uEffect.h"
 #include "ui/effects/uPresetName.h"
 #include "ui/settings/Prompts.h"
@@ -16,9 +17,8 @@ namespace {
 int PresetData(std::size_t index) { return -1 - static_cast<int>(index); }
 
 QString EffectItemText(TEffectKind kind) {
-  const TEffectInfo& info = EffectInfo(kind);
-  return QString::fromLatin1(info.Name) + QStringLiteral(": ") +
-         QString::fromLatin1(info.Description);
+  return TfmEffect::tr("%1: %2").arg(QString::fromLatin1(EffectInfo(kind).Name),
+                                     TEffectTexts::Description(kind));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void TfmEffect::FillEffectList() {
   FLoading = true;
   cmbEffect->clear();
   for (std::size_t i = 0; i < FPresets.size(); ++i) {
-    cmbEffect->addItem(QString::fromStdString(FPresets[i].Name), PresetData(i));
+    cmbEffect->addItem(TEffectTexts::PresetName(FPresets[i]), PresetData(i));
     cmbEffect->setItemData(cmbEffect->count() - 1,
                            QString::fromStdString(StepsText(FPresets[i].Steps)), Qt::ToolTipRole);
   }
@@ -92,21 +92,20 @@ void TfmEffect::btnSavePresetClick() {
   TfmPresetName fmName(this);
   const TEffectPreset* shown = FPreset ? FindPreset(FPresets, *FPreset) : nullptr;
   if (shown && !shown->BuiltIn) fmName.SetName(shown->Name);
-  if (Prompts().ExecDialog(fmName) != IDOK) return;
+  if (Prompts().ExecDialog(fmName) != QDialog::Accepted) return;
   const std::string name = fmName.Name();
   if (PresetNameError(name)) return;
   if (const TEffectPreset* existing = FindPreset(FPresets, name)) {
     const QString question =
-        QStringLiteral("Replace the preset \"%1\"?").arg(QString::fromStdString(existing->Name));
+        tr("Replace the preset \"%1\"?").arg(QString::fromStdString(existing->Name));
     if (Prompts().MessageBox(question, windowTitle(), TMsgButtons::YesNo, TMsgIcon::Question) !=
         IDYES)
       return;
   }
   std::string error;
   if (!SavePreset(PathToBytes(FPresetsPath), {name, FSteps, false}, &error)) {
-    ShowErrorBox(Prompts(), error.empty()
-                                ? QStringLiteral("Unable to write to %1").arg(FPresetsPath)
-                                : PathText(error));
+    ShowErrorBox(Prompts(),
+                 error.empty() ? tr("Unable to write to %1").arg(FPresetsPath) : PathText(error));
     return;
   }
   FPresets = ReadPresets(PathToBytes(FPresetsPath));
@@ -119,16 +118,14 @@ void TfmEffect::btnDeletePresetClick() {
   const TEffectPreset* preset = FPreset ? FindPreset(FPresets, *FPreset) : nullptr;
   if (FPresetsPath.isEmpty() || !preset || preset->BuiltIn) return;
   const std::string name = preset->Name;
-  const QString question =
-      QStringLiteral("Delete the preset \"%1\"?").arg(QString::fromStdString(name));
+  const QString question = tr("Delete the preset \"%1\"?").arg(QString::fromStdString(name));
   if (Prompts().MessageBox(question, windowTitle(), TMsgButtons::YesNo, TMsgIcon::Question) !=
       IDYES)
     return;
   std::string error;
   if (!DeletePreset(PathToBytes(FPresetsPath), name, &error)) {
-    ShowErrorBox(Prompts(), error.empty()
-                                ? QStringLiteral("Unable to write to %1").arg(FPresetsPath)
-                                : PathText(error));
+    ShowErrorBox(Prompts(),
+                 error.empty() ? tr("Unable to write to %1").arg(FPresetsPath) : PathText(error));
     return;
   }
   // The steps stay as they are, now steps of no preset.
@@ -139,13 +136,16 @@ void TfmEffect::btnDeletePresetClick() {
 }
 
 std::string TfmEffect::InsertName() const {
-  if (FPreset) return *FPreset;
-  std::string name;
-  for (const TEffectStep& step : FSteps) {
-    if (!name.empty()) name += ", then ";
-    name += EffectInfo(step.Kind).Name;
+  if (FPreset) {
+    const TEffectPreset* preset = FindPreset(FPresets, *FPreset);
+    return preset ? TEffectTexts::PresetName(*preset).toStdString() : *FPreset;
   }
-  return name;
+  QString name;
+  for (const TEffectStep& step : FSteps) {
+    const QString effect = QString::fromLatin1(EffectInfo(step.Kind).Name);
+    name = name.isEmpty() ? effect : tr("%1, then %2").arg(name, effect);
+  }
+  return name.toStdString();
 }
 
 }  // namespace gq

@@ -10,11 +10,12 @@
 #include "model/effects/EffectPresets.h"
 #include "ui/WindowFont.h"
 #include "ui/settings/Prompts.h"
+#include "ui/widgets/MessageColor.h"
 
 namespace gq {
 
 TfmPresetName::TfmPresetName(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Save as preset"));
+  setWindowTitle(tr("Save as preset"));
   setFont(WindowFont());
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -26,22 +27,22 @@ TfmPresetName::TfmPresetName(QWidget* parent) : QDialog(parent) {
   edName->setObjectName(QStringLiteral("edName"));
   edName->setMaxLength(MaxPresetNameChars);
   edName->setMinimumWidth(240);
-  form->addRow(QStringLiteral("Name:"), edName);
+  form->addRow(tr("Name:"), edName);
   column->addLayout(form);
 
   lblError = new QLabel(this);
   lblError->setObjectName(QStringLiteral("lblError"));
-  lblError->setStyleSheet(QStringLiteral("color: #b00000"));
+  SetMessageColor(*lblError, QColor(0xb0, 0x00, 0x00));
   column->addWidget(lblError);
 
   auto* buttons = new QDialogButtonBox(this);
-  btnOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  btnCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  btnOK = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+  btnCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   btnOK->setDefault(true);
-  connect(btnOK, &QPushButton::clicked, this, [this] { done(IDOK); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   column->addWidget(buttons);
   column->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -15,6 +15,7 @@
 #include "ui/settings/Prompts.h"
 #include "ui/settings/Settings.h"
 #include "ui/widgets/ProgressRun.h"
+#include "ui/widgets/TextLocale.h"
 
 namespace gq {
 
@@ -28,19 +29,23 @@ TFrameRange PlayedFrames(int top, int bottom, int cfgCount) {
 }
 
 QString FileSizeText(std::int64_t bytes) {
-  if (bytes < 1024) return QStringLiteral("%1 bytes").arg(bytes);
+  if (bytes < 1024)
+    return TGifExportCommand::tr("%1 bytes", nullptr, static_cast<int>(bytes)).arg(bytes);
   if (bytes < 1024 * 1024)
-    return QStringLiteral("%1 KB").arg(std::max<std::int64_t>(1, std::llround(bytes / 1024.0)));
-  return QStringLiteral("%1 MB").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
+    return TGifExportCommand::tr("%1 KB").arg(
+        std::max<std::int64_t>(1, std::llround(bytes / 1024.0)));
+  return TGifExportCommand::tr("%1 MB").arg(
+      QString::number(bytes / (1024.0 * 1024.0), 'f', 1)
+          .replace(QLatin1Char('.'), TextLocale().decimalPoint()));
 }
 
 TGifExportCommand::TGifExportCommand(QWidget* window)
     : QObject(window), FWindow(window), FOpenFolder([](const QString& folder) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
       }) {
-  mniExportGif = new QAction(QStringLiteral("Export GIF..."), this);
+  mniExportGif = new QAction(tr("Export GIF..."), this);
   mniExportGif->setObjectName(QStringLiteral("mniExportGif"));
-  mniExportGif->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+  mniExportGif->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   mniExportGif->setEnabled(false);
 }
 
@@ -70,16 +75,16 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
   // Which frames is asked afresh each time: the selection, as Play would play it.
   choices.AllFrames = false;
   box.SetChoices(choices);
-  if (prompts.ExecDialog(box) != IDOK) return false;
+  if (prompts.ExecDialog(box) != QDialog::Accepted) return false;
   FChoices = box.Choices();
   const std::span<const TCfg> chosen = box.Frames();
   TGifExportOptions gif = box.Options();
 
   TFileDialogOptions options;
-  options.Title = QStringLiteral("Save GIF");
+  options.Title = tr("Save GIF");
   options.InitialDir = FExportDir;
   options.FileName = suggestedName;
-  options.Filter = QStringLiteral("GIF images (*.gif)");
+  options.Filter = tr("GIF images (*.gif)");
   options.DefaultSuffix = QStringLiteral("gif");
   const std::optional<QString> path = prompts.SaveFileName(options);
   if (!path) return false;
@@ -90,7 +95,7 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
   try {
     // The window repaints and offers Cancel while a long export runs; cancelled, the file is as
     // it was.
-    TProgressRun run(FWindow, QStringLiteral("Writing the GIF..."));
+    TProgressRun run(FWindow, tr("Writing the GIF..."));
     gif.Progress = run.Callback();
     if (!ExportGif(PathToBytes(*path), chosen, NameFont(), gif, scriptPath)) return false;
   } catch (const TFileError& e) {
@@ -98,15 +103,13 @@ bool TGifExportCommand::Export(IPrompts& prompts, std::span<const TCfg> frames,
     return false;
   }
   const QSize size = GifSize(chosen, NameFont(), gif);
+  const int count = static_cast<int>(chosen.size());
   const QString text =
-      QStringLiteral("Saved %1: %2 \u00D7 %3, %4 %5, %6")
-          .arg(file.fileName())
-          .arg(size.width())
-          .arg(size.height())
-          .arg(chosen.size())
-          .arg(chosen.size() == 1 ? QStringLiteral("frame") : QStringLiteral("frames"))
-          .arg(FileSizeText(QFileInfo(*path).size()));
-  if (prompts.MessageBox(text, QStringLiteral("Export GIF"), TMsgButtons::OkOpenFolder,
+      (count == 1 ? tr("Saved %1: %2 × %3, 1 frame, %4")
+                  : tr("Saved %1: %2 × %3, %n frames, %4", nullptr, count))
+          .arg(file.fileName(), QString::number(size.width()), QString::number(size.height()),
+               FileSizeText(QFileInfo(*path).size()));
+  if (prompts.MessageBox(text, tr("Export GIF"), TMsgButtons::OkOpenFolder,
                          TMsgIcon::Information) == IDOPENFOLDER)
     FOpenFolder(file.absolutePath());
   return true;

@@ -68,7 +68,7 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 
 TfmExportGif::TfmExportGif(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmExportGif"));
-  setWindowTitle(QStringLiteral("Export GIF"));
+  setWindowTitle(tr("Export GIF"));
   setFont(WindowFont());
   auto* column = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -79,7 +79,7 @@ TfmExportGif::TfmExportGif(QWidget* parent) : QDialog(parent) {
   rbAllFrames = Radio(this, "rbAllFrames", {});
   frames->addButton(rbSelection);
   frames->addButton(rbAllFrames);
-  form->addRow(QStringLiteral("Frames:"), Row({rbSelection, rbAllFrames}));
+  form->addRow(tr("Frames:"), Row({rbSelection, rbAllFrames}));
 
   FScales = new QButtonGroup(this);
   auto* scales = new QHBoxLayout;
@@ -90,20 +90,19 @@ TfmExportGif::TfmExportGif(QWidget* parent) : QDialog(parent) {
     scales->addWidget(button);
   }
   scales->addStretch();
-  form->addRow(QStringLiteral("Scale:"), scales);
+  form->addRow(tr("Scale:"), scales);
 
   auto* widths = new QButtonGroup(this);
-  rbFitWidth = Radio(this, "rbFitWidth", QStringLiteral("Fit the names"));
-  rbStripWidth = Radio(this, "rbStripWidth", QStringLiteral("Preview strip"));
+  rbFitWidth = Radio(this, "rbFitWidth", tr("Fit the names"));
+  rbStripWidth = Radio(this, "rbStripWidth", tr("Preview strip"));
   widths->addButton(rbFitWidth);
   widths->addButton(rbStripWidth);
-  form->addRow(QStringLiteral("Width:"), Row({rbFitWidth, rbStripWidth}));
+  form->addRow(tr("Width:"), Row({rbFitWidth, rbStripWidth}));
 
   FBackgrounds = new QButtonGroup(this);
-  const std::pair<const char*, QString> backgrounds[] = {
-      {"rbBackGrey", QStringLiteral("Preview &grey")},
-      {"rbBackDark", QStringLiteral("Scoreboard &dark")},
-      {"rbBackTransparent", QStringLiteral("&Transparent")}};
+  const std::pair<const char*, QString> backgrounds[] = {{"rbBackGrey", tr("Preview &grey")},
+                                                         {"rbBackDark", tr("Scoreboard &dark")},
+                                                         {"rbBackTransparent", tr("&Transparent")}};
   auto* backs = new QHBoxLayout;
   for (int i = 0; i < 3; ++i) {
     QRadioButton* button = Radio(this, backgrounds[i].first, backgrounds[i].second);
@@ -111,27 +110,26 @@ TfmExportGif::TfmExportGif(QWidget* parent) : QDialog(parent) {
     backs->addWidget(button);
   }
   backs->addStretch();
-  form->addRow(QStringLiteral("Background:"), backs);
+  form->addRow(tr("Background:"), backs);
 
   auto* lasts = new QButtonGroup(this);
-  rbLastHeld = Radio(this, "rbLastHeld", QStringLiteral("held for"));
+  rbLastHeld = Radio(this, "rbLastHeld", tr("held for"));
   speLast = new TSpinEdit(this);
   speLast->setObjectName(QStringLiteral("speLast"));
   speLast->SetMinValue(ComputeMinDelay(AnimFPS));
   speLast->SetMaxValue(MaxDelay);
   speLast->SetValue(LoopPause);
   speLast->setFixedSize(80, 22);
-  auto* ms = new QLabel(QStringLiteral("ms"), this);
-  rbLastOwn = Radio(this, "rbLastOwn", QStringLiteral("as its own delay"));
+  auto* ms = new QLabel(tr("ms"), this);
+  rbLastOwn = Radio(this, "rbLastOwn", tr("as its own delay"));
   lasts->addButton(rbLastHeld);
   lasts->addButton(rbLastOwn);
   auto* last = Row({rbLastHeld, speLast, ms});
   last->insertSpacing(last->count() - 1, 12);
   last->insertWidget(last->count() - 1, rbLastOwn);
-  form->addRow(QStringLiteral("Last frame:"), last);
-  rbLastHeld->setToolTip(
-      QStringLiteral("The pause before the loop starts again, as Play makes it"));
-  rbLastOwn->setToolTip(QStringLiteral("No pause: the loop goes on without a break"));
+  form->addRow(tr("Last frame:"), last);
+  rbLastHeld->setToolTip(tr("The pause before the loop starts again, as Play makes it"));
+  rbLastOwn->setToolTip(tr("No pause: the loop goes on without a break"));
 
   FPreviewArea = new QScrollArea(this);
   FPreviewArea->setObjectName(QStringLiteral("sbPreview"));
@@ -144,23 +142,22 @@ TfmExportGif::TfmExportGif(QWidget* parent) : QDialog(parent) {
   FPreviewArea->setMinimumWidth(560);
   FPreviewArea->setFixedHeight(4 * PreviewHeight + 2 * FPreviewArea->frameWidth() +
                                FPreviewArea->horizontalScrollBar()->sizeHint().height());
-  column->addWidget(new QLabel(QStringLiteral("First frame:"), this));
+  column->addWidget(new QLabel(tr("First frame:"), this));
   column->addWidget(FPreviewArea);
   lblSize = new QLabel(this);
   lblSize->setObjectName(QStringLiteral("lblSize"));
   column->addWidget(lblSize);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* btnOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  QPushButton* btnOK = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
   btnOK->setObjectName(QStringLiteral("btnOK"));
   btnOK->setDefault(true);
-  QPushButton* btnCancel =
-      buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  QPushButton* btnCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  connect(btnOK, &QPushButton::clicked, this, [this] { done(IDOK); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(speLast, &TSpinEdit::KeyDown, this, [this](int key, Qt::KeyboardModifiers) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) done(IDOK);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) accept();
   });
   column->addWidget(buttons);
 
@@ -180,11 +177,10 @@ void TfmExportGif::SetFrames(std::span<const TCfg> all, int first, int count) {
   FFirst = first;
   FCount = count;
   rbSelection->setText(
-      count == 1
-          ? QStringLiteral("The selection: frame %1").arg(first + 1)
-          : QStringLiteral("The selection: frames %1 to %2").arg(first + 1).arg(first + count));
-  rbAllFrames->setText(all.size() == 1 ? QStringLiteral("The one frame")
-                                       : QStringLiteral("All %1 frames").arg(all.size()));
+      count == 1 ? tr("The selection: frame %1").arg(first + 1)
+                 : tr("The selection: frames %1 to %2").arg(first + 1).arg(first + count));
+  const int total = static_cast<int>(all.size());
+  rbAllFrames->setText(total == 1 ? tr("The one frame") : tr("All %n frames", nullptr, total));
   Refresh();
 }
 
@@ -233,14 +229,11 @@ void TfmExportGif::Refresh() {
   const TGifExportOptions options = Options();
   imgPreview->SetImage(GifFirstFrame(frames, NameFont(), options));
   const QSize size = GifSize(frames, NameFont(), options);
+  const int count = static_cast<int>(frames.size());
   lblSize->setText(
-      QStringLiteral("%1 \u00D7 %2 pixels, %3 %4")
+      (count == 1 ? tr("%1 × %2 pixels, 1 frame") : tr("%1 × %2 pixels, %n frames", nullptr, count))
           .arg(size.width())
-          .arg(size.height())
-          .arg(frames.size())
-          .arg(frames.size() == 1 ? QStringLiteral("frame") : QStringLiteral("frames")));
+          .arg(size.height()));
 }
-
-void TfmExportGif::reject() { done(IDCANCEL); }
 
 }  // namespace gq

@@ -30,8 +30,8 @@ struct TGifExportChoices {
 };
 
 // File > "Export GIF...": which frames, their scale, width and background, and how long the last
-// one shows, with the first frame as the GIF will show it and the GIF's size in pixels. OK gives
-// IDOK; Cancel, Escape and the close box give IDCANCEL.
+// one shows, with the first frame as the GIF will show it and the GIF's size in pixels. OK
+// accepts; Cancel, Escape and the close box reject.
 class TfmExportGif : public QDialog {
   Q_OBJECT
 
@@ -47,8 +47,6 @@ class TfmExportGif : public QDialog {
   // The frames chosen and how they are drawn, as ExportGif takes them.
   std::span<const TCfg> Frames() const;
   TGifExportOptions Options() const;
-
-  void reject() override;
 
  private:
   void Refresh();

@@ -18,8 +18,9 @@ namespace gq {
 namespace {
 
 constexpr int Pitch = TFrameGrid::RowHeight + TFrameGrid::LineWidth;
-// Left margin of a delay's text in its cell.
+// Left margin of a delay's text in its cell, and of a column's title.
 constexpr int DelayTextLeft = 4;
+constexpr int HeaderTextLeft = 2;
 
 }  // namespace
 
@@ -63,20 +64,18 @@ void TFrameGrid::Init() {
     return action;
   };
   // Delete with a modifier deletes too; the menu shows the plain key.
-  mniCut = item("mniCut", QStringLiteral("Cut"), {Qt::CTRL | Qt::Key_X}, &TFrameGrid::GridCut);
-  mniCopy = item("mniCopy", QStringLiteral("Copy"), {Qt::CTRL | Qt::Key_C}, &TFrameGrid::GridCopy);
-  mniPaste =
-      item("mniPaste", QStringLiteral("Paste"), {Qt::CTRL | Qt::Key_V}, &TFrameGrid::GridPaste);
-  mniDelete = item("mniDelete", QStringLiteral("Delete"),
+  mniCut = item("mniCut", tr("Cut"), {Qt::CTRL | Qt::Key_X}, &TFrameGrid::GridCut);
+  mniCopy = item("mniCopy", tr("Copy"), {Qt::CTRL | Qt::Key_C}, &TFrameGrid::GridCopy);
+  mniPaste = item("mniPaste", tr("Paste"), {Qt::CTRL | Qt::Key_V}, &TFrameGrid::GridPaste);
+  mniDelete = item("mniDelete", tr("Delete"),
                    {Qt::Key_Delete, Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_Delete},
                    &TFrameGrid::GridDelete);
   popGrid->addSeparator();
-  mniDelay = item("mniDelay", QStringLiteral("Modify delay..."), {}, &TFrameGrid::DelayRequested);
-  mniDuration =
-      item("mniDuration", QStringLiteral("New duration..."), {}, &TFrameGrid::DurationRequested);
+  mniDelay = item("mniDelay", tr("Modify delay..."), {}, &TFrameGrid::DelayRequested);
+  mniDuration = item("mniDuration", tr("New duration..."), {}, &TFrameGrid::DurationRequested);
   // In the window's Edit menu, not in the popup.
   FSelectAll = item("actSelectAll", {}, {Qt::CTRL | Qt::Key_A}, &TFrameGrid::SelectAll);
-  FSelectAll->setText(QStringLiteral("Select all"));
+  FSelectAll->setText(tr("Select all"));
   FSelectAll->setEnabled(true);
   // Scrolling on while a drag holds still past an edge, as list views do, so that a long list
   // can be selected with the mouse alone.
@@ -88,9 +87,13 @@ void TFrameGrid::Init() {
 }
 
 void TFrameGrid::UpdateColumns() {
-  // Room for the widest delay a frame can be given, with the text's left margin on both sides.
+  // Room for the widest delay a frame can be given, with the text's left margin on both sides,
+  // and for the column's title in the window's language.
   const int text = QFontMetrics(NameFont()).horizontalAdvance(QStringLiteral("60000"));
-  FDelayColWidth = std::max<int>(MinDelayColWidth, DelayTextLeft + text + DelayTextLeft);
+  QFont header = NameFont();
+  header.setBold(false);
+  const int title = QFontMetrics(header).horizontalAdvance(tr("Delay")) + 2 * HeaderTextLeft;
+  FDelayColWidth = std::max({MinDelayColWidth, DelayTextLeft + text + DelayTextLeft, title});
 }
 
 QList<QAction*> TFrameGrid::EditActions() const {
@@ -240,8 +243,9 @@ void TFrameGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rec
     painter.fillRect(rect, palette().color(QPalette::Button));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setClipRect(rect);
-    painter.drawText(rect.left() + 2, rect.top() + 1 + TGlyphWidths::For(font).Ascent(),
-                     col == 0 ? QStringLiteral("Name") : QStringLiteral("Delay"));
+    painter.drawText(rect.left() + HeaderTextLeft,
+                     rect.top() + 1 + TGlyphWidths::For(font).Ascent(),
+                     col == 0 ? tr("Name") : tr("Delay"));
     painter.setClipping(false);
     return;
   }

@@ -1,5 +1,8 @@
 #include "ui/frames/PreviewStrip.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QTimer>
@@ -22,16 +25,24 @@ QIcon Picture(const QString& name) {
   return icon;
 }
 
-QToolButton* MakeButton(QWidget* parent, const char* name, const QString& picture,
-                        const QString& hint, int x) {
+QToolButton* MakeButton(QWidget* parent, const char* name, const QString& picture) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setIcon(Picture(picture));
-  button->setToolTip(hint);
   button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setGeometry(x, 1, 20, 20);
+  // Reached with Tab, not taken by a click: the focus stays where the user works.
+  button->setFocusPolicy(Qt::TabFocus);
+  button->setFixedSize(20, 20);
   return button;
+}
+
+// A window-wide key for a button of the strip, named in its tool tip.
+QAction* ButtonKey(QToolButton* button, const QString& hint, const QKeySequence& key) {
+  auto* action = new QAction(hint, button->parentWidget());
+  action->setShortcut(key);
+  button->parentWidget()->addAction(action);
+  button->setToolTip(QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText)));
+  return action;
 }
 
 }  // namespace
@@ -54,14 +65,36 @@ TPreviewStrip::TPreviewStrip(TFrameGrid& grid, QWidget* parent) : QFrame(parent)
   setFixedHeight(22);
   imgPreview = new TNamePreview(this);
   imgPreview->setObjectName(QStringLiteral("imgPreview"));
-  imgPreview->setGeometry(3, 0, PreviewWidth, PreviewHeight);
-  btnPlay = MakeButton(this, "btnPlay", QStringLiteral("play"), QStringLiteral("Play"), 348);
-  btnStop = MakeButton(this, "btnStop", QStringLiteral("stop"), QStringLiteral("Stop"), 369);
-  btnLoop = MakeButton(this, "btnLoop", QStringLiteral("loop"), QStringLiteral("Loop"), 390);
+  imgPreview->setFixedSize(PreviewWidth, PreviewHeight);
+  btnPlay = MakeButton(this, "btnPlay", QStringLiteral("play"));
+  btnStop = MakeButton(this, "btnStop", QStringLiteral("stop"));
+  btnLoop = MakeButton(this, "btnLoop", QStringLiteral("loop"));
+  // The image keeps its size at the left, as the game shows a name; the buttons keep to the right.
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(3, 0, 2, 0);
+  row->setSpacing(1);
+  row->addWidget(imgPreview, 0, Qt::AlignTop);
+  row->addStretch(1);
+  row->addSpacing(3);
+  for (QToolButton* button : {btnPlay, btnStop, btnLoop}) row->addWidget(button);
   btnPlay->setEnabled(false);
   btnStop->setEnabled(false);
   btnLoop->setCheckable(true);
   btnLoop->setChecked(true);
+
+  actPlay = ButtonKey(btnPlay, tr("Play"), QKeySequence(Qt::Key_F5));
+  actStop = ButtonKey(btnStop, tr("Stop"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+  actLoop = ButtonKey(btnLoop, tr("Loop"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  connect(actPlay, &QAction::triggered, btnPlay, &QToolButton::click);
+  connect(actStop, &QAction::triggered, btnStop, &QToolButton::click);
+  connect(actLoop, &QAction::triggered, btnLoop, &QToolButton::click);
+  // Space plays from the grid; once playing, the focus is on Stop, where Space stops.
+  auto* space = new QAction(&FGrid);
+  space->setShortcut(Qt::Key_Space);
+  space->setShortcutContext(Qt::WidgetShortcut);
+  FGrid.addAction(space);
+  connect(space, &QAction::triggered, btnPlay, &QToolButton::click);
+
   tmrAnim = new QTimer(this);
   tmrAnim->setObjectName(QStringLiteral("tmrAnim"));
   tmrAnim->setTimerType(Qt::PreciseTimer);
@@ -74,9 +107,12 @@ TPreviewStrip::TPreviewStrip(TFrameGrid& grid, QWidget* parent) : QFrame(parent)
 
 void TPreviewStrip::btnPlayClick() {
   if (FGrid.Commands().Frames().Empty()) return;
+  const QWidget* focus = QApplication::focusWidget();
+  FStartedFromKeys = focus && (focus == &FGrid || isAncestorOf(focus));
   emit PlayStarted();
   btnStop->setEnabled(true);
   btnPlay->setEnabled(false);
+  if (FStartedFromKeys) btnStop->setFocus(Qt::TabFocusReason);
   FPlayback.Start(FGrid.Commands().Top(), FGrid.Commands().RowCount());
   FDueNs = -1;
   tmrAnimTimer();

@@ -6,6 +6,7 @@
 
 #include "ui/frames/Playback.h"
 
+class QAction;
 class QTimer;
 class QToolButton;
 
@@ -30,7 +31,9 @@ class TNamePreview : public QWidget {
 };
 
 // The preview strip pnlAnim: the preview image and the Play, Stop and Loop buttons, and the
-// timer tmrAnim that steps through the frames of the grid, once or in a loop.
+// timer tmrAnim that steps through the frames of the grid, once or in a loop. The buttons are
+// Tab stops, where Space presses them; their keys (F5, Shift+F5, Ctrl+L) act in the whole window,
+// as their tool tips say, and Space on the grid plays.
 class TPreviewStrip : public QFrame {
   Q_OBJECT
 
@@ -46,6 +49,9 @@ class TPreviewStrip : public QFrame {
   void ShowName(std::string name);
 
   bool Playing() const { return FPlayback.Playing(); }
+  // Play began while the grid or the strip had the focus: the keyboard's user, whom the end of
+  // playback gives the grid back to.
+  bool StartedFromKeys() const { return FStartedFromKeys; }
   int PlayRow() const { return FPlayback.PlayRow(); }
   // The wait that the last tick asked for; the timer runs for it less the time already spent.
   int Interval() const { return FInterval; }
@@ -67,11 +73,15 @@ class TPreviewStrip : public QFrame {
   QToolButton* btnPlay;
   QToolButton* btnStop;
   QToolButton* btnLoop;
+  QAction* actPlay;
+  QAction* actStop;
+  QAction* actLoop;
   QTimer* tmrAnim;
 
   TFrameGrid& FGrid;
   TPlayback FPlayback;
   bool FCanPlay = false;
+  bool FStartedFromKeys = false;
   // Ticks are scheduled against a running timeline, so the time a tick spends drawing, or the
   // lateness of the timer, is taken off the next wait instead of adding up over the animation.
   QElapsedTimer FClock;

@@ -37,7 +37,7 @@ int TQtPrompts::MessageBox(const QString& text, const QString& caption, TMsgButt
       box.setStandardButtons(QMessageBox::Ok);
       break;
     case TMsgButtons::OkOpenFolder:
-      openFolder = box.addButton(QStringLiteral("Open folder"), QMessageBox::ActionRole);
+      openFolder = box.addButton(tr("Open folder"), QMessageBox::ActionRole);
       box.setStandardButtons(QMessageBox::Ok);
       box.setDefaultButton(QMessageBox::Ok);
       box.setEscapeButton(QMessageBox::Ok);

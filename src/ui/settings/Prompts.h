@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -46,6 +47,8 @@ class IPrompts {
 
 // The real dialogs, parented to `owner` so that they are modal to it and centred on it.
 class TQtPrompts : public IPrompts {
+  Q_DECLARE_TR_FUNCTIONS(gq::TQtPrompts)
+
  public:
   explicit TQtPrompts(QWidget* owner) : Owner(owner) {}
 

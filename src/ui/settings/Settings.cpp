@@ -64,6 +64,8 @@ TSettings TSettingsFile::Read() {
       settings.ExportLastFrame = *ms;
     }
   }
+  if (const auto text = FIni.ReadString(Section, "WindowPlace"))
+    settings.WindowPlace = QByteArray::fromBase64(QByteArray::fromStdString(*text));
   return settings;
 }
 
@@ -89,6 +91,8 @@ bool TSettingsFile::Write(const TSettings& settings) {
                                                                               : "grey");
   FIni.WriteString(Section, "ExportLastFrame",
                    settings.ExportLastFrame ? std::to_string(*settings.ExportLastFrame) : "own");
+  if (!settings.WindowPlace.isEmpty())
+    FIni.WriteString(Section, "WindowPlace", settings.WindowPlace.toBase64().toStdString());
 
   return WriteSettingsText(FPath, FIni.Text());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ struct TSettings {
   TGifBackground ExportBackground = TGifBackground::Grey;
   // How long a GIF's last frame shows, in ms; unset, its own delay.
   std::optional<int> ExportLastFrame = LoopPause;
+  // The main window's size and place (QWidget::saveGeometry), once the user has placed it;
+  // empty until then, and then not written.
+  QByteArray WindowPlace;
 };
 
 // The INI file at `path` (the settings, the presets) as ReadIniFile reads it, empty when there is

@@ -62,7 +62,7 @@ bool TProgressRun::Step(std::int64_t done, std::int64_t total) {
 
 void TProgressRun::Open() {
   FOpened = true;
-  FDialog = new QProgressDialog(FLabel, QStringLiteral("Cancel"), 0, 1000, FWindow);
+  FDialog = new QProgressDialog(FLabel, tr("Cancel"), 0, 1000, FWindow);
   FDialog->setObjectName(QStringLiteral("fmProgress"));
   FDialog->setWindowTitle(QString::fromLatin1(ProductName));
   FDialog->setWindowModality(Qt::WindowModal);

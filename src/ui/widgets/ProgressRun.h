@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -16,6 +17,8 @@ namespace gq {
 // takes longer, a progress box with Cancel opens over `window`, which takes no input meanwhile.
 // Work that ends at once shows nothing.
 class TProgressRun {
+  Q_DECLARE_TR_FUNCTIONS(gq::TProgressRun)
+
  public:
   // `label` says what is being done ("Writing the GIF...").
   TProgressRun(QWidget* window, QString label);
