@@ -227,6 +227,26 @@ Diese Konfiguration wirklich überschreiben?</translation>
         <source>Saved %1 as one script%2.</source>
         <translation>%1 als ein Skript gespeichert%2.</translation>
     </message>
+    <message>
+        <source>, and kept %1, parts of an earlier save that changed since this save began</source>
+        <translation> und %1 behalten, Teile eines früheren Speicherns, die sich seit Beginn dieses Speicherns geändert haben</translation>
+    </message>
+    <message>
+        <source>The script &quot;%1&quot; runs &quot;%2&quot;, which is not read: %3. The animation is read up to there.</source>
+        <translation>Das Skript „%1“ führt „%2“ aus, das nicht gelesen wird: %3. Die Animation wird bis dorthin gelesen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; runs scripts that are not parts this program wrote:
+
+%2
+
+Their frames are read as part of the animation. A save keeps these files as they are and no longer runs them.</source>
+        <translation>„%1“ führt Skripte aus, die keine von diesem Programm geschriebenen Teile sind:
+
+%2
+
+Ihre Bilder werden als Teil der Animation gelesen. Ein Speichern lässt diese Dateien, wie sie sind, und führt sie nicht mehr aus.</translation>
+    </message>
 </context>
 <context>
     <name>gq::TEditPanel</name>

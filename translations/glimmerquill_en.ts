@@ -215,6 +215,22 @@ Do you really wish rewrite this config?</source>
         <source>Saved %1 as one script%2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>, and kept %1, parts of an earlier save that changed since this save began</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script &quot;%1&quot; runs &quot;%2&quot;, which is not read: %3. The animation is read up to there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; runs scripts that are not parts this program wrote:
+
+%2
+
+Their frames are read as part of the animation. A save keeps these files as they are and no longer runs them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>gq::TEditPanel</name>

@@ -233,6 +233,26 @@ Do you really wish rewrite this config?</source>
         <source>Saved %1 as one script%2.</source>
         <translation>%1 сохранён одним скриптом%2.</translation>
     </message>
+    <message>
+        <source>, and kept %1, parts of an earlier save that changed since this save began</source>
+        <translation>; оставлено: %1 — части прошлого сохранения, изменённые после начала этого</translation>
+    </message>
+    <message>
+        <source>The script &quot;%1&quot; runs &quot;%2&quot;, which is not read: %3. The animation is read up to there.</source>
+        <translation>Скрипт «%1» запускает «%2», который не читается: %3. Анимация прочитана до этого места.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; runs scripts that are not parts this program wrote:
+
+%2
+
+Their frames are read as part of the animation. A save keeps these files as they are and no longer runs them.</source>
+        <translation>«%1» запускает скрипты, которые не являются частями, записанными этой программой:
+
+%2
+
+Их кадры прочитаны как часть анимации. Сохранение оставит эти файлы как есть и больше не будет их запускать.</translation>
+    </message>
 </context>
 <context>
     <name>gq::TEditPanel</name>
