@@ -76,10 +76,10 @@ void PutFile(const std::string& path, const std::function<void(const TByteSink&)
 
 // The lock every save of the script `path` holds while it decides and writes, so that two saves
 // of one animation (two windows, the window and the command line) never interleave: a file
-// ".glimmerquill-NAME.lock" beside the script (NAME cut to 200 bytes), or, in a folder that takes no new file, one named
-// after the script's identity in the user's cache folder. A save that finds it held waits up to
-// `wait` milliseconds, then throws TFileError naming the program that holds it. A lock left by a
-// save that was killed is taken over.
+// ".glimmerquill-NAME.lock" beside the script (NAME cut to 200 bytes), or, in a folder that takes
+// no new file, one named after the script's identity in the user's cache folder. A save that finds
+// it held waits up to `wait` milliseconds, then throws TFileError naming the program that holds it.
+// A lock left by a save that was killed is taken over.
 class TSaveLock {
  public:
   explicit TSaveLock(const std::string& path, int wait = 2000);
