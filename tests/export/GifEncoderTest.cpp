@@ -160,6 +160,21 @@ std::vector<std::pair<TGifImage, std::int64_t>> Painted(
 const std::vector<TGifColor> Five = {
     {0xAF, 0xAF, 0xAF}, {0xFF, 0, 0}, {0, 0xFF, 0}, {0, 0, 0xFF}, {0xFF, 0xFF, 0xFF}};
 
+// A frame longer than the delay field holds (655.35 s) goes on in frames of its own; the frames
+// after it still show what they should, when they should, to the hundredth.
+TEST_F(GifEncoderTest, AFrameLongerThanTheDelayFieldIsFollowedByTheNextInItsPlace) {
+  // Opaque, and on a transparent background where a block that goes is taken away.
+  for (const std::optional<std::uint8_t> transparent : {std::optional<std::uint8_t>(), {0}}) {
+    auto frames = Painted({{0, 0, 3, 3, 1}, {0, 0, 3, 3, 0, 5, 3, 3, 3, 2}, {5, 3, 3, 3, 0}});
+    frames[0].second = 700000;
+    frames[1].second = 1310710;
+    const TGifOptions options{8, 6, 1, Five, transparent};
+    const TDecodedGif gif = Write(options, frames);
+    EXPECT_EQ(DifferenceInTime(gif.Shown(), Expected(frames, options)), "");
+    EXPECT_GT(gif.Frames.size(), 4u);
+  }
+}
+
 TEST_F(GifEncoderTest, AFrameIsTheRectangleOfWhatChangedOnTheScreen) {
   const auto frames = Painted({{0, 0, 8, 6, 1},                 // all red
                                {2, 1, 1, 1, 2, 4, 3, 1, 1, 3},  // two pixels apart
