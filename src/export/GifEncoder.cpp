@@ -133,7 +133,8 @@ enum class TDisposal : std::uint8_t { Keep = 1, Background = 2, Previous = 3 };
 
 // What the screen shows between frames, and how each frame is drawn on it: the rectangle that
 // differs, and how the frame leaves the screen for the next one. The colour table plays no part,
-// so the survey of the colours draws the frames exactly as the writer does.
+// so the survey of the colours plans the frames as the writer does, until the writer weighs a
+// plan against another by the bytes they take.
 class TScreen {
  public:
   // The rectangle a frame draws of the pixels that differ in `r`: one pixel at least.
@@ -314,7 +315,8 @@ class TSurvey {
       : Clear(options.Transparent), Screen(options.Width, options.Height, options.Transparent) {}
 
   void Add(const TPixels& frame, std::int64_t cs, const TPixels* next) {
-    // The colours a frame must hold are those of the pixels it changes, drawn as the writer will.
+    // The colours a frame must hold are those of the pixels it changes, drawn as the writer
+    // plans to before it weighs the ways by their bytes.
     const TScreen::TStep step = Screen.Plan(frame, cs, next);
     const TPixels& shown = Screen.Shown();
     std::array<bool, 256> changed{};
