@@ -6,6 +6,10 @@
 # export is run in turn with it, ROUNDS times (3 unless given); each line gives the median user
 # CPU and its range, which on the shared, noisy build machine is what compares, then the median
 # wall time, the peak RSS and the GIF's size.
+# On the shared 2-core build machine (load 5-10), five rounds in turn with the giflib encoder:
+# 1,000 frames at scale 1 0.07 s of user CPU (giflib 0.10 s), at scale 4 0.31 s (0.42 s), the
+# 100,000 frames 3.6 s (5.4 s) for 26 MB (69 MB); peak RSS 24.7, 24.9 and 43.8 MB (22.7, 22.8
+# and 37.6 MB), as before the encoder made transparent GIFs right in every decoder.
 #   bash bench/gif_export.sh build/bin [OTHER_BIN_DIR [ROUNDS]]
 set -euo pipefail
 bin=${1:?usage: gif_export.sh BIN_DIR [OTHER_BIN_DIR [ROUNDS]]}

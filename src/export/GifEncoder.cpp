@@ -133,7 +133,8 @@ enum class TDisposal : std::uint8_t { Keep = 1, Background = 2, Previous = 3 };
 
 // What the screen shows between frames, and how each frame is drawn on it: the rectangle that
 // differs, and how the frame leaves the screen for the next one. The colour table plays no part,
-// so the survey of the colours draws the frames exactly as the writer does.
+// so the survey of the colours plans the frames as the writer does, until the writer weighs a
+// plan against another by the bytes they take.
 class TScreen {
  public:
   // The rectangle a frame draws of the pixels that differ in `r`: one pixel at least.
@@ -252,13 +253,14 @@ class TScreen {
     return BoundsWhere(differs, [](std::size_t) { return true; });
   }
 
+  // Most rows are alike from frame to frame, and compared whole.
+  bool RowDiffers(const TPixels& a, const TPixels& b, std::size_t row) const {
+    return std::memcmp(a.data() + row, b.data() + row, static_cast<std::size_t>(Width)) != 0;
+  }
+
   TRect Differences(const TPixels& a, const TPixels& b) const {
-    // Most rows are alike from frame to frame, and compared whole.
     return BoundsWhere([&](std::size_t i) { return a[i] != b[i]; },
-                       [&](std::size_t row) {
-                         return std::memcmp(a.data() + row, b.data() + row,
-                                            static_cast<std::size_t>(Width)) != 0;
-                       });
+                       [&](std::size_t row) { return RowDiffers(a, b, row); });
   }
 
   // The ways `frame` may leave the screen, in the order they are preferred when they cost the
@@ -269,10 +271,16 @@ class TScreen {
       step.Options[static_cast<std::size_t>(step.OptionCount++)] = {r, d, nextDrawn,
                                                                     r.Area() + nextDrawn.Area()};
     };
+    // Whether `screen` shows nothing wherever the next frame does.
     const auto shows = [&](const TPixels& screen) {
-      return !Clear || BoundsWhere([&](std::size_t i) {
-                         return next[i] == *Clear && screen[i] != *Clear;
-                       }).Empty();
+      if (!Clear) return true;
+      for (int y = 0; y < Height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * Width;
+        if (!RowDiffers(next, screen, row)) continue;
+        for (std::size_t i = row; i < row + static_cast<std::size_t>(Width); ++i)
+          if (next[i] == *Clear && screen[i] != *Clear) return false;
+      }
+      return true;
     };
     if (shows(frame)) consider(TDisposal::Keep, drawn, Differences(next, frame));
     // Before the first frame decoders keep no picture to put back: Pillow, for one, leaves the
@@ -281,17 +289,12 @@ class TScreen {
       consider(TDisposal::Previous, drawn, Differences(next, Pixels));
     if (Clear) {
       TRect cleared = drawn.United(
-          BoundsWhere([&](std::size_t i) { return next[i] == *Clear && frame[i] != *Clear; }));
+          BoundsWhere([&](std::size_t i) { return next[i] == *Clear && frame[i] != *Clear; },
+                      [&](std::size_t row) { return RowDiffers(next, frame, row); }));
       if (cleared.Empty()) cleared = {0, 0, 1, 1};
-      const auto inside = [&](std::size_t i) {
-        const int x = static_cast<int>(i % static_cast<std::size_t>(Width));
-        const int y = static_cast<int>(i / static_cast<std::size_t>(Width));
-        return x >= cleared.X && x < cleared.X + cleared.W && y >= cleared.Y &&
-               y < cleared.Y + cleared.H;
-      };
-      consider(TDisposal::Background, cleared, BoundsWhere([&](std::size_t i) {
-                 return next[i] != (inside(i) ? *Clear : frame[i]);
-               }));
+      const TOption background{cleared, TDisposal::Background, {}, 0};
+      consider(TDisposal::Background, cleared,
+               Differences(next, After(frame, background, Scratch)));
     }
   }
 
@@ -300,6 +303,7 @@ class TScreen {
   const std::optional<std::uint8_t> Clear;
   TPixels Pixels;
   bool Begun = false;
+  mutable TPixels Scratch;
 };
 
 // Which colours the frames show, and which each frame changes pixels to: the file's colour table
@@ -311,7 +315,8 @@ class TSurvey {
       : Clear(options.Transparent), Screen(options.Width, options.Height, options.Transparent) {}
 
   void Add(const TPixels& frame, std::int64_t cs, const TPixels* next) {
-    // The colours a frame must hold are those of the pixels it changes, drawn as the writer will.
+    // The colours a frame must hold are those of the pixels it changes, drawn as the writer
+    // plans to before it weighs the ways by their bytes.
     const TScreen::TStep step = Screen.Plan(frame, cs, next);
     const TPixels& shown = Screen.Shown();
     std::array<bool, 256> changed{};
@@ -523,30 +528,34 @@ class TFrameWriter {
   }
 
   // The areas misjudge the bytes now and then: pixels that stay as they were cost less than
-  // those that change, so a larger rectangle of the next frame may take fewer bytes. When the
-  // areas would take the frame away or put back what was before it, the ways whose areas come
-  // within a quarter of the least are weighed by the bytes of this frame and of the next as each
-  // leaves it to be drawn.
+  // those that change, so a larger rectangle of the next frame may take fewer bytes. Keeping the
+  // frame, as other encoders do, is weighed against the way of the least area (or, when that is
+  // keeping it, the next way of another area) by the bytes of this frame and of the next as each
+  // leaves it to be drawn, when their areas differ by an eighth at most; tied, keeping it wins.
+  // Weighing closer ways too saves little more for the encoding it costs.
   void Settle(const TPixels& frame, const TPixels& next, TScreen::TStep& step, TEvaluation& drawn) {
-    const std::int64_t least0 = step.Options[0].Cost;
-    const std::int64_t limit = least0 + least0 / 4;
-    int close = 1;
-    bool untied = false;
-    while (close < step.OptionCount && step.Options[close].Cost <= limit)
-      untied |= step.Options[close++].Cost != least0;
-    if (close < 2) return;
-    if (step.Options[0].Disposal == TDisposal::Keep && !untied) return;
+    const std::int64_t limit = step.Options[0].Cost + step.Options[0].Cost / 8;
+    std::array<int, 2> weighed = {0, -1};
+    for (int o = 1; o < step.OptionCount && weighed[1] < 0; ++o) {
+      const bool keep = step.Options[o].Disposal == TDisposal::Keep;
+      if (step.Options[o].Cost > limit) break;
+      if (keep || (step.Options[0].Disposal == TDisposal::Keep &&
+                   step.Options[o].Cost != step.Options[0].Cost))
+        weighed[1] = o;
+    }
+    if (weighed[1] < 0) return;
+    if (step.Options[weighed[1]].Disposal == TDisposal::Keep) std::swap(weighed[0], weighed[1]);
     std::size_t least = 0;
     int chosen = -1;
-    for (int o = 0; o < close; ++o) {
+    for (const int o : weighed) {
       const TScreen::TOption& option = step.Options[o];
       // Keep and Previous draw the same rectangle the same way.
       TEvaluation& own = Trials[o];
       const bool namesClear = NamesClear(option.Disposal);
       const TEvaluation* same =
           drawn.Valid && Fits(drawn, option.Rect, namesClear) ? &drawn : nullptr;
-      for (int p = 0; p < o && !same; ++p)
-        if (Trials[p].Valid && Fits(Trials[p], option.Rect, namesClear)) same = &Trials[p];
+      for (const TEvaluation& trial : Trials)
+        if (!same && trial.Valid && Fits(trial, option.Rect, namesClear)) same = &trial;
       if (same)
         own = *same;
       else
@@ -562,7 +571,7 @@ class TFrameWriter {
     step.Take(step.Options[chosen]);
     drawn = std::move(Trials[chosen]);
     Ahead = std::move(NextTrials[chosen]);
-    for (int o = 0; o < close; ++o) Trials[o].Valid = NextTrials[o].Valid = false;
+    for (const int o : weighed) Trials[o].Valid = NextTrials[o].Valid = false;
   }
 
   static bool Fits(const TEvaluation& e, const TRect& differs, bool namesClear) {
