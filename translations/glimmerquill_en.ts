@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>QUndoStack</name>
+    <message>
+        <source>Undo %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+</context>
+<context>
     <name>gq::CountText</name>
     <message>
         <source>%1 ms</source>
@@ -1023,14 +1042,6 @@ Do you really wish rewrite this config?</source>
     <message>
         <source>Edit</source>
         <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Copy as script</source>
