@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>QUndoStack</name>
+    <message>
+        <source>Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>gq::CountText</name>
     <message>
         <source>%1 ms</source>
@@ -1056,14 +1075,6 @@ Ihre Bilder werden als Teil der Animation gelesen. Ein Speichern lässt diese Da
     <message>
         <source>Edit</source>
         <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>&amp;Rückgängig:</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>&amp;Wiederherstellen:</translation>
     </message>
     <message>
         <source>Copy as script</source>

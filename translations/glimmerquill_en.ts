@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>QUndoStack</name>
+    <message>
+        <source>Undo %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+</context>
+<context>
     <name>gq::CountText</name>
     <message>
         <source>%1 ms</source>
@@ -1039,14 +1058,6 @@ Their frames are read as part of the animation. A save keeps these files as they
     <message>
         <source>Edit</source>
         <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Copy as script</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>QUndoStack</name>
+    <message>
+        <source>Undo %1</source>
+        <translation>&amp;Отменить %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>&amp;Повторить %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+</context>
+<context>
     <name>gq::CountText</name>
     <message>
         <source>%1 ms</source>
@@ -1068,14 +1087,6 @@ Their frames are read as part of the animation. A save keeps these files as they
     <message>
         <source>Edit</source>
         <translation>&amp;Правка</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>&amp;Отменить</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Copy as script</source>

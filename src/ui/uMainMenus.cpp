@@ -21,6 +21,15 @@ namespace {
 
 constexpr int RecentPathChars = 60;
 
+// The undo stack's own texts for its actions, given again in the program's translations, which
+// are searched before Qt's: with their Alt keys, and in forms that read with the steps' names.
+[[maybe_unused]] constexpr const char* UndoTexts[] = {
+    QT_TRANSLATE_NOOP("QUndoStack", "Undo %1"),
+    QT_TRANSLATE_NOOP("QUndoStack", "Undo"),
+    QT_TRANSLATE_NOOP("QUndoStack", "Redo %1"),
+    QT_TRANSLATE_NOOP("QUndoStack", "Redo"),
+};
+
 // The platform's keys for a standard command, or the program's own where it has none.
 QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequence& own = {}) {
   QList<QKeySequence> keys = QKeySequence::keyBindings(key);
@@ -47,9 +56,10 @@ void TfmMain::CreateMenus() {
   GifExport = new TGifExportCommand(this);
   GifExport->setObjectName(QStringLiteral("GifExport"));
   const QUndoStack& stack = FDoc->UndoStack();
-  // Made by the undo stack, which names the step they would take: "Undo Delete 2 frames".
-  mniUndoFrames = stack.createUndoAction(this, tr("Undo"));
-  mniRedoFrames = stack.createRedoAction(this, tr("Redo"));
+  // Made by the undo stack, which names the step they would take: "Undo Delete 2 frames", in
+  // the words of UndoTexts.
+  mniUndoFrames = stack.createUndoAction(this);
+  mniRedoFrames = stack.createRedoAction(this);
   mniUndoFrames->setObjectName(QStringLiteral("mniUndoFrames"));
   mniRedoFrames->setObjectName(QStringLiteral("mniRedoFrames"));
   const auto playing = [this] { return !FControlsEnabled; };

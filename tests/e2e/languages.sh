@@ -81,9 +81,14 @@ run_language() {
   sleep 0.4
   xdotool key --delay 80 "$save_as"
   expect_box "$t_save"
+  printf 'none' | xclip -selection clipboard
   menu_key "$edit" "$copy_script"
-  [ "$(xclip -o -selection clipboard)" = "$(printf 'name "Glim"\nwait 1\nname "mer"\nwait 1')" ] ||
+  local script
+  script=$(printf 'name "Glim"\nwait 1\nname "mer"\nwait 1')
+  e2e_wait_for "[ \"\$(xclip -o -selection clipboard)\" = '$script' ]" 5 ||
     e2e_fail "$lang: Edit > Copy as script put [$(xclip -o -selection clipboard)] on the clipboard"
+  # Copied, the menu is closed: a click while it is open would only close it.
+  sleep 0.3
 
   # Space on the grid plays: the File menu's keys rest meanwhile; Space again stops.
   e2e_click 150 107

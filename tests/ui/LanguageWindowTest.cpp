@@ -79,6 +79,7 @@ struct TLanguageCase {
   const char* Duration;   // 1,500 ms in the band
   const char* TwoFrames;  // the step names of Delete
   const char* FiveFrames;
+  const char* UndoDelete;  // Edit > Undo after two frames deleted
 };
 
 // Each translation loaded as the program loads it, over the real window.
@@ -130,6 +131,10 @@ TEST_P(LanguageWindowTest, MenusBoxesAndQuestionsSpeakTheLanguage) {
   EXPECT_EQ(cancel, c.Cancel);
 
   fm.Document().InsertFrame(0, {100, "a"});
+  fm.Document().InsertFrame(0, {100, "b"});
+  fm.Document().RemoveFrames(0, 2);
+  EXPECT_EQ(ui.mniUndoFrames->text(), c.UndoDelete);
+  fm.Document().InsertFrame(0, {100, "a"});
   prompts.Answers = {IDCANCEL};
   fm.mniNewClick();
   ASSERT_EQ(prompts.Messages.size(), 1u);
@@ -147,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Confirmation",
                                     "1.5 s",
                                     "Delete 2 frames",
-                                    "Delete 5 frames"},
+                                    "Delete 5 frames",
+                                    "&Undo Delete 2 frames"},
                       TLanguageCase{"ru",
                                     {"&Файл", "&Правка", "&Настройки", "&Кадры", "&Справка"},
                                     "Эффект",
@@ -156,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Подтверждение",
                                     "1,5 с",
                                     "удаление: 2 кадра",
-                                    "удаление: 5 кадров"},
+                                    "удаление: 5 кадров",
+                                    "&Отменить удаление: 2 кадра"},
                       TLanguageCase{"de",
                                     {"&Datei", "&Bearbeiten", "&Optionen", "&Frames", "&Hilfe"},
                                     "Effekt",
@@ -165,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Bestätigung",
                                     "1,5 s",
                                     "2 Frames löschen",
-                                    "5 Frames löschen"}),
+                                    "5 Frames löschen",
+                                    "&Rückgängig: 2 Frames löschen"}),
     [](const ::testing::TestParamInfo<TLanguageCase>& info) { return info.param.Code; });
 
 }  // namespace

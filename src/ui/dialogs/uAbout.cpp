@@ -55,11 +55,10 @@ TfmAbout::TfmAbout(QWidget* parent) : QDialog(parent) {
   // Anchored at the right inside the panel, so a longer credit grows to the left.
   texts->addWidget(lblCredit, 2, 0, 1, 2, Qt::AlignRight);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  auto* buttons = new QDialogButtonBox(this);
   buttons->setCenterButtons(true);
-  Button1 = buttons->button(QDialogButtonBox::Ok);
+  Button1 = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
   Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setText(tr("OK"));
   Button1->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   auto* column = new QVBoxLayout(this);
