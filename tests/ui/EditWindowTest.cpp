@@ -345,3 +345,23 @@ TEST_F(EditWindowTest, WhilePlayingTheBandTellsTheFrameShownAndWhereItBegins) {
   EXPECT_FALSE(played->isVisibleTo(fm.get()));
   EXPECT_TRUE(ui.lblDuration->isVisibleTo(fm.get()));
 }
+
+// Copy as script follows the frames, whatever put them there: a Load, a Save as.
+TEST_F(EditWindowTest, CopyAsScriptCopiesTheFramesAfterLoadAndAfterSaveAs) {
+  const QString path = Dir.filePath(QStringLiteral("anim.cfg"));
+  Spill(path, "name a\r\nwait 6\r\nname b\r\n");
+  fm->OpenNativeFile(path.toStdString());
+  ASSERT_EQ(Names(), "a/100 b/20 ");
+  ui.Grid->SelectRows(3, 3);  // the empty row: all the frames
+  ASSERT_TRUE(Item("mniCopyScript")->isEnabled());
+  Item("mniCopyScript")->trigger();
+  EXPECT_EQ(Clipboard(), "name \"a\"\nwait 6\nname \"b\"\nwait 1\n");
+
+  Prompts.SaveAnswers = {Dir.filePath(QStringLiteral("other.cfg"))};
+  ASSERT_TRUE(fm->mniSaveAsClick());
+  QApplication::clipboard()->clear();
+  ui.Grid->SelectRows(3, 3);
+  ASSERT_TRUE(Item("mniCopyScript")->isEnabled());
+  Item("mniCopyScript")->trigger();
+  EXPECT_EQ(Clipboard(), "name \"a\"\nwait 6\nname \"b\"\nwait 1\n");
+}
