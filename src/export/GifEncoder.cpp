@@ -740,8 +740,15 @@ class TFrameWriter {
       if (!c.Duplicate && (!best || c.Encoded.size() < best->Encoded.size())) best = &c;
     };
     const bool plain = candidates.front().Kind == 0;
-    for (TCandidate& c : candidates)
-      if (Scale > 1 || !plain || c.Pixels.Flexible.empty()) encode(c);
+    for (TCandidate& c : candidates) {
+      if (Scale > 1 || !plain || c.Pixels.Flexible.empty()) {
+        encode(c);
+      } else {
+        // Not tried: no other way is taken for it.
+        c.Encoded.clear();
+        c.Duplicate = true;
+      }
+    }
     return *best;
   }
 
