@@ -29,11 +29,13 @@ expect_box() {
   e2e_focus "$E2E_WIN"
 }
 
-# Alt and the menu's letter, then the item's: the keys a user of that language presses.
+# Alt and the menu's letter, then the item's: the keys a user of that language presses. xdotool
+# types a letter the keyboard lacks (a Cyrillic one here) by lending it a key for a moment: the
+# long delay keeps the loan until the program has read the key.
 menu_key() {
-  xdotool key --delay 80 "alt+$1"
+  xdotool key --delay 400 "alt+$1"
   sleep 0.4
-  xdotool key --delay 80 "$2"
+  xdotool key --delay 400 "$2"
   sleep 0.4
 }
 
@@ -79,7 +81,7 @@ run_language() {
   # F10 opens the File menu too.
   xdotool key F10
   sleep 0.4
-  xdotool key --delay 80 "$save_as"
+  xdotool key --delay 400 "$save_as"
   expect_box "$t_save"
   printf 'none' | xclip -selection clipboard
   menu_key "$edit" "$copy_script"
