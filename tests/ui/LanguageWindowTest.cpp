@@ -136,6 +136,8 @@ TEST_P(LanguageWindowTest, MenusBoxesAndQuestionsSpeakTheLanguage) {
   EXPECT_LE(lastMenu.right(), fm.menuBar()->width());
 
   EXPECT_EQ(DurationText(1500), c.Duration);
+  // Qt's own buttons speak the same language: its translation is loaded with the program's.
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.Cancel);
   EXPECT_EQ(FrameEditText(TFrameEdit::Delete, 2), c.TwoFrames);
   EXPECT_EQ(FrameEditText(TFrameEdit::Delete, 5), c.FiveFrames);
 
