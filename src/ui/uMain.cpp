@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "model/Constants.h"
-#include "model/Names.h"
 #include "render/GameFont.h"
 #include "ui/Document.h"
 #include "ui/WindowFont.h"
@@ -352,13 +351,6 @@ void TfmMain::UpdateDuration() {
   lblDuration->setGeometry(right + 1 - width, 0, width, lblDuration->sizeHint().height());
   ConsoleBuffer->Refresh();
   UpdateActions();
-}
-
-const std::string& TfmMain::EditText() const { return pnlEdit->Editor().EditText(); }
-
-bool TfmMain::HasCharacter() const {
-  return std::any_of(EditText().begin(), EditText().end(),
-                     [](char c) { return !IsMark(static_cast<unsigned char>(c)); });
 }
 
 void TfmMain::SetCaption(const QString& fileName) {

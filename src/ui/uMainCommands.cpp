@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QUndoStack>
+#include <algorithm>
 
 #include "model/Names.h"
 #include "render/ByteMapping.h"
@@ -39,6 +40,13 @@
 // to the document, the grid, the editor or a box.
 
 namespace gq {
+
+const std::string& TfmMain::EditText() const { return pnlEdit->Editor().EditText(); }
+
+bool TfmMain::HasCharacter() const {
+  return std::any_of(EditText().begin(), EditText().end(),
+                     [](char c) { return !IsMark(static_cast<unsigned char>(c)); });
+}
 
 void TfmMain::btnSymbolClick() {
   if (!fmSymbol) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Qt Linguist files in translations/ hold the window's texts as the sources have them:
-# lupdate over the sources changes none of them (no text new, changed or gone), and the Russian
-# and German ones leave no text unfinished. `cmake --build build --target update_translations`
+# lupdate over the sources changes none of them (no text new, changed or gone), the Russian and
+# German ones leave no text unfinished, and no sentence of the window's code bypasses tr(). `cmake --build build --target update_translations`
 # brings them up to date.
 #
 #   ts_current.sh SOURCE_DIR LUPDATE
@@ -28,5 +28,11 @@ for language in ru de; do
   unfinished=$(grep -c 'type="unfinished"' "$ts" || true)
   [ "$unfinished" = 0 ] || fail "glimmerquill_$language.ts has $unfinished texts unfinished"
 done
+# Words written straight into the window's code rather than through tr(): the faces' names and
+# the window's command-line help, English as glimmerquill-cli's, aside.
+untranslated=$(cd "$src" &&
+  grep -rnE '(QStringLiteral|QString::fromLatin1|QLatin1String)\("[^"]*[A-Za-z]{2,} [A-Za-z]{2,}' \
+    src/ui src/app | grep -v -e '^src/app/CommandLine.cpp:' -e 'Sans' -e 'Arial Black' || true)
+[ -z "$untranslated" ] || fail "texts not through tr(): $untranslated"
 [ "$failures" = 0 ] || exit 1
 echo "translations current"

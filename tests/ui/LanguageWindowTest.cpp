@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -55,6 +57,23 @@ TEST(Languages, EachShippedLanguageIsOfferedInItsOwnName) {
   for (const TLanguage& language : ShippedLanguages({Translations}))
     names << language.Code + QLatin1Char('=') + language.Name;
   EXPECT_EQ(names, QStringList({"en=English", "de=Deutsch", "ru=Русский"}));
+}
+
+// Options > Language offers the languages beside the program, each in its own name, the one in
+// use checked, and keeps the choice for the next start.
+TEST(Languages, TheMenuKeepsTheChoiceInTheSettings) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("translations")));
+  ASSERT_TRUE(QFile::copy(Translations + QStringLiteral("/glimmerquill_ru.qm"),
+                          dir.filePath(QStringLiteral("translations/glimmerquill_ru.qm"))));
+  TFakePrompts prompts;
+  TfmMain fm(TMainOptions{dir.path(), {}, &prompts});
+  QStringList items;
+  for (QAction* action : Child<QMenu>(fm, "mnuLanguage")->actions())
+    if (!action->isSeparator()) items << action->text() + (action->isChecked() ? "*" : "");
+  EXPECT_EQ(items, QStringList({"&English*", "&Русский", "Takes effect at the next start"}));
+  Child<QAction>(fm, "mniLanguage_ru")->trigger();
+  EXPECT_EQ(ReadLanguage(dir.filePath(QStringLiteral("Glimmerquill.ini"))), "ru");
 }
 
 // The Alt keys of a menu's items: every enabled or disabled command has one, none twice.
@@ -117,6 +136,8 @@ TEST_P(LanguageWindowTest, MenusBoxesAndQuestionsSpeakTheLanguage) {
   EXPECT_LE(lastMenu.right(), fm.menuBar()->width());
 
   EXPECT_EQ(DurationText(1500), c.Duration);
+  // Qt's own buttons speak the same language: its translation is loaded with the program's.
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.Cancel);
   EXPECT_EQ(FrameEditText(TFrameEdit::Delete, 2), c.TwoFrames);
   EXPECT_EQ(FrameEditText(TFrameEdit::Delete, 5), c.FiveFrames);
 
