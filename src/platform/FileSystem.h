@@ -163,8 +163,6 @@ TError RemoveFile(const std::string& path);
 // that TReplacement names after that target alone (".glimmerquill-NAME.XXXXXXXX.tmp"), and of
 // those only the ones no running save holds open. Nothing else is ever taken for one.
 void RemoveLeftovers(const std::string& target);
-// Whether `name` (a file name, no folder) is one TReplacement gives its temporary files.
-bool IsTemporaryName(const std::string& name);
 
 // A lock that one program at a time holds, as a file created only when missing. A program that
 // ends, however it ends, stops holding it; the file it leaves is then taken over by the next.

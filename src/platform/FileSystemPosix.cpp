@@ -10,9 +10,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 
 #include "platform/FileSystem.h"
+#include "platform/TempNames.h"
 
 namespace gq::platform {
 
@@ -81,33 +81,8 @@ TError ResolveTarget(const std::string& path, std::string& resolved) {
   return 0;
 }
 
-std::string TempNameSuffix() {
-  static std::mt19937_64 random{std::random_device{}()};
-  static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string suffix;
-  for (int i = 0; i < 8; ++i) suffix += digits[random() % (sizeof digits - 1)];
-  return suffix;
-}
-
-// Temporary files are ".glimmerquill-NAME.XXXXXXXX.tmp": a prefix and a suffix of the program's
-// own around the target's name (cut to fit) and eight random letters or digits, so that no name
-// a player would choose is ever taken for one.
-constexpr std::string_view TempPrefix = ".glimmerquill-", TempSuffix = ".tmp";
-constexpr std::size_t TempRandom = 8;
-
-std::string TempNameStart(const std::string& target, std::size_t start) {
-  const std::size_t room = NAME_MAX - TempPrefix.size() - 1 - TempRandom - TempSuffix.size();
-  return std::string(TempPrefix) + target.substr(start, room) + ".";
-}
-
-bool IsTempNameOf(const std::string& name, const std::string& nameStart) {
-  if (name.size() != nameStart.size() + TempRandom + TempSuffix.size() ||
-      name.compare(0, nameStart.size(), nameStart) != 0 || !name.ends_with(TempSuffix))
-    return false;
-  for (std::size_t i = nameStart.size(); i < nameStart.size() + TempRandom; ++i)
-    if (!((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= '0' && name[i] <= '9'))) return false;
-  return true;
-}
+// The longest name that leaves room for the rest of a temporary name in NAME_MAX.
+constexpr std::size_t TempRoom = NAME_MAX - TempPrefix.size() - 1 - TempRandom - TempSuffix.size();
 
 // A name beside `target` that nothing holds, short enough for any name the target can have;
 // made by `make` (which returns 0 or errno), tried again while the name is taken.
@@ -115,9 +90,9 @@ template <class TMake>
 TError MakeTempName(const std::string& target, std::string& temp, TMake make) {
   const std::size_t slash = target.rfind('/');
   const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-  const std::string nameStart = TempNameStart(target, start);
+  const std::string nameStart = TempNameStart(target, start, TempRoom);
   for (int attempt = 0;; ++attempt) {
-    temp = target.substr(0, start) + nameStart + TempNameSuffix() + std::string(TempSuffix);
+    temp = target.substr(0, start) + nameStart + TempNameEnd();
     const TError error = make(temp);
     if (error == 0) return 0;
     if (!((error == EEXIST && attempt < 100) || error == EINTR)) return error;
@@ -341,7 +316,7 @@ TError RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 
 
 void RemoveLeftovers(const std::string& target) {
   const std::size_t start = FileNameStart(target);
-  const std::string nameStart = TempNameStart(target, start);
+  const std::string nameStart = TempNameStart(target, start, TempRoom);
   std::vector<std::string> names;
   ListFolder(target.substr(0, start), names);
   for (const std::string& name : names) {
@@ -356,13 +331,6 @@ void RemoveLeftovers(const std::string& target) {
       ::unlink(path.c_str());
     ::close(fd);
   }
-}
-
-bool IsTemporaryName(const std::string& name) {
-  if (!name.starts_with(TempPrefix) || name.size() < TempPrefix.size() + 1 + TempRandom + 4)
-    return false;
-  const std::size_t dot = name.size() - TempSuffix.size() - TempRandom - 1;
-  return name[dot] == '.' && IsTempNameOf(name, name.substr(0, dot + 1));
 }
 
 TError TLock::Take(const std::string& path, std::string& holder) {

@@ -5,11 +5,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <string_view>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/TempNames.h"
 
 namespace gq::platform {
 
@@ -171,23 +171,9 @@ std::size_t FolderEnd(const std::string& path) {
   return path.size() >= 2 && path[1] == ':' ? 2 : 0;
 }
 
-// Temporary files are ".glimmerquill-NAME.XXXXXXXX.tmp", as on every system: a prefix and a
-// suffix of the program's own, so that no name a player would choose is ever taken for one.
-constexpr std::string_view TempPrefix = ".glimmerquill-", TempSuffix = ".tmp";
-constexpr std::size_t TempRandom = 8;
-
-bool IsTempNameOf(const std::string& name, const std::string& nameStart) {
-  if (name.size() != nameStart.size() + TempRandom + TempSuffix.size() ||
-      name.compare(0, nameStart.size(), nameStart) != 0 || !name.ends_with(TempSuffix))
-    return false;
-  for (std::size_t i = nameStart.size(); i < nameStart.size() + TempRandom; ++i)
-    if (!((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= '0' && name[i] <= '9'))) return false;
-  return true;
-}
-
-std::string TempNameStart(const std::string& full, std::size_t start) {
-  return std::string(TempPrefix) + full.substr(start, 200) + ".";
-}
+// The most of a target's name a temporary name keeps: well within the longest name, a full path
+// and all.
+constexpr std::size_t TempRoom = 200;
 
 std::string ProgramDescription() {
   wchar_t path[MAX_PATH];
@@ -195,14 +181,6 @@ std::string ProgramDescription() {
   std::string name = n > 0 && n < MAX_PATH ? Narrow(path, static_cast<int>(n)) : std::string();
   name = name.substr(name.find_last_of("\\/") + 1);
   return name + ", process " + std::to_string(::GetCurrentProcessId());
-}
-
-std::string TempNameSuffix() {
-  static std::mt19937_64 random{std::random_device{}()};
-  static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string suffix;
-  for (int i = 0; i < 8; ++i) suffix += digits[random() % (sizeof digits - 1)];
-  return suffix;
 }
 
 TError WriteAll(HANDLE handle, std::string_view bytes, const std::uint64_t* offset) {
@@ -375,9 +353,9 @@ TError TReplacement::Begin(const TTarget& target, unsigned /*newFileMode*/, bool
   const std::size_t start = FolderEnd(Target);
   if (start == Target.size()) return EISDIR;
   // Windows makes no unnamed files: a named one beside the target, removed unless committed.
-  const std::string nameStart = TempNameStart(Target, start);
+  const std::string nameStart = TempNameStart(Target, start, TempRoom);
   for (int attempt = 0;; ++attempt) {
-    TempPath = Target.substr(0, start) + nameStart + TempNameSuffix() + std::string(TempSuffix);
+    TempPath = Target.substr(0, start) + nameStart + TempNameEnd();
     std::wstring wide;
     if (!Widen(TempPath, wide)) return FromSystem(ERROR_NO_UNICODE_TRANSLATION);
     // Not shared for deleting: no other save takes it for a leftover while it is open.
@@ -472,7 +450,7 @@ TError RemoveFile(const std::string& path) {
 void RemoveLeftovers(const std::string& target) {
   const std::string full = FullPath(target);
   const std::size_t start = FolderEnd(full);
-  const std::string nameStart = TempNameStart(full, start);
+  const std::string nameStart = TempNameStart(full, start, TempRoom);
   std::vector<std::string> names;
   ListFolder(full.substr(0, start), names);
   for (const std::string& name : names) {
@@ -484,13 +462,6 @@ void RemoveLeftovers(const std::string& target) {
         Widen(full.substr(0, start) + name, path))
       ::DeleteFileW(path.c_str());
   }
-}
-
-bool IsTemporaryName(const std::string& name) {
-  if (!name.starts_with(TempPrefix) || name.size() < TempPrefix.size() + 1 + TempRandom + 4)
-    return false;
-  const std::size_t dot = name.size() - TempSuffix.size() - TempRandom - 1;
-  return name[dot] == '.' && IsTempNameOf(name, name.substr(0, dot + 1));
 }
 
 TError TLock::Take(const std::string& path, std::string& holder) {
